@@ -1,0 +1,64 @@
+#pragma once
+// The one object that holds what would otherwise be static state: the type registry and the framework's
+// registry caches, event listener lists and global variables (kept here as typed state slots). The
+// framework's static API reads Runtime::Current(); tests make a fresh Runtime per test.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+namespace PX::Platform {
+
+class TypeRegistry;
+
+class Runtime {
+ public:
+  Runtime();
+  ~Runtime();
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+
+  // The innermost live Runtime; one is made on first use when none was created explicitly.
+  static Runtime& Current();
+  static bool Exists();
+
+  TypeRegistry& Types() { return *types_; }
+
+  // State of type T kept for the lifetime of this Runtime, default-constructed on first use.
+  template <class T>
+  T& State() {
+    auto it = states_.find(std::type_index(typeid(T)));
+    if (it == states_.end()) {
+      auto holder = std::make_unique<Holder<T>>();
+      T& ref = holder->value;
+      order_.push_back(holder.get());
+      states_.emplace(std::type_index(typeid(T)), std::move(holder));
+      return ref;
+    }
+    return static_cast<Holder<T>*>(it->second.get())->value;
+  }
+  template <class T>
+  T* FindState() {
+    auto it = states_.find(std::type_index(typeid(T)));
+    return it == states_.end() ? nullptr : &static_cast<Holder<T>*>(it->second.get())->value;
+  }
+
+ private:
+  struct HolderBase {
+    virtual ~HolderBase() = default;
+  };
+  template <class T>
+  struct Holder : HolderBase {
+    T value{};
+  };
+
+  std::unique_ptr<TypeRegistry> types_;
+  std::unordered_map<std::type_index, std::unique_ptr<HolderBase>> states_;
+  std::vector<HolderBase*> order_;  // destroyed in reverse order of creation
+  Runtime* outer_;
+};
+
+}  // namespace PX::Platform

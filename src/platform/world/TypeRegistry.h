@@ -1,0 +1,5 @@
+#pragma once
+// Placeholder; filled in with the reflection core.
+namespace PX::Platform {
+class TypeRegistry {};
+}
