@@ -16,9 +16,12 @@ void PrintToConsole(LogLevel level, std::string_view text) {
 
 const char* LogLevelName(LogLevel level) {
   switch (level) {
-    case LogLevel::Info: return "info";
-    case LogLevel::Warning: return "warning";
-    case LogLevel::Error: return "error";
+    case LogLevel::Info:
+      return "info";
+    case LogLevel::Warning:
+      return "warning";
+    case LogLevel::Error:
+      return "error";
   }
   return "?";
 }
@@ -31,11 +34,17 @@ void Log::Write(LogLevel level, std::string_view text) {
   PrintToConsole(level, text);
 }
 
-void Log::SetConsoleLevel(LogLevel level) { g_consoleLevel = level; }
+void Log::SetConsoleLevel(LogLevel level) {
+  g_consoleLevel = level;
+}
 
-LogCapture::LogCapture(bool echo) : outer_(g_capture), echo_(echo) { g_capture = this; }
+LogCapture::LogCapture(bool echo) : outer_(g_capture), echo_(echo) {
+  g_capture = this;
+}
 
-LogCapture::~LogCapture() { g_capture = outer_; }
+LogCapture::~LogCapture() {
+  g_capture = outer_;
+}
 
 bool LogCapture::Contains(std::string_view text) const {
   for (const auto& e : entries_)

@@ -8,7 +8,9 @@ namespace {
 Runtime* g_current = nullptr;
 }
 
-Runtime::Runtime() : types_(std::make_unique<TypeRegistry>()), outer_(g_current) { g_current = this; }
+Runtime::Runtime() : types_(std::make_unique<TypeRegistry>()), outer_(g_current) {
+  g_current = this;
+}
 
 Runtime::~Runtime() {
   // Framework state may refer to state made before it; tear down newest first.
@@ -32,6 +34,8 @@ Runtime& Runtime::Current() {
   return *g_current;
 }
 
-bool Runtime::Exists() { return g_current != nullptr; }
+bool Runtime::Exists() {
+  return g_current != nullptr;
+}
 
 }  // namespace PX::Platform

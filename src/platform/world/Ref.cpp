@@ -57,10 +57,14 @@ RefTarget* RefSlots::Resolve(RefBase handle) {
   return slot.generation == handle.generation ? slot.target : nullptr;
 }
 
-std::size_t RefSlots::LiveCount() { return Table().live; }
+std::size_t RefSlots::LiveCount() {
+  return Table().live;
+}
 
 RefTarget::RefTarget() : handle_(RefSlots::Acquire(this)) {}
 
-RefTarget::~RefTarget() { RefSlots::Release(handle_); }
+RefTarget::~RefTarget() {
+  RefSlots::Release(handle_);
+}
 
 }  // namespace PX::Platform

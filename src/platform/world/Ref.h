@@ -3,8 +3,8 @@
 // holds the slot index and the generation it saw, so it reads as empty once its target is gone, and a
 // reused slot never aliases an old handle.
 
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <type_traits>
 
@@ -28,6 +28,15 @@ struct RefBase {
   }
 };
 
+// The slot table itself; one per process.
+class RefSlots {
+ public:
+  static RefBase Acquire(RefTarget* target);
+  static void Release(RefBase handle);
+  static RefTarget* Resolve(RefBase handle);
+  static std::size_t LiveCount();
+};
+
 // Base of everything a Ref can point at (objects and components).
 class RefTarget {
  public:
@@ -40,23 +49,19 @@ class RefTarget {
   bool IsPendingDestroy() const { return pendingDestroy_; }
 
  protected:
+  friend class World;
   void MarkPendingDestroy() { pendingDestroy_ = true; }
+  // Makes every Ref to this read as empty now, before the memory goes (destroy during a frame).
+  void ReleaseHandle() { RefSlots::Release(handle_); }
 
  private:
   RefBase handle_;
   bool pendingDestroy_ = false;
 };
 
-// The slot table itself; one per process.
-class RefSlots {
- public:
-  static RefBase Acquire(RefTarget* target);
-  static void Release(RefBase handle);
-  static RefTarget* Resolve(RefBase handle);
-  static std::size_t LiveCount();
-};
-
-inline RefTarget* RefBase::Resolve() const { return RefSlots::Resolve(*this); }
+inline RefTarget* RefBase::Resolve() const {
+  return RefSlots::Resolve(*this);
+}
 inline bool RefBase::IsPendingDestroy() const {
   const RefTarget* t = Resolve();
   return t && t->IsPendingDestroy();
@@ -72,8 +77,8 @@ class Ref : public RefBase {
   }
   Ref(T& target) : Ref(&target) {}
   template <class U>
-    requires(std::is_convertible_v<U*, T*> && !std::is_same_v<U, T>)
-  Ref(const Ref<U>& other) : RefBase(other) {}
+  requires(std::is_convertible_v<U*, T*> && !std::is_same_v<U, T>) Ref(const Ref<U>& other)
+      : RefBase(other) {}
 
   // A checked downcast (or cross-cast): empty when the target is not a T.
   static Ref FromBase(RefBase base) {
