@@ -17,6 +17,11 @@ Object::Object(World& world, Scene& scene, std::string name, std::uint64_t creat
 
 Object::~Object() = default;
 
+const TypeInfo& Object::StaticType() {
+  static const TypeInfo kInfo{.name = "Object"};
+  return kInfo;
+}
+
 World& Object::GetWorld() const {
   return *world_;
 }

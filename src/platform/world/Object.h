@@ -10,16 +10,18 @@
 
 #include "platform/world/Component.h"
 #include "platform/world/Ref.h"
+#include "platform/world/TypeInfo.h"
 
 namespace PX::Platform {
 
 class Scene;
 class Transform;
 class World;
-struct TypeInfo;
 
 class Object : public RefTarget {
  public:
+  // Objects are not reflected, but fields may hold Ref<Object>; this names that target kind.
+  static const TypeInfo& StaticType();
   ~Object() override;
 
   const std::string& Name() const { return name_; }

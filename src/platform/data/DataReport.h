@@ -1,0 +1,46 @@
+#pragma once
+// Problems found in designers' data, each with the file and the place in it as a JSON Pointer
+// ("scenes/Study.json: /objects/3/components/1/hotspotName: expected a string"). When playing, problems go
+// to the log and unknown fields are only warnings; when checking (pxtool), they are collected and every
+// problem counts.
+
+#include <string>
+#include <vector>
+
+namespace PX::Platform {
+
+enum class DataMode { Play, Check };
+
+struct DataProblem {
+  enum class Severity { Warning, Error };
+  Severity severity;
+  std::string file;
+  std::string pointer;
+  std::string message;
+
+  std::string Text() const;
+};
+
+class DataReport {
+ public:
+  explicit DataReport(DataMode mode = DataMode::Play) : mode_(mode) {}
+
+  DataMode Mode() const { return mode_; }
+  void Error(const std::string& file, const std::string& pointer, const std::string& message);
+  void Warning(const std::string& file, const std::string& pointer, const std::string& message);
+  // A field the type does not know: a warning when playing, an error when checking.
+  void UnknownField(const std::string& file, const std::string& pointer, const std::string& field);
+
+  const std::vector<DataProblem>& Problems() const { return problems_; }
+  int ErrorCount() const { return errors_; }
+  int WarningCount() const { return static_cast<int>(problems_.size()) - errors_; }
+
+ private:
+  void Add(DataProblem problem);
+
+  DataMode mode_;
+  std::vector<DataProblem> problems_;
+  int errors_ = 0;
+};
+
+}  // namespace PX::Platform

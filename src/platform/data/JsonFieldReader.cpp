@@ -1,0 +1,350 @@
+#include "platform/data/JsonFieldReader.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "platform/world/TypeRegistry.h"
+
+namespace PX::Platform {
+
+using nlohmann::json;
+
+namespace {
+const char* JsonKindName(const json& j) {
+  switch (j.type()) {
+    case json::value_t::null:
+      return "null";
+    case json::value_t::object:
+      return "an object";
+    case json::value_t::array:
+      return "an array";
+    case json::value_t::string:
+      return "a string";
+    case json::value_t::boolean:
+      return "a boolean";
+    case json::value_t::number_integer:
+    case json::value_t::number_unsigned:
+      return "an integer";
+    case json::value_t::number_float:
+      return "a number";
+    default:
+      return "an unsupported value";
+  }
+}
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+bool ParseHexColor(const std::string& text, Color& out) {
+  if (text.empty() || text[0] != '#' || (text.size() != 7 && text.size() != 9)) return false;
+  float c[4] = {1, 1, 1, 1};
+  for (std::size_t i = 0; i * 2 + 1 < text.size(); ++i) {
+    int hi = HexDigit(text[1 + i * 2]);
+    int lo = HexDigit(text[2 + i * 2]);
+    if (hi < 0 || lo < 0) return false;
+    c[i] = static_cast<float>(hi * 16 + lo) / 255.f;
+  }
+  out = {c[0], c[1], c[2], c[3]};
+  return true;
+}
+}  // namespace
+
+JsonFieldReader::JsonFieldReader(std::string file, DataReport& report, const TypeRegistry& types,
+                                 RefResolver* refs, AssetResolver* assets)
+    : file_(std::move(file)), report_(report), types_(types), refs_(refs), assets_(assets) {}
+
+std::string JsonFieldReader::EscapePointerToken(std::string_view token) {
+  std::string out;
+  for (char c : token) {
+    if (c == '~')
+      out += "~0";
+    else if (c == '/')
+      out += "~1";
+    else
+      out += c;
+  }
+  return out;
+}
+
+template <class Fn>
+void JsonFieldReader::WithFrame(const json& node, std::string pointer,
+                                std::initializer_list<std::string_view> reserved, Fn&& body) {
+  stack_.push_back({&node, std::move(pointer), {}});
+  body();
+  Frame frame = std::move(stack_.back());
+  stack_.pop_back();
+  if (!node.is_object()) return;
+  for (const auto& [key, value] : node.items()) {
+    if (std::find(frame.visited.begin(), frame.visited.end(), key) != frame.visited.end()) continue;
+    if (std::find(reserved.begin(), reserved.end(), key) != reserved.end()) continue;
+    report_.UnknownField(file_, frame.pointer + "/" + EscapePointerToken(key), key);
+  }
+}
+
+void JsonFieldReader::Read(const json& node, const std::string& pointer, Reflected& target,
+                           std::initializer_list<std::string_view> reserved) {
+  if (!node.is_object()) {
+    Fail(pointer, std::string("expected an object, found ") + JsonKindName(node));
+    return;
+  }
+  WithFrame(node, pointer, reserved, [&] { target.VisitFields(*this); });
+}
+
+void JsonFieldReader::ReadRecord(const json& node, const std::string& pointer, RecordAccess& record) {
+  if (!node.is_object()) {
+    Fail(pointer, std::string("expected an object, found ") + JsonKindName(node));
+    return;
+  }
+  WithFrame(node, pointer, {}, [&] { record.Visit(*this); });
+}
+
+const json* JsonFieldReader::Child(std::string_view name, std::string& pointer) {
+  if (stack_.empty()) return nullptr;
+  Frame& frame = stack_.back();
+  if (name.empty()) {
+    pointer = frame.pointer;
+    return frame.node;
+  }
+  if (!frame.node->is_object()) return nullptr;
+  frame.visited.emplace_back(name);
+  auto it = frame.node->find(name);
+  if (it == frame.node->end()) return nullptr;
+  pointer = frame.pointer + "/" + EscapePointerToken(name);
+  return &*it;
+}
+
+void JsonFieldReader::Fail(const std::string& pointer, const std::string& message) {
+  report_.Error(file_, pointer, message);
+}
+
+void JsonFieldReader::Value(std::string_view name, bool& v) {
+  std::string ptr;
+  const json* n = Child(name, ptr);
+  if (!n) return;
+  if (!n->is_boolean()) return Fail(ptr, std::string("expected true or false, found ") + JsonKindName(*n));
+  v = n->get<bool>();
+}
+
+void JsonFieldReader::Value(std::string_view name, int& v) {
+  std::string ptr;
+  const json* n = Child(name, ptr);
+  if (!n) return;
+  if (!n->is_number()) return Fail(ptr, std::string("expected an integer, found ") + JsonKindName(*n));
+  double d = n->get<double>();
+  if (std::floor(d) != d) return Fail(ptr, "expected an integer, found a fraction");
+  if (d < std::numeric_limits<int>::min() || d > std::numeric_limits<int>::max())
+    return Fail(ptr, "integer out of range");
+  v = static_cast<int>(d);
+}
+
+void JsonFieldReader::Value(std::string_view name, float& v) {
+  std::string ptr;
+  const json* n = Child(name, ptr);
+  if (!n) return;
+  if (!n->is_number()) return Fail(ptr, std::string("expected a number, found ") + JsonKindName(*n));
+  v = n->get<float>();
+}
+
+void JsonFieldReader::Value(std::string_view name, double& v) {
+  std::string ptr;
+  const json* n = Child(name, ptr);
+  if (!n) return;
+  if (!n->is_number()) return Fail(ptr, std::string("expected a number, found ") + JsonKindName(*n));
+  v = n->get<double>();
+}
+
+void JsonFieldReader::Value(std::string_view name, std::string& v) {
+  std::string ptr;
+  const json* n = Child(name, ptr);
+  if (!n) return;
+  if (!n->is_string()) return Fail(ptr, std::string("expected a string, found ") + JsonKindName(*n));
+  v = n->get<std::string>();
+}
+
+bool JsonFieldReader::ReadNumbers(const json& node, const std::string& pointer, float* out,
+                                  std::size_t minCount, std::size_t maxCount, std::size_t& count,
+                                  const char* what) {
+  static constexpr const char* kAxes[] = {"x", "y", "z", "w"};
+  count = 0;
+  if (node.is_array()) {
+    if (node.size() < minCount || node.size() > maxCount) {
+      Fail(pointer, std::string("expected ") + what);
+      return false;
+    }
+    for (const auto& e : node) {
+      if (!e.is_number()) {
+        Fail(pointer + "/" + std::to_string(count),
+             std::string("expected a number, found ") + JsonKindName(e));
+        return false;
+      }
+      out[count++] = e.get<float>();
+    }
+    return true;
+  }
+  if (node.is_object() && maxCount <= 4) {
+    for (std::size_t i = 0; i < maxCount; ++i) {
+      auto it = node.find(kAxes[i]);
+      if (it == node.end()) break;
+      if (!it->is_number()) {
+        Fail(pointer + "/" + kAxes[i], std::string("expected a number, found ") + JsonKindName(*it));
+        return false;
+      }
+      out[count++] = it->get<float>();
+    }
+    if (count >= minCount && count == node.size()) return true;
+  }
+  Fail(pointer, std::string("expected ") + what + ", found " + JsonKindName(node));
+  return false;
+}
+
+void JsonFieldReader::Value(std::string_view name, Vector2& v) {
+  std::string ptr;
+  const json* n = Child(name, ptr);
+  if (!n) return;
+  float f[2];
+  std::size_t count;
+  if (ReadNumbers(*n, ptr, f, 2, 2, count, "[x, y]")) v = {f[0], f[1]};
+}
+
+void JsonFieldReader::Value(std::string_view name, Vector3& v) {
+  std::string ptr;
+  const json* n = Child(name, ptr);
+  if (!n) return;
+  float f[3] = {0, 0, 0};
+  std::size_t count;
+  if (ReadNumbers(*n, ptr, f, 2, 3, count, "[x, y] or [x, y, z]")) v = {f[0], f[1], f[2]};
+}
+
+void JsonFieldReader::Value(std::string_view name, Quaternion& v) {
+  std::string ptr;
+  const json* n = Child(name, ptr);
+  if (!n) return;
+  float f[4] = {0, 0, 0, 1};
+  std::size_t count;
+  if (!ReadNumbers(*n, ptr, f, 3, 4, count, "Euler angles [x, y, z] or a quaternion [x, y, z, w]")) return;
+  v = count == 3 ? Quaternion::Euler(f[0], f[1], f[2]) : Quaternion{f[0], f[1], f[2], f[3]}.Normalized();
+}
+
+void JsonFieldReader::Value(std::string_view name, Color& v) {
+  std::string ptr;
+  const json* n = Child(name, ptr);
+  if (!n) return;
+  if (n->is_string()) {
+    if (!ParseHexColor(n->get<std::string>(), v)) Fail(ptr, "expected a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
+    return;
+  }
+  float f[4] = {1, 1, 1, 1};
+  std::size_t count;
+  if (ReadNumbers(*n, ptr, f, 3, 4, count, "a colour [r, g, b] or [r, g, b, a]"))
+    v = {f[0], f[1], f[2], f[3]};
+}
+
+void JsonFieldReader::Enum(std::string_view name, int& value, const EnumInfo& info) {
+  std::string ptr;
+  const json* n = Child(name, ptr);
+  if (!n) return;
+  if (n->is_string()) {
+    auto found = info.ValueOf(n->get<std::string>());
+    if (!found) {
+      std::string names;
+      for (const auto& e : info.values) names += (names.empty() ? "" : ", ") + std::string(e.name);
+      return Fail(
+          ptr, "'" + n->get<std::string>() + "' is not a " + std::string(info.typeName) + " (" + names + ")");
+    }
+    value = *found;
+    return;
+  }
+  if (n->is_number_integer()) {
+    int raw = n->get<int>();
+    if (!info.IsValue(raw)) return Fail(ptr, std::to_string(raw) + " is not a " + std::string(info.typeName));
+    value = raw;
+    return;
+  }
+  Fail(ptr, std::string("expected a ") + std::string(info.typeName) + " name, found " + JsonKindName(*n));
+}
+
+void JsonFieldReader::Reference(std::string_view name, RefBase& ref, const TypeInfo& target) {
+  std::string ptr;
+  const json* n = Child(name, ptr);
+  if (!n) return;
+  if (n->is_null()) {
+    ref = {};
+    return;
+  }
+  if (!n->is_object() || (!n->contains("$ref") && !n->contains("$handle")))
+    return Fail(ptr, std::string("expected {\"$ref\": id} or null, found ") + JsonKindName(*n));
+  if (!refs_) return Fail(ptr, "references cannot be used here");
+  std::string error;
+  RefTarget* found = refs_->Resolve(*n, target, error);
+  if (!found) return Fail(ptr, error);
+  ref = found->Handle();
+}
+
+void JsonFieldReader::Asset(std::string_view name, AssetSlot& asset) {
+  std::string ptr;
+  const json* n = Child(name, ptr);
+  if (!n) return;
+  if (n->is_null()) {
+    asset.path.clear();
+    asset.ptr = nullptr;
+    return;
+  }
+  if (!n->is_string()) return Fail(ptr, std::string("expected a path, found ") + JsonKindName(*n));
+  asset.path = n->get<std::string>();
+  asset.ptr = nullptr;
+  if (asset.path.empty()) return;
+  std::string error;
+  if (assets_ && !assets_->Resolve(asset, error)) Fail(ptr, error);
+}
+
+void JsonFieldReader::Record(std::string_view name, RecordAccess& record) {
+  std::string ptr;
+  const json* n = Child(name, ptr);
+  if (!n) return;
+  if (!n->is_object()) return Fail(ptr, std::string("expected an object, found ") + JsonKindName(*n));
+  WithFrame(*n, ptr, {}, [&] { record.Visit(*this); });
+}
+
+void JsonFieldReader::List(std::string_view name, ListAccess& list) {
+  std::string ptr;
+  const json* n = Child(name, ptr);
+  if (!n) return;
+  if (!n->is_array()) return Fail(ptr, std::string("expected an array, found ") + JsonKindName(*n));
+  list.Resize(n->size());
+  // An element's own visit (a record, an owned value) checks its keys; the element frame only places it.
+  for (std::size_t i = 0; i < n->size(); ++i) {
+    stack_.push_back({&(*n)[i], ptr + "/" + std::to_string(i), {}});
+    list.VisitElement(i, *this);
+    stack_.pop_back();
+  }
+}
+
+void JsonFieldReader::Owned(std::string_view name, OwnedAccess& owned) {
+  std::string ptr;
+  const json* n = Child(name, ptr);
+  if (!n) return;
+  if (n->is_null()) {
+    owned.Reset(nullptr);
+    return;
+  }
+  if (!n->is_object())
+    return Fail(ptr, std::string("expected an object with a \"type\", found ") + JsonKindName(*n));
+  auto type = n->find("type");
+  if (type == n->end() || !type->is_string()) return Fail(ptr, "missing \"type\" (a class name)");
+  std::string error;
+  std::unique_ptr<Reflected> made = types_.Create(type->get<std::string>(), owned.BaseType(), &error);
+  if (!made) {
+    owned.Reset(nullptr);
+    return Fail(ptr + "/type", error);
+  }
+  Reflected* raw = made.get();
+  owned.Reset(made.release());
+  WithFrame(*n, ptr, {"type"}, [&] { raw->VisitFields(*this); });
+}
+
+}  // namespace PX::Platform

@@ -1,0 +1,84 @@
+#pragma once
+// Reads reflected fields from designers' JSON. Internal to the data layer (it brings in the JSON library).
+
+#include <initializer_list>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "platform/data/DataReport.h"
+#include "platform/world/FieldVisitor.h"
+
+namespace PX::Platform {
+
+class TypeRegistry;
+
+// Turns a {"$ref": id} node into the object or component it names.
+class RefResolver {
+ public:
+  virtual ~RefResolver() = default;
+  // Null with `error` set when the node names nothing of that type.
+  virtual RefTarget* Resolve(const nlohmann::json& node, const TypeInfo& target, std::string& error) = 0;
+};
+
+// Finds (loading on first use) the asset a path names; false with `error` when it cannot.
+class AssetResolver {
+ public:
+  virtual ~AssetResolver() = default;
+  virtual bool Resolve(AssetSlot& slot, std::string& error) = 0;
+};
+
+class JsonFieldReader final : public FieldVisitor {
+ public:
+  JsonFieldReader(std::string file, DataReport& report, const TypeRegistry& types,
+                  RefResolver* refs = nullptr, AssetResolver* assets = nullptr);
+
+  // Reads `target`'s fields from the JSON object `node` (at `pointer` in the file); keys not in its field
+  // list and not among `reserved` are reported as unknown.
+  void Read(const nlohmann::json& node, const std::string& pointer, Reflected& target,
+            std::initializer_list<std::string_view> reserved = {});
+  void ReadRecord(const nlohmann::json& node, const std::string& pointer, RecordAccess& record);
+
+  void Value(std::string_view name, bool& v) override;
+  void Value(std::string_view name, int& v) override;
+  void Value(std::string_view name, float& v) override;
+  void Value(std::string_view name, double& v) override;
+  void Value(std::string_view name, std::string& v) override;
+  void Value(std::string_view name, Vector2& v) override;
+  void Value(std::string_view name, Vector3& v) override;
+  void Value(std::string_view name, Quaternion& v) override;
+  void Value(std::string_view name, Color& v) override;
+  void Enum(std::string_view name, int& value, const EnumInfo& info) override;
+  void Reference(std::string_view name, RefBase& ref, const TypeInfo& target) override;
+  void Asset(std::string_view name, AssetSlot& asset) override;
+  void Record(std::string_view name, RecordAccess& record) override;
+  void List(std::string_view name, ListAccess& list) override;
+  void Owned(std::string_view name, OwnedAccess& owned) override;
+
+  static std::string EscapePointerToken(std::string_view token);
+
+ private:
+  struct Frame {
+    const nlohmann::json* node;
+    std::string pointer;
+    std::vector<std::string> visited;
+  };
+
+  // The node a field reads (null when absent: the field keeps its default) and its pointer.
+  const nlohmann::json* Child(std::string_view name, std::string& pointer);
+  void Fail(const std::string& pointer, const std::string& message);
+  template <class Fn>
+  void WithFrame(const nlohmann::json& node, std::string pointer,
+                 std::initializer_list<std::string_view> reserved, Fn&& body);
+  bool ReadNumbers(const nlohmann::json& node, const std::string& pointer, float* out, std::size_t minCount,
+                   std::size_t maxCount, std::size_t& count, const char* what);
+
+  std::string file_;
+  DataReport& report_;
+  const TypeRegistry& types_;
+  RefResolver* refs_;
+  AssetResolver* assets_;
+  std::vector<Frame> stack_;
+};
+
+}  // namespace PX::Platform
