@@ -1,2 +1,58 @@
+// Developer commands for a game's data.
+//   pxtool check DIR     load every data file and report what is wrong (exit 1 when anything is)
+
 #include <cstdio>
-int main() { std::puts("pxtool"); return 0; }
+#include <cstring>
+#include <string>
+
+#include "game/GameTypes.h"
+#include "platform/base/Log.h"
+#include "platform/base/Runtime.h"
+#include "platform/data/DataCheck.h"
+#include "platform/data/GameData.h"
+
+namespace {
+
+void PrintUsage() {
+  std::fputs(
+      "usage: pxtool COMMAND [ARGS]\n"
+      "  check DIR   load every data file of the game in DIR and report syntax errors, unknown types and\n"
+      "              fields, wrong value types, broken links and missing templates or assets\n",
+      stdout);
+}
+
+int Check(const std::string& dir) {
+  using namespace PX::Platform;
+  Runtime& runtime = Runtime::Current();
+  RegisterAllGameTypes(runtime.Types());
+  GameData data(dir, DataMode::Check);
+  int logged = 0;
+  {
+    LogCapture capture;  // anything the loaders log besides the report also counts
+    DataCheck(data, runtime.Types()).Run();
+    for (const auto& e : capture.Entries()) {
+      if (e.level == LogLevel::Info) continue;
+      std::printf("%s: %s\n", LogLevelName(e.level), e.text.c_str());
+      logged += e.level == LogLevel::Error;
+    }
+  }
+  for (const auto& p : data.Report().Problems())
+    std::printf("%s: %s\n", p.severity == DataProblem::Severity::Error ? "error" : "warning",
+                p.Text().c_str());
+  int errors = data.Report().ErrorCount() + logged;
+  std::printf("%s: %d error%s, %d warning%s\n", dir.c_str(), errors, errors == 1 ? "" : "s",
+              data.Report().WarningCount(), data.Report().WarningCount() == 1 ? "" : "s");
+  return errors > 0 ? 1 : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc >= 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+    PrintUsage();
+    return 0;
+  }
+  if (argc == 3 && std::strcmp(argv[1], "check") == 0) return Check(argv[2]);
+  PrintUsage();
+  return 2;
+}

@@ -1,0 +1,47 @@
+#include "platform/data/DataCheck.h"
+
+#include <set>
+
+#include "platform/data/DataLoader.h"
+#include "platform/data/GameData.h"
+#include "platform/world/World.h"
+
+namespace PX::Platform {
+
+DataCheck::DataCheck(GameData& data, const TypeRegistry& types) : data_(data), types_(types) {}
+
+void DataCheck::Run() {
+  World world;
+  DataLoader loader(data_, types_);
+  world.SetObjectFactory(&loader);
+  std::set<std::string> seen;
+
+  // Scenes in the build list, built but never started: no hook of any component runs.
+  const auto& scenes = data_.BuildList();
+  seen.insert("scenes/build.json");
+  for (std::size_t i = 0; i < scenes.size(); ++i) {
+    if (scenes[i].empty()) continue;
+    std::string path = GameData::ScenePath(scenes[i]);
+    seen.insert(path);
+    if (!data_.Exists(path)) continue;  // the build list already reported it
+    Scene& scene = world.CreateScene(scenes[i], static_cast<int>(i), path);
+    loader.BuildScene(world, scene, path);
+  }
+
+  // Every template, placed into a scene of its own.
+  Scene& scratch = world.CreateScene("(templates)", static_cast<int>(scenes.size()));
+  for (const std::string& path : data_.ListFiles(".json")) {
+    if (path.rfind("templates/", 0) != 0) continue;
+    seen.insert(path);
+    std::string name = path.substr(10, path.size() - 10 - 5);
+    loader.Instantiate(world, name, &scratch);
+  }
+
+  for (const auto& check : extra_) check(data_, loader, world);
+
+  // Whatever no check reads is still designers' data: it must at least parse.
+  for (const std::string& path : data_.ListFiles(".json"))
+    if (!seen.count(path)) data_.Json(path);
+}
+
+}  // namespace PX::Platform
