@@ -154,8 +154,12 @@ void Scheduler::RunPass(WaitList& list, const char* reentryError, DuePredicate i
     }
   }
   list.waiting.erase(list.waiting.begin() + static_cast<std::ptrdiff_t>(kept), list.waiting.end());
-  list.waiting.insert(list.waiting.end(), list.arriving.begin(), list.arriving.end());
-  list.arriving.clear();
+  if (list.waiting.empty()) {
+    list.waiting.swap(list.arriving);  // the common case of everyone waiting again: no copy
+  } else {
+    list.waiting.insert(list.waiting.end(), list.arriving.begin(), list.arriving.end());
+    list.arriving.clear();
+  }
   list.walking = false;
 }
 
@@ -278,7 +282,24 @@ Scheduler::WaitList& Scheduler::ListFor(detail::WaitKind kind) {
   }
 }
 
-void Scheduler::Enqueue(Task::Handle waiting, Waiter waiter) {
+// What IsDue compares against: the frame count, scaled sub-ticks or unscaled ticks at which it is due.
+std::int64_t Scheduler::DueValue(detail::WaitKind kind, double seconds) const {
+  switch (kind) {
+    case detail::WaitKind::NextFrame:
+      return clock_.FrameCount();
+    case detail::WaitKind::GameSeconds:
+      return clock_.GameSubTicks() + std::max<Ticks>(0, SecondsToTicks(seconds)) * kSubTicksPerTick;
+    case detail::WaitKind::RealSeconds:
+      return clock_.UnscaledTicks() + std::max<Ticks>(0, SecondsToTicks(seconds));
+    default:
+      return 0;
+  }
+}
+
+// Fields come in separately rather than as a Waiter: a struct this size passed by value goes through the
+// stack and stalls on every wait.
+void Scheduler::Enqueue(Task::Handle waiting, detail::WaitKind kind, std::int64_t due, detail::WaitTest test,
+                        void* subject) {
   const RoutineId id = waiting.promise().Routine();
   Routine* routine = Find(id);
   if (!routine) {
@@ -287,10 +308,9 @@ void Scheduler::Enqueue(Task::Handle waiting, Waiter waiter) {
   }
   if (routine->stopRequested) return;  // torn down as soon as control is back in the scheduler
   routine->resumePoint = waiting;
-  waiter.slot = SlotOf(id);
-  waiter.generation = GenerationOf(id);
-  WaitList& list = ListFor(waiter.kind);
-  (list.walking ? list.arriving : list.waiting).push_back(waiter);
+  WaitList& list = ListFor(kind);
+  (list.walking ? list.arriving : list.waiting)
+      .push_back(Waiter{SlotOf(id), GenerationOf(id), kind, due, test, subject});
 }
 
 namespace detail {
@@ -301,13 +321,7 @@ void SuspendRoutine(Task::Handle waiting, WaitKind kind, double seconds) {
     Log::Error("Scheduler: a Task waited without being started by a scheduler");
     return;
   }
-  const Clock& clock = scheduler->clock_;
-  const Ticks ticks = std::max<Ticks>(0, SecondsToTicks(seconds));
-  std::int64_t due = 0;
-  if (kind == WaitKind::NextFrame) due = clock.FrameCount();
-  if (kind == WaitKind::GameSeconds) due = clock.GameSubTicks() + ticks * kSubTicksPerTick;
-  if (kind == WaitKind::RealSeconds) due = clock.UnscaledTicks() + ticks;
-  scheduler->Enqueue(waiting, {0, 0, kind, due, nullptr, nullptr});
+  scheduler->Enqueue(waiting, kind, scheduler->DueValue(kind, seconds), nullptr, nullptr);
 }
 
 void SuspendRoutineUntil(Task::Handle waiting, WaitTest test, void* subject) {
@@ -316,7 +330,7 @@ void SuspendRoutineUntil(Task::Handle waiting, WaitTest test, void* subject) {
     Log::Error("Scheduler: a Task waited without being started by a scheduler");
     return;
   }
-  scheduler->Enqueue(waiting, {0, 0, WaitKind::Until, 0, test, subject});
+  scheduler->Enqueue(waiting, WaitKind::Until, 0, test, subject);
 }
 
 }  // namespace detail

@@ -103,7 +103,9 @@ class Scheduler {
   bool TestUntil(const Waiter& waiter);
   template <class DuePredicate>
   void RunPass(WaitList& list, const char* reentryError, DuePredicate isDue);
-  void Enqueue(Task::Handle waiting, Waiter waiter);
+  std::int64_t DueValue(detail::WaitKind kind, double seconds) const;
+  void Enqueue(Task::Handle waiting, detail::WaitKind kind, std::int64_t due, detail::WaitTest test,
+               void* subject);
   WaitList& ListFor(detail::WaitKind kind);
 
   const Clock& clock_;

@@ -49,5 +49,15 @@ TEST(RoutinePool, FramesLargerThanTheBiggestClassStillCountAsLive) {
   EXPECT_EQ(RoutinePool::LiveFrames(), liveBefore);
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+// Frames stay in the pool after they are freed, so only poisoning shows a use of a destroyed routine.
+TEST(RoutinePoolDeathTest, UsingAFreedFrameFailsUnderAddressSanitizer) {
+  void* frame = RoutinePool::Allocate(100);
+  RoutinePool::Free(frame);
+  EXPECT_DEATH(static_cast<volatile char*>(frame)[8] = 1, "use-after-poison");
+  RoutinePool::Free(RoutinePool::Allocate(100));  // the block is still good for the pool
+}
+#endif
+
 }  // namespace
 }  // namespace PX::Platform

@@ -223,6 +223,12 @@ Task StopsOthers(StopTargets* targets, Trace* trace) {
   targets->aliveRightAfterStop = *targets->alive;
 }
 
+Task GuardedInASubTask(int* alive, Trace* trace, std::string name) {
+  Alive guard(alive);
+  Task inner = Guarded(alive, trace, name);
+  co_await inner;
+}
+
 TEST(Scheduler, StoppingOtherRoutinesDuringAPassDestroysThemAtOnce) {
   FrameLoop loop;
   Trace trace;
@@ -231,12 +237,32 @@ TEST(Scheduler, StoppingOtherRoutinesDuringAPassDestroysThemAtOnce) {
   // "earlier" has already been resumed (and waits again) when the stopper runs; "later" has not.
   targets.earlier = loop.scheduler.Start(Guarded(&alive, &trace, "earlier"));
   loop.scheduler.Start(StopsOthers(&targets, &trace));
-  targets.later = loop.scheduler.Start(Guarded(&alive, &trace, "later"));
+  targets.later = loop.scheduler.Start(GuardedInASubTask(&alive, &trace, "later"));
   loop.Frame();
   EXPECT_EQ(targets.aliveRightAfterStop, 0);
   EXPECT_EQ(trace, (Trace{"earlier", "stopper"}));
   loop.Frame();
   EXPECT_EQ(trace, (Trace{"earlier", "stopper"}));
+  EXPECT_EQ(loop.scheduler.RunningCount(), 0u);
+}
+
+Task StopsItselfFromItsPredicate(Scheduler* scheduler, Trace* trace) {
+  const RoutineId self = (co_await CurrentRoutine{}).id;
+  std::string note = "predicate ran";
+  co_await Until{[&] {
+    scheduler->Stop(self);
+    trace->push_back(note);  // this frame must still be alive here
+    return true;
+  }};
+  trace->push_back("resumed");
+}
+
+TEST(Scheduler, AnUntilPredicateThatStopsItsRoutineEndsItWithoutResuming) {
+  FrameLoop loop;
+  Trace trace;
+  loop.scheduler.Start(StopsItselfFromItsPredicate(&loop.scheduler, &trace));
+  loop.Frames(2);
+  EXPECT_EQ(trace, (Trace{"predicate ran"}));
   EXPECT_EQ(loop.scheduler.RunningCount(), 0u);
 }
 
