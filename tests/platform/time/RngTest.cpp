@@ -65,18 +65,23 @@ TEST(Rng, AnEmptyOrReversedIntegerRangeGivesItsMinimum) {
   EXPECT_EQ(rng.Range(7, 3), 7);
 }
 
-TEST(Rng, IntegerRangeHasNoModuloBias) {
-  // A span of 3 * 2^30: taking a draw modulo the span would put half of all results in the first third.
+TEST(Rng, IntegerRangeHasNoBias) {
+  // A span of 3 * 2^30 gets 2^32 draws onto 3 * 2^30 results, so a third of the results would be hit
+  // twice as often without rejection: those in the first third when taking the draw modulo the span,
+  // those that are multiples of 3 when scaling the draw by multiplication.
   Rng rng(99);
   const int min = INT_MIN;
   const int maxExclusive = 1 << 30;
   const long long third = 1LL << 30;
-  int inFirstThird = 0;
+  int inFirstThird = 0, multiplesOfThree = 0;
   const int draws = 30000;
   for (int i = 0; i < draws; ++i) {
-    if (static_cast<long long>(rng.Range(min, maxExclusive)) - min < third) ++inFirstThird;
+    const long long offset = static_cast<long long>(rng.Range(min, maxExclusive)) - min;
+    if (offset < third) ++inFirstThird;
+    if (offset % 3 == 0) ++multiplesOfThree;
   }
   EXPECT_NEAR(static_cast<double>(inFirstThird) / draws, 1.0 / 3, 0.02);
+  EXPECT_NEAR(static_cast<double>(multiplesOfThree) / draws, 1.0 / 3, 0.02);
 }
 
 TEST(Rng, FloatRangesStayWithinTheirEndsInEitherOrder) {
