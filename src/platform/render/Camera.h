@@ -1,6 +1,6 @@
 #pragma once
 // An orthographic 2D camera. Its object's position is the centre of the view; the view is
-// 2 * orthographicSize world units high and as wide as the viewport's aspect makes it.
+// 2 * orthographicSize world units high and as wide as the viewport's shape makes it.
 //
 // Two screen conventions meet here:
 // - screen points (input, WorldToScreenPoint, ScreenToWorldPoint): pixels from the bottom left of the

@@ -26,7 +26,7 @@ class RenderBackend {
 
   // Starts a frame: clears the whole screen and removes any clip.
   virtual void BeginFrame(Color clear) = 0;
-  // Ends the frame and shows it (a window presents; the other back ends keep the frame for inspection).
+  // Ends the frame and shows it (a window presents; the other back ends keep the frame to be read).
   virtual void EndFrame() = 0;
   virtual PixelSize ScreenSize() const = 0;
 

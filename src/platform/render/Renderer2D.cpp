@@ -102,13 +102,18 @@ void Renderer2D::CollectSprites(const World& world) {
   sprites_.clear();
   for (Component* c : found_) {
     if (!c->IsActiveAndEnabled()) continue;
-    if (std::optional<Placed> placed = Place(*static_cast<SpriteRenderer*>(c))) sprites_.push_back(*placed);
+    if (std::optional<Placed> placed = Place(*static_cast<SpriteRenderer*>(c))) {
+      placed->sequence = static_cast<std::uint32_t>(sprites_.size());
+      sprites_.push_back(*placed);
+    }
   }
-  // Stable, so two renderers on one object keep their component order.
-  std::stable_sort(sprites_.begin(), sprites_.end(), [](const Placed& a, const Placed& b) {
+  // The find order breaks the last ties (two renderers on one object keep their component order), so every
+  // key differs and a plain sort, which needs no buffer, is enough.
+  std::sort(sprites_.begin(), sprites_.end(), [](const Placed& a, const Placed& b) {
     if (a.layerValue != b.layerValue) return a.layerValue < b.layerValue;
     if (a.order != b.order) return a.order < b.order;
-    return a.creation < b.creation;
+    if (a.creation != b.creation) return a.creation < b.creation;
+    return a.sequence < b.sequence;
   });
 }
 

@@ -54,6 +54,7 @@ class Renderer2D {
     int layerValue = 0;
     int order = 0;
     std::uint64_t creation = 0;
+    std::uint32_t sequence = 0;  // place in the find order
   };
 
   std::optional<Placed> Place(SpriteRenderer& sprite);

@@ -81,7 +81,12 @@ void SdlRendererBackend::FillRect(const Rect& dest, Color color) {
   if (!renderer_) return;
   SetDrawColor(renderer_, color);
   SDL_FRect rect = ToSdl(dest);
+  // An opaque fill looks the same unblended, and the software renderer blends many times slower than it
+  // copies: a camera clearing a full screen would otherwise cost milliseconds.
+  bool opaque = Color::ToByte(color.a) == 255;
+  if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_RenderFillRectF(renderer_, &rect);
+  if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void SdlRendererBackend::SetClipRect(const Rect& clip) {
