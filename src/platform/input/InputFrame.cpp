@@ -1,0 +1,83 @@
+#include "platform/input/InputFrame.h"
+
+#include <algorithm>
+
+namespace PX::Platform {
+
+const Touch* InputFrame::FindTouch(int id) const {
+  for (const Touch& t : touches_)
+    if (t.id == id) return &t;
+  return nullptr;
+}
+
+Touch* InputFrame::FindTouchToChange(int id) {
+  for (Touch& t : touches_)
+    if (t.id == id && t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled) return &t;
+  return nullptr;
+}
+
+bool InputFrame::Contains(const std::vector<Key>& keys, Key key) {
+  return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
+
+void InputFrame::StartNewFrame() {
+  ++number_;
+  for (ButtonState& b : mouse_) b.StartNewFrame();
+  keysDown_.clear();
+  keysUp_.clear();
+  text_.clear();
+  quitRequested_ = false;
+  std::erase_if(touches_, [](const Touch& t) {
+    return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+  });
+  for (Touch& t : touches_) {
+    if (t.endPending) {
+      t.phase = TouchPhase::Ended;
+      t.endPending = false;
+    } else {
+      t.phase = TouchPhase::Stationary;
+    }
+  }
+}
+
+void InputFrame::PressKey(Key key) {
+  if (key == Key::None || Contains(keysHeld_, key)) return;
+  keysHeld_.push_back(key);
+  keysDown_.push_back(key);
+}
+
+void InputFrame::ReleaseKey(Key key) {
+  auto it = std::find(keysHeld_.begin(), keysHeld_.end(), key);
+  if (it == keysHeld_.end()) return;
+  keysHeld_.erase(it);
+  keysUp_.push_back(key);
+}
+
+void InputFrame::BeginTouch(int id, Vector2 position) {
+  // A finger id that is still down means its end was missed; the new touch replaces it.
+  std::erase_if(touches_, [id](const Touch& t) { return t.id == id; });
+  touches_.push_back({id, position, TouchPhase::Began, false});
+}
+
+void InputFrame::MoveTouch(int id, Vector2 position) {
+  Touch* t = FindTouchToChange(id);
+  if (!t || t->endPending) return;
+  t->position = position;
+  if (t->phase == TouchPhase::Stationary) t->phase = TouchPhase::Moved;
+}
+
+void InputFrame::EndTouch(int id, Vector2 position, bool canceled) {
+  Touch* t = FindTouchToChange(id);
+  if (!t || t->endPending) return;
+  t->position = position;
+  // A canceled touch should trigger nothing, so it need not be seen beginning.
+  if (canceled) {
+    t->phase = TouchPhase::Canceled;
+  } else if (t->phase == TouchPhase::Began) {
+    t->endPending = true;
+  } else {
+    t->phase = TouchPhase::Ended;
+  }
+}
+
+}  // namespace PX::Platform

@@ -1,0 +1,137 @@
+#include "platform/input/SdlInputSource.h"
+
+#include <SDL.h>
+
+#include <optional>
+#include <string>
+
+#include "platform/base/Log.h"
+
+namespace PX::Platform {
+
+namespace {
+
+std::optional<MouseButton> ButtonOf(Uint8 sdlButton) {
+  switch (sdlButton) {
+    case SDL_BUTTON_LEFT:
+      return MouseButton::Left;
+    case SDL_BUTTON_RIGHT:
+      return MouseButton::Right;
+    case SDL_BUTTON_MIDDLE:
+      return MouseButton::Middle;
+    default:
+      return std::nullopt;
+  }
+}
+
+struct KeyPair {
+  SDL_Keycode sdl;
+  Key key;
+};
+
+constexpr KeyPair kNamedKeys[] = {
+    {SDLK_SPACE, Key::Space},       {SDLK_RETURN, Key::Return},       {SDLK_KP_ENTER, Key::KeypadEnter},
+    {SDLK_ESCAPE, Key::Escape},     {SDLK_BACKSPACE, Key::Backspace}, {SDLK_TAB, Key::Tab},
+    {SDLK_DELETE, Key::Delete},     {SDLK_INSERT, Key::Insert},       {SDLK_HOME, Key::Home},
+    {SDLK_END, Key::End},           {SDLK_PAGEUP, Key::PageUp},       {SDLK_PAGEDOWN, Key::PageDown},
+    {SDLK_LEFT, Key::LeftArrow},    {SDLK_RIGHT, Key::RightArrow},    {SDLK_UP, Key::UpArrow},
+    {SDLK_DOWN, Key::DownArrow},    {SDLK_LSHIFT, Key::LeftShift},    {SDLK_RSHIFT, Key::RightShift},
+    {SDLK_LCTRL, Key::LeftControl}, {SDLK_RCTRL, Key::RightControl},  {SDLK_LALT, Key::LeftAlt},
+    {SDLK_RALT, Key::RightAlt},
+};
+
+Key Offset(Key first, int by) {
+  return static_cast<Key>(static_cast<int>(first) + by);
+}
+
+// Letters, digits and function keys are runs in both enums.
+Key KeyOf(SDL_Keycode code) {
+  if (code >= SDLK_a && code <= SDLK_z) return Offset(Key::A, code - SDLK_a);
+  if (code >= SDLK_0 && code <= SDLK_9) return Offset(Key::Alpha0, code - SDLK_0);
+  if (code >= SDLK_F1 && code <= SDLK_F12) return Offset(Key::F1, code - SDLK_F1);
+  for (const KeyPair& pair : kNamedKeys)
+    if (pair.sdl == code) return pair.key;
+  return Key::None;
+}
+
+Vector2 FromTopLeftPixels(int x, int y, PixelSize screen) {
+  return {static_cast<float>(x), static_cast<float>(screen.height - 1 - y)};
+}
+
+// Fingers come in fractions of the window.
+Vector2 FromTouchFractions(float x, float y, PixelSize screen) {
+  return {x * static_cast<float>(screen.width), (1.f - y) * static_cast<float>(screen.height)};
+}
+
+int TouchIdOf(const SDL_TouchFingerEvent& e) {
+  // Finger ids are unique per touch device; one device is the usual case and a 32-bit id is plenty.
+  return static_cast<int>(e.fingerId);
+}
+
+void Apply(const SDL_Event& e, InputFrame& frame, PixelSize screen) {
+  switch (e.type) {
+    case SDL_QUIT:
+      frame.RequestQuit();
+      break;
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_CLOSE) frame.RequestQuit();
+      break;
+    case SDL_MOUSEMOTION:
+      frame.MoveMouse(FromTopLeftPixels(e.motion.x, e.motion.y, screen));
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      std::optional<MouseButton> button = ButtonOf(e.button.button);
+      if (!button) break;
+      frame.MoveMouse(FromTopLeftPixels(e.button.x, e.button.y, screen));
+      if (e.type == SDL_MOUSEBUTTONDOWN) {
+        frame.PressMouseButton(*button);
+      } else {
+        frame.ReleaseMouseButton(*button);
+      }
+      break;
+    }
+    case SDL_KEYDOWN:
+      if (!e.key.repeat) frame.PressKey(KeyOf(e.key.keysym.sym));
+      break;
+    case SDL_KEYUP:
+      frame.ReleaseKey(KeyOf(e.key.keysym.sym));
+      break;
+    case SDL_TEXTINPUT:
+      frame.AddText(e.text.text);
+      break;
+    case SDL_FINGERDOWN:
+      frame.BeginTouch(TouchIdOf(e.tfinger), FromTouchFractions(e.tfinger.x, e.tfinger.y, screen));
+      break;
+    case SDL_FINGERMOTION:
+      frame.MoveTouch(TouchIdOf(e.tfinger), FromTouchFractions(e.tfinger.x, e.tfinger.y, screen));
+      break;
+    case SDL_FINGERUP:
+      frame.EndTouch(TouchIdOf(e.tfinger), FromTouchFractions(e.tfinger.x, e.tfinger.y, screen));
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+SdlInputSource::SdlInputSource(PixelSize screen) : screen_(screen) {
+  if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) {
+    Log::Error(std::string("Cannot start SDL events: ") + SDL_GetError());
+    return;
+  }
+  eventsStarted_ = true;
+}
+
+SdlInputSource::~SdlInputSource() {
+  if (eventsStarted_) SDL_QuitSubSystem(SDL_INIT_EVENTS);
+}
+
+void SdlInputSource::Collect(InputFrame& frame) {
+  if (!eventsStarted_) return;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) Apply(e, frame, screen_);
+}
+
+}  // namespace PX::Platform

@@ -1,0 +1,31 @@
+#pragma once
+// Input from SDL's event queue. Closing the window (or any quit event) requests quit. SDL's positions,
+// from the top left, are turned into screen pixels from the bottom left: pixel row r of a screen h rows
+// high becomes h - 1 - r, so the bottom row is 0 like the left column. With a window back end the screen is
+// the game's logical size (SDL already maps the mouse into it). Touches come both as touches and, as SDL
+// makes them by default, as mouse clicks; the game reads whichever it plays with.
+
+#include "platform/input/InputSource.h"
+#include "platform/render/PixelSize.h"
+
+namespace PX::Platform {
+
+class SdlInputSource final : public InputSource {
+ public:
+  // Starts SDL's event subsystem (for as long as the source lives).
+  explicit SdlInputSource(PixelSize screen);
+  ~SdlInputSource() override;
+  SdlInputSource(const SdlInputSource&) = delete;
+  SdlInputSource& operator=(const SdlInputSource&) = delete;
+
+  void SetScreenSize(PixelSize screen) { screen_ = screen; }
+  PixelSize ScreenSize() const { return screen_; }
+
+ private:
+  void Collect(InputFrame& frame) override;
+
+  PixelSize screen_;
+  bool eventsStarted_ = false;
+};
+
+}  // namespace PX::Platform

@@ -1,0 +1,91 @@
+#include "platform/render/RecordingBackend.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "platform/base/Log.h"
+
+namespace PX::Platform {
+
+RecordingBackend::RecordingBackend(PixelSize screen) : screen_(screen) {}
+
+void RecordingBackend::BeginFrame(Color clear) {
+  clearColor_ = clear;
+  clip_.reset();
+  draws_.clear();
+}
+
+void RecordingBackend::EndFrame() {
+  ++framesPresented_;
+}
+
+void RecordingBackend::DrawQuad(const TexturedQuad& quad) {
+  if (!quad.texture) return;
+  DrawEntry& e = draws_.emplace_back();
+  e.kind = DrawKind::Quad;
+  e.texture = quad.texture->name;
+  e.placeholder = quad.texture->placeholder;
+  e.source = quad.source.IsEmpty() ? Rect{0, 0, static_cast<float>(quad.texture->width),
+                                          static_cast<float>(quad.texture->height)}
+                                   : quad.source;
+  e.dest = quad.dest;
+  e.color = quad.tint;
+  e.flipX = quad.flipX;
+  e.flipY = quad.flipY;
+  e.label = quad.label;
+  e.clip = clip_;
+}
+
+void RecordingBackend::FillRect(const Rect& dest, Color color) {
+  DrawEntry& e = draws_.emplace_back();
+  e.kind = DrawKind::Fill;
+  e.dest = dest;
+  e.color = color;
+  e.clip = clip_;
+}
+
+const Texture* RecordingBackend::CreateTexture(std::string name, int width, int height,
+                                               std::span<const std::uint8_t> rgba) {
+  if (width <= 0 || height <= 0 || rgba.size() != static_cast<std::size_t>(width) * height * 4) {
+    Log::Error("Cannot create texture '" + name + "': " + std::to_string(rgba.size()) + " bytes for " +
+               std::to_string(width) + "x" + std::to_string(height) + " pixels.");
+    return Keep(std::move(name), 1, 1, true);
+  }
+  return Keep(std::move(name), width, height, false);
+}
+
+const Texture* RecordingBackend::LoadTexture(const std::string& file, std::string name) {
+  if (name.empty()) name = file;
+  SDL_Surface* surface = IMG_Load(file.c_str());
+  if (!surface) {
+    Log::Error("Cannot load image '" + file + "': " + IMG_GetError());
+    return Keep(std::move(name), 1, 1, true);
+  }
+  const Texture* texture = Keep(std::move(name), surface->w, surface->h, false);
+  SDL_FreeSurface(surface);
+  return texture;
+}
+
+const DrawEntry* RecordingBackend::FindByLabel(std::string_view label) const {
+  for (const DrawEntry& e : draws_)
+    if (e.label == label) return &e;
+  return nullptr;
+}
+
+const DrawEntry* RecordingBackend::FindByTexture(std::string_view texture) const {
+  for (const DrawEntry& e : draws_)
+    if (e.texture == texture) return &e;
+  return nullptr;
+}
+
+const Texture* RecordingBackend::Keep(std::string name, int width, int height, bool placeholder) {
+  auto texture = std::make_unique<Texture>();
+  texture->name = std::move(name);
+  texture->width = width;
+  texture->height = height;
+  texture->placeholder = placeholder;
+  textures_.push_back(std::move(texture));
+  return textures_.back().get();
+}
+
+}  // namespace PX::Platform

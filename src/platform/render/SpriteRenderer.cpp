@@ -1,0 +1,12 @@
+#include "platform/render/SpriteRenderer.h"
+
+#include "platform/world/FieldVisitor.h"
+
+namespace PX::Platform {
+
+void SpriteRenderer::VisitFields(FieldVisitor& v) {
+  Super::VisitFields(v);
+  PX_FIELDS(v, sprite, color, flipX, flipY, sortingLayer, sortingOrder, pixelsPerUnit, pivot);
+}
+
+}  // namespace PX::Platform
