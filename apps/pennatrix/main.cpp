@@ -1,2 +1,155 @@
+// Plays a game's data: in a window when there is a display, otherwise headless with an autoplay run that
+// prints its progress and writes a screenshot.
+
 #include <cstdio>
-int main() { std::puts("pennatrix"); return 0; }
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "game/GameTypes.h"
+#include "platform/app/Engine.h"
+#include "platform/base/Log.h"
+#include "platform/base/NumberText.h"
+#include "platform/base/Runtime.h"
+#include "platform/data/SceneLoader.h"
+
+namespace {
+
+using namespace PX::Platform;
+
+struct Options {
+  std::string data;
+  bool headless = false;
+  std::int64_t frames = -1;
+  std::string screenshot;
+  std::uint64_t seed = 1;
+};
+
+constexpr std::int64_t kDefaultHeadlessFrames = 300;  // five seconds at 60 Hz
+constexpr const char* kDefaultScreenshot = "out/pennatrix-headless.png";
+
+void PrintHelp() {
+  std::fputs(
+      "usage: pennatrix [--data DIR] [--headless] [--frames N] [--screenshot FILE] [--seed S]\n"
+      "  --data DIR         the game's data folder (default: the demo chapter, data/demo)\n"
+      "  --headless         no window: a fixed 60 Hz step, no devices (the default without a display)\n"
+      "  --frames N         stop after N frames (headless default: 300)\n"
+      "  --screenshot FILE  write the last frame as a PNG (headless default: out/pennatrix-headless.png)\n"
+      "  --seed S           seed of the random generator (default 1)\n"
+      "  --help             this text\n",
+      stdout);
+}
+
+std::string DefaultDataFolder() {
+  if (std::filesystem::is_directory("data/demo")) return "data/demo";
+  return std::string(PX_SOURCE_DIR) + "/data/demo";
+}
+
+// Returns nothing when the program should exit (help, or bad arguments: then exitCode says how).
+std::optional<Options> ParseArguments(int argc, char** argv, int& exitCode) {
+  Options o;
+  o.data = DefaultDataFolder();
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    auto value = [&](const char* name) -> const char* {
+      if (i + 1 >= argc) {
+        std::fprintf(stderr, "pennatrix: %s needs a value\n", name);
+        return nullptr;
+      }
+      return argv[++i];
+    };
+    if (arg == "--help" || arg == "-h") {
+      PrintHelp();
+      exitCode = 0;
+      return std::nullopt;
+    }
+    if (arg == "--headless") {
+      o.headless = true;
+      continue;
+    }
+    const char* v = nullptr;
+    if (arg == "--data" && (v = value("--data"))) {
+      o.data = v;
+    } else if (arg == "--screenshot" && (v = value("--screenshot"))) {
+      o.screenshot = v;
+    } else if (arg == "--frames" && (v = value("--frames"))) {
+      std::int64_t n = 0;
+      if (!ParseInt64(v, n) || n < 0) {
+        std::fprintf(stderr, "pennatrix: --frames takes a whole number of frames, not '%s'\n", v);
+        exitCode = 2;
+        return std::nullopt;
+      }
+      o.frames = n;
+    } else if (arg == "--seed" && (v = value("--seed"))) {
+      std::int64_t n = 0;
+      if (!ParseInt64(v, n)) {
+        std::fprintf(stderr, "pennatrix: --seed takes a whole number, not '%s'\n", v);
+        exitCode = 2;
+        return std::nullopt;
+      }
+      o.seed = static_cast<std::uint64_t>(n);
+    } else {
+      if (!v) std::fprintf(stderr, "pennatrix: unknown option '%s' (see --help)\n", arg.c_str());
+      exitCode = 2;
+      return std::nullopt;
+    }
+  }
+  return o;
+}
+
+bool HasDisplay() {
+  const char* x = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  return (x && *x) || (wayland && *wayland);
+}
+
+int RunHeadless(Engine& engine, const Options& options) {
+  std::int64_t frames = options.frames >= 0 ? options.frames : kDefaultHeadlessFrames;
+  std::string screenshot = options.screenshot.empty() ? kDefaultScreenshot : options.screenshot;
+  std::printf("pennatrix: headless autoplay of %s, %lld frames\n", options.data.c_str(),
+              static_cast<long long>(frames));
+  for (std::int64_t frame = 1; frame <= frames && !engine.QuitRequested(); ++frame) {
+    if (frame == frames) engine.RequestScreenshot(screenshot);
+    engine.RunFrame(Engine::kHeadlessFrameTicks);
+    if (frame % 60 == 0 || frame == frames) {
+      Scene* scene = engine.GetWorld().ActiveScene();
+      std::printf("  frame %lld, %s s: scene '%s', %zu objects\n", static_cast<long long>(frame),
+                  FormatDouble(engine.GetClock().Time()).c_str(), scene ? scene->Name().c_str() : "(none)",
+                  scene ? scene->ObjectCount() : 0u);
+    }
+  }
+  std::printf("pennatrix: done; last frame in %s\n", screenshot.c_str());
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int exitCode = 0;
+  auto options = ParseArguments(argc, argv, exitCode);
+  if (!options) return exitCode;
+
+  Runtime& runtime = Runtime::Current();
+  RegisterAllGameTypes(runtime.Types());
+
+  EngineConfig config;
+  config.dataRoot = options->data;
+  config.seed = options->seed;
+  config.render = options->headless || !HasDisplay() ? RenderMode::Software : RenderMode::Window;
+  auto engine = std::make_unique<Engine>(config);
+  if (!engine->Open()) {
+    Log::Warning("No window could be opened; playing headless instead.");
+    config.render = RenderMode::Software;
+    engine = std::make_unique<Engine>(config);
+    if (!engine->Open()) return 1;
+  }
+  if (!engine->Scenes().Load(0)) {
+    Log::Error("The game has no first scene to play (" + options->data + "/scenes/build.json).");
+    return 1;
+  }
+  if (engine->IsHeadless()) return RunHeadless(*engine, *options);
+  if (!options->screenshot.empty()) Log::Info("--screenshot applies to headless runs.");
+  return engine->Run(options->frames);
+}

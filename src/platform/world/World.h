@@ -15,6 +15,7 @@
 
 namespace PX::Platform {
 
+class Engine;
 class TypeRegistry;
 
 // Makes objects from named templates and copies of objects; the data layer provides it.
@@ -31,6 +32,10 @@ class World {
   ~World();
   World(const World&) = delete;
   World& operator=(const World&) = delete;
+
+  // The engine that runs this world (null for a bare world, as in many tests).
+  Engine* GetEngine() const { return engine_; }
+  void SetEngine(Engine* engine) { engine_ = engine; }
 
   // --- Scenes ---
   // A new scene, not yet running: objects made in it get no hooks until StartScene.
@@ -144,6 +149,7 @@ class World {
 
   std::vector<std::string> layerNames_;
   ObjectFactory* factory_ = nullptr;
+  Engine* engine_ = nullptr;
   std::vector<DestroyListener> destroyListeners_;
 };
 

@@ -1,0 +1,110 @@
+#pragma once
+// The engine: owns the world, the clock, the scheduler, the random generator, the designers' data, the
+// renderer and the input source, and runs one frame in a fixed order, the same in a window and headless:
+//   1. the input source fills this frame's InputFrame
+//   2. the clock advances
+//   3. fixed steps while the accumulator holds one: FixedTick hooks, then NextFixedStep waiters
+//   4. finished scene loads are started; pending Started hooks run
+//   5. Tick hooks, then due waiters (NextFrame, GameSeconds, RealSeconds, Until)
+//   6. LateTick hooks; drawing (sprites per camera, then the Draw hooks); FrameEnd waiters; screen capture
+//   7. deferred destroys; present
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/input/InputFrame.h"
+#include "platform/render/PixelSize.h"
+#include "platform/time/Clock.h"
+#include "platform/time/Rng.h"
+#include "platform/time/Scheduler.h"
+#include "platform/world/World.h"
+
+namespace PX::Platform {
+
+class DataLoader;
+class GameData;
+class InputSource;
+class RenderBackend;
+class Renderer2D;
+class SceneLoader;
+
+enum class RenderMode {
+  Window,     // an SDL window on the display
+  Software,   // headless, with pixels for screenshots
+  Recording,  // headless, keeping only the draw list (tests)
+};
+
+struct EngineConfig {
+  std::string dataRoot = "data/demo";
+  RenderMode render = RenderMode::Recording;
+  PixelSize screen{1280, 720};
+  std::string title = "Pennatrix";
+  std::uint64_t seed = 1;
+};
+
+class Engine {
+ public:
+  // Ticks of one headless frame (60 Hz).
+  static constexpr Ticks kHeadlessFrameTicks = 5;
+
+  explicit Engine(EngineConfig config);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  // Opens the render back end; false (logged) when a window cannot be opened.
+  bool Open();
+  bool IsHeadless() const { return config_.render != RenderMode::Window; }
+  const EngineConfig& Config() const { return config_; }
+
+  World& GetWorld() { return world_; }
+  Clock& GetClock() { return clock_; }
+  Scheduler& GetScheduler() { return scheduler_; }
+  Rng& GetRng() { return rng_; }
+  GameData& Data() { return *data_; }
+  DataLoader& Loader() { return *loader_; }
+  SceneLoader& Scenes() { return *scenes_; }
+  RenderBackend& Backend() { return *backend_; }
+  Renderer2D& Renderer() { return *renderer_; }
+  const InputFrame& Input() const { return input_; }
+  PixelSize ScreenSize() const;
+
+  // Replaces the input source (tests and replays script their input).
+  void SetInputSource(std::unique_ptr<InputSource> source);
+
+  // One frame of `ticks` unscaled ticks (headless), or of a measured duration (window).
+  void RunFrame(Ticks ticks);
+  void RunFrameSeconds(double seconds);
+
+  // Runs frames until quit (window close, RequestQuit) or, when maxFrames >= 0, that many frames.
+  // Headless frames are a fixed 60 Hz step; window frames follow the wall clock.
+  int Run(std::int64_t maxFrames = -1);
+  void RequestQuit() { quitRequested_ = true; }
+  bool QuitRequested() const { return quitRequested_; }
+
+  // Writes this frame's picture as PNG when it is drawn (software and window modes).
+  void RequestScreenshot(std::string path) { screenshotPath_ = std::move(path); }
+  bool SaveScreenshotNow(const std::string& path);
+
+ private:
+  void RunSteps();
+  void Draw();
+
+  EngineConfig config_;
+  World world_;
+  Clock clock_;
+  Scheduler scheduler_;
+  Rng rng_;
+  std::unique_ptr<GameData> data_;
+  std::unique_ptr<DataLoader> loader_;
+  std::unique_ptr<SceneLoader> scenes_;
+  std::unique_ptr<RenderBackend> backend_;
+  std::unique_ptr<Renderer2D> renderer_;
+  std::unique_ptr<InputSource> inputSource_;
+  InputFrame input_;
+  std::string screenshotPath_;
+  bool quitRequested_ = false;
+};
+
+}  // namespace PX::Platform
