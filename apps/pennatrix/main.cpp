@@ -150,6 +150,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (engine->IsHeadless()) return RunHeadless(*engine, *options);
-  if (!options->screenshot.empty()) Log::Info("--screenshot applies to headless runs.");
-  return engine->Run(options->frames);
+  if (options->screenshot.empty() || options->frames < 1) return engine->Run(options->frames);
+  // A window run with a screenshot: the picture of its last frame.
+  engine->Run(options->frames - 1);
+  engine->RequestScreenshot(options->screenshot);
+  return engine->Run(1);
 }
