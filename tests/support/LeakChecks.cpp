@@ -1,5 +1,6 @@
 #include "support/LeakChecks.h"
 
+#include "platform/base/Subscription.h"
 #include "platform/world/Ref.h"
 
 namespace PX::Test {
@@ -7,6 +8,7 @@ namespace PX::Test {
 LeakSnapshot TakeLeakSnapshot() {
   LeakSnapshot s;
   s.refSlots = Platform::RefSlots::LiveCount();
+  s.subscriptions = Platform::Subscription::LiveCount();
   return s;
 }
 
