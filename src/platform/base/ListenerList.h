@@ -119,8 +119,13 @@ class ListenerList<R(Args...)> : private SubscriptionSource {
     return token;
   }
 
+  // Linear in the number of listeners, as is Rebind: events have tens of listeners, not thousands.
   void Unsubscribe(std::uint64_t id) noexcept override {
-    entries_.RemoveFirstIf([id](const Entry& entry) { return entry.id == id; });
+    entries_.RemoveFirstIf([id](Entry& entry) {
+      if (entry.id != id) return false;
+      entry.token = nullptr;  // the token is going away
+      return true;
+    });
   }
 
   void Rebind(std::uint64_t id, Subscription* token) noexcept override {

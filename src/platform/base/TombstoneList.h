@@ -36,7 +36,8 @@ class TombstoneList {
  public:
   class WalkRange;
 
-  // Visits the live entries a walk saw when it began, skipping tombstones as they appear.
+  // Visits the live entries a walk saw when it began, skipping tombstones as they appear. Steps through a
+  // storage block by pointer; slots never move during a walk, so the pointer stays good.
   class Iterator {
    public:
     using value_type = T;
@@ -46,6 +47,7 @@ class TombstoneList {
     T* operator->() const { return &*slot_->value; }
     Iterator& operator++() {
       ++index_;
+      ++slot_;
       SkipTombstones();
       return *this;
     }
@@ -55,14 +57,20 @@ class TombstoneList {
     friend class WalkRange;
     Iterator(TombstoneList* list, std::size_t end) : list_(list), end_(end) { SkipTombstones(); }
     void SkipTombstones() {
-      for (; index_ < end_; ++index_) {
-        slot_ = &list_->SlotAt(index_);
+      for (; index_ < end_; ++index_, ++slot_) {
+        if (slot_ == blockEnd_) EnterBlockAt(index_);
         if (slot_->live) return;
       }
+    }
+    void EnterBlockAt(std::size_t index) {
+      const std::size_t block = BlockOf(index);
+      slot_ = &list_->blocks_[block][index - BlockStart(block)];
+      blockEnd_ = &list_->blocks_[block][0] + BlockSize(block);
     }
 
     TombstoneList* list_;
     Slot* slot_ = nullptr;
+    Slot* blockEnd_ = nullptr;
     std::size_t index_ = 0;
     std::size_t end_;
   };
@@ -115,7 +123,7 @@ class TombstoneList {
   // The reference stays valid until the next compaction.
   template <class... A>
   T& Emplace(A&&... args) {
-    if (size_ == Capacity()) blocks_.push_back(std::make_unique<Slot[]>(kFirstBlock << blocks_.size()));
+    if (size_ == Capacity()) blocks_.push_back(std::make_unique<Slot[]>(BlockSize(blocks_.size())));
     Slot& slot = SlotAt(size_);
     slot.value.emplace(std::forward<A>(args)...);
     slot.live = true;
@@ -202,12 +210,16 @@ class TombstoneList {
   static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
   // Block k holds kFirstBlock << k slots and starts at index kFirstBlock * (2^k - 1).
-  Slot& SlotAt(std::size_t index) const {
-    const std::size_t shifted = index + kFirstBlock;
-    const std::size_t block = static_cast<std::size_t>(std::bit_width(shifted)) - 1 - kFirstBlockBits;
-    return blocks_[block][shifted - (kFirstBlock << block)];
+  static std::size_t BlockSize(std::size_t block) { return kFirstBlock << block; }
+  static std::size_t BlockStart(std::size_t block) { return BlockSize(block) - kFirstBlock; }
+  static std::size_t BlockOf(std::size_t index) {
+    return static_cast<std::size_t>(std::bit_width(index + kFirstBlock)) - 1 - kFirstBlockBits;
   }
-  std::size_t Capacity() const { return kFirstBlock * ((std::size_t{1} << blocks_.size()) - 1); }
+  Slot& SlotAt(std::size_t index) const {
+    const std::size_t block = BlockOf(index);
+    return blocks_[block][index - BlockStart(block)];
+  }
+  std::size_t Capacity() const { return BlockStart(blocks_.size()); }
 
   void MarkTombstone(Slot& slot, std::size_t index) {
     slot.live = false;

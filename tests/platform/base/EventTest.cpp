@@ -178,6 +178,20 @@ INSTANTIATE_TEST_SUITE_P(Scripts, EventDelivery, testing::ValuesIn(kDeliveryCase
                            return name;
                          });
 
+TEST(Event, DestroyingTheEventFromAListenerDetachesTokensAndStopsDelivery) {
+  auto event = std::make_unique<Event<>>();
+  std::string calls;
+  Subscription later;
+  Subscription destroyer = event->Subscribe([&] {
+    event.reset();
+    calls += later.IsActive() ? "still active " : "detached ";
+  });
+  later = event->Subscribe([&] { calls += "later "; });
+  event->Raise();
+  EXPECT_EQ(calls, "detached ");
+  EXPECT_FALSE(destroyer.IsActive());
+}
+
 TEST(Event, PassesArgumentsToEachListener) {
   Event<int, const std::string&> said;
   std::vector<std::string> heard;
