@@ -1,5 +1,6 @@
 #include "support/LeakChecks.h"
 
+#include "platform/base/Subscription.h"
 #include "platform/time/RoutinePool.h"
 #include "platform/world/Ref.h"
 
@@ -8,6 +9,7 @@ namespace PX::Test {
 LeakSnapshot TakeLeakSnapshot() {
   LeakSnapshot s;
   s.refSlots = Platform::RefSlots::LiveCount();
+  s.subscriptions = Platform::Subscription::LiveCount();
   s.routineFrames = Platform::RoutinePool::LiveFrames();
   return s;
 }

@@ -13,6 +13,7 @@
 namespace PX::Platform {
 
 class TypeRegistry;
+class World;
 
 class Runtime {
  public:
@@ -26,6 +27,11 @@ class Runtime {
   static bool Exists();
 
   TypeRegistry& Types() { return *types_; }
+
+  // The world the framework's static API works on: the first World made while this Runtime is current
+  // registers itself, and leaves when it is destroyed.
+  World* ActiveWorld() const { return activeWorld_; }
+  void SetActiveWorld(World* world) { activeWorld_ = world; }
 
   // State of type T kept for the lifetime of this Runtime, default-constructed on first use.
   template <class T>
@@ -59,6 +65,7 @@ class Runtime {
   std::unordered_map<std::type_index, std::unique_ptr<HolderBase>> states_;
   std::vector<HolderBase*> order_;  // destroyed in reverse order of creation
   Runtime* outer_;
+  World* activeWorld_ = nullptr;
 };
 
 }  // namespace PX::Platform

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/base/Log.h"
+#include "platform/base/Runtime.h"
 
 namespace PX::Platform {
 
@@ -20,9 +21,16 @@ void EraseNulls(std::vector<std::unique_ptr<T>>& v) {
 World::World() : persistent_(new Scene(*this, "Persistent", -1, {}, true)) {
   persistent_->running_ = true;
   layerNames_ = {"Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI"};
+  Runtime& runtime = Runtime::Current();
+  if (!runtime.ActiveWorld()) {
+    runtime.SetActiveWorld(this);
+    runtime_ = &runtime;
+  }
 }
 
 World::~World() {
+  if (runtime_ && Runtime::Exists() && &Runtime::Current() == runtime_ && runtime_->ActiveWorld() == this)
+    runtime_->SetActiveWorld(nullptr);
   for (auto& scene : scenes_) scene->running_ = false;
   persistent_->running_ = false;
   // Release every object without running hooks again: the world is going away.

@@ -16,6 +16,7 @@
 namespace PX::Platform {
 
 class Engine;
+class Runtime;
 class TypeRegistry;
 
 // Makes objects from named templates and copies of objects; the data layer provides it.
@@ -150,6 +151,7 @@ class World {
   std::vector<std::string> layerNames_;
   ObjectFactory* factory_ = nullptr;
   Engine* engine_ = nullptr;
+  Runtime* runtime_ = nullptr;  // the Runtime this world is the active world of, if any
   std::vector<DestroyListener> destroyListeners_;
 };
 
