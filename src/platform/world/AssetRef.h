@@ -12,6 +12,7 @@ struct AssetSlot {
   const void* ptr = nullptr;
 
   virtual ~AssetSlot() = default;
+  // typeid(const T*) of the asset type T.
   virtual std::type_index AssetType() const = 0;
   bool IsSet() const { return ptr != nullptr; }
 };
@@ -23,7 +24,8 @@ struct AssetRef : AssetSlot {
     ptr = asset;
     path = std::move(assetPath);
   }
-  std::type_index AssetType() const override { return typeid(T); }
+  // Named through a pointer type, so T may still be incomplete where the field is declared.
+  std::type_index AssetType() const override { return typeid(const T*); }
   const T* Get() const { return static_cast<const T*>(ptr); }
   const T* operator->() const { return Get(); }
   explicit operator bool() const { return ptr != nullptr; }

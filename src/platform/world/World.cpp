@@ -12,6 +12,18 @@ constexpr int kMaxLayers = 32;
 // Destroy and start rounds that a single frame will run before it gives up on hooks that keep queueing more.
 constexpr int kMaxCascadeRounds = 64;
 
+// Stable and allocation-free; the lists are short and almost always in order already.
+void SortByExecutionOrder(std::vector<Ref<Component>>& list) {
+  auto order = [](const Ref<Component>& r) { return r ? r->Type().executionOrder : 0; };
+  for (std::size_t i = 1; i < list.size(); ++i) {
+    Ref<Component> item = list[i];
+    int key = order(item);
+    std::size_t j = i;
+    for (; j > 0 && order(list[j - 1]) > key; --j) list[j] = list[j - 1];
+    list[j] = item;
+  }
+}
+
 template <class T>
 void EraseNulls(std::vector<std::unique_ptr<T>>& v) {
   v.erase(std::remove(v.begin(), v.end(), nullptr), v.end());
@@ -54,6 +66,18 @@ Scene& World::CreateScene(std::string name, int buildIndex, std::string path) {
 void World::StartScene(Scene& scene) {
   if (scene.running_) return;
   scene.running_ = true;
+  // Types with an earlier execution order wake first (the scene's start-up driver), in that order.
+  std::vector<Ref<Component>> early;
+  for (const auto& o : scene.objects_) {
+    if (!o || o->destroyed_) continue;
+    for (const auto& c : o->components_)
+      if (c && c->Type().executionOrder < 0) early.push_back(c.get());
+  }
+  std::stable_sort(early.begin(), early.end(), [](const Ref<Component>& a, const Ref<Component>& b) {
+    return a->Type().executionOrder < b->Type().executionOrder;
+  });
+  for (const auto& ref : early)
+    if (Component* c = ref.Get()) RefreshComponent(*c);
   for (std::size_t i = 0; i < scene.objects_.size(); ++i) {
     Object* o = scene.objects_[i].get();
     if (o && !o->destroyed_ && !o->GetTransform().Parent()) RefreshObject(*o);
@@ -321,6 +345,7 @@ void World::RefreshComponent(Component& c) {
 void World::RunPendingStarts() {
   for (int round = 0; round < kMaxCascadeRounds && !pendingStarts_.empty(); ++round) {
     startsRunning_.swap(pendingStarts_);
+    SortByExecutionOrder(startsRunning_);
     for (const auto& ref : startsRunning_) {
       Component* c = ref.Get();
       if (!c) continue;

@@ -1,0 +1,23 @@
+#pragma once
+// The character the player controls.
+
+#include "px/characters/Char.h"
+
+namespace PX {
+
+class Player : public Char {
+  PX_TYPE(Player, Char)
+
+  // Template players have IDs of 0 and up; a player placed in a scene by hand gets -2 - build index.
+  int ID = -1;
+
+  // Makes the player ready after it is placed or made from its template.
+  virtual void Initialise() {}
+
+  void VisitFields(FieldVisitor& v) override {
+    Super::VisitFields(v);
+    PX_FIELDS(v, ID);
+  }
+};
+
+}  // namespace PX

@@ -1,0 +1,18 @@
+#pragma once
+// Moves the player from input.
+
+#include "px/core/Framework.h"
+
+namespace PX {
+
+class PlayerMovement : public Component {
+  PX_TYPE(PlayerMovement, Component)
+
+  // Finds the first-person camera again.
+  virtual void AssignFPCamera() {}
+
+  // Called when the scene's objects start.
+  virtual void OnStart() {}
+};
+
+}  // namespace PX

@@ -1,0 +1,110 @@
+#pragma once
+// The settings manager record: how the game plays (players, movement, interaction, input, loading).
+
+#include <string>
+#include <vector>
+
+#include "px/core/Framework.h"
+#include "px/core/PXDebug.h"
+
+namespace PX {
+
+class ActionListAsset;
+
+enum class PlayerSwitching { Allow = 0, DoNotAllow = 1 };
+PX_ENUM_NAMES(PlayerSwitching, Allow, DoNotAllow)
+
+enum class MovementMethod {
+  PointAndClick = 0,
+  Direct = 1,
+  FirstPerson = 2,
+  Drag = 3,
+  None = 4,
+  StraightToCursor = 5
+};
+PX_ENUM_NAMES(MovementMethod, PointAndClick, Direct, FirstPerson, Drag, None, StraightToCursor)
+
+enum class ChooseSceneBy { Number = 0, Name = 1 };
+PX_ENUM_NAMES(ChooseSceneBy, Number, Name)
+
+enum class PX_InteractionMethod {
+  ContextSensitive = 0,
+  ChooseInteractionThenHotspot = 1,
+  ChooseHotspotThenInteraction = 2,
+  CustomScript = 3
+};
+PX_ENUM_NAMES(PX_InteractionMethod, ContextSensitive, ChooseInteractionThenHotspot,
+              ChooseHotspotThenInteraction, CustomScript)
+
+enum class HotspotIconDisplay {
+  Never = 0,
+  Always = 1,
+  OnlyWhenHighlighting = 2,
+  OnlyWhenFlashing = 3,
+  ViaScriptOnly = 4
+};
+PX_ENUM_NAMES(HotspotIconDisplay, Never, Always, OnlyWhenHighlighting, OnlyWhenFlashing, ViaScriptOnly)
+
+enum class HotspotDrawing { ScreenSpace = 0, WorldSpace = 1 };
+PX_ENUM_NAMES(HotspotDrawing, ScreenSpace, WorldSpace)
+
+enum class HotspotDetection { MouseOver = 0, PlayerVicinity = 1, CustomScript = 2 };
+PX_ENUM_NAMES(HotspotDetection, MouseOver, PlayerVicinity, CustomScript)
+
+enum class InputMethod { MouseAndKeyboard = 0, KeyboardOrController = 1, TouchScreen = 2 };
+PX_ENUM_NAMES(InputMethod, MouseAndKeyboard, KeyboardOrController, TouchScreen)
+
+enum class ShowActiveActionLists { Never = 0, EditorOnly = 1, EditorAndBuild = 2 };
+PX_ENUM_NAMES(ShowActiveActionLists, Never, EditorOnly, EditorAndBuild)
+
+// One player character the game can use: its template and its ID.
+struct PlayerPrefab {
+  int ID = 0;
+  std::string playerObject;  // template name
+  bool isDefault = false;
+
+  void VisitFields(FieldVisitor& v) { PX_FIELDS(v, ID, playerObject, isDefault); }
+};
+
+class SettingsManager : public Reflected {
+  PX_TYPE(SettingsManager, Reflected)
+
+  // Players.
+  std::vector<PlayerPrefab> players;
+  PlayerSwitching playerSwitching = PlayerSwitching::DoNotAllow;
+  bool shareInventory = false;
+  // Movement and interaction.
+  MovementMethod movementMethod = MovementMethod::PointAndClick;
+  PX_InteractionMethod interactionMethod = PX_InteractionMethod::ContextSensitive;
+  bool allowGameplayDuringConversations = false;
+  bool hideUnhandledHotspots = false;
+  HotspotIconDisplay hotspotIconDisplay = HotspotIconDisplay::Never;
+  HotspotDrawing hotspotDrawing = HotspotDrawing::ScreenSpace;
+  HotspotDetection hotspotDetection = HotspotDetection::MouseOver;
+  bool placeDistantHotspotsOnSeparateLayer = false;
+  bool scaleHighlightWithMouseProximity = false;
+  InputMethod inputMethod = InputMethod::TouchScreen;
+  bool useFPCamDuringConversations = true;
+  // Scenes.
+  bool useLoadingScreen = false;
+  ChooseSceneBy loadingSceneIs = ChooseSceneBy::Number;
+  int loadingScene = 0;
+  std::string loadingSceneName;
+  bool cacheCameraMain = false;
+  // Scripting and debugging.
+  AssetRef<ActionListAsset> actionListOnStart;
+  ShowDebugLogs showDebugLogs = ShowDebugLogs::Always;
+  ShowActiveActionLists showActiveActionLists = ShowActiveActionLists::Never;
+
+  // The default player's template name: the player marked default, else the first; empty when there is
+  // none (logged when showError).
+  std::string GetDefaultPlayer(bool showError = true) const;
+  int GetDefaultPlayerID() const;
+  const PlayerPrefab* GetPlayer(int ID) const;
+  // The lowest ID no player uses.
+  int GetEmptyPlayerID() const;
+
+  void VisitFields(FieldVisitor& v) override;
+};
+
+}  // namespace PX

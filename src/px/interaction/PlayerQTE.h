@@ -1,0 +1,15 @@
+#pragma once
+// Quick-time events: timed presses, holds and mashes.
+
+#include "px/core/Framework.h"
+
+namespace PX {
+
+class PlayerQTE : public Component {
+  PX_TYPE(PlayerQTE, Component)
+
+  // Scene start-up, called by the scene's start-up driver.
+  virtual void OnAwake() {}
+};
+
+}  // namespace PX

@@ -1,0 +1,18 @@
+#pragma once
+// The items carried during play.
+
+#include "px/core/Framework.h"
+
+namespace PX {
+
+class RuntimeInventory : public Component {
+  PX_TYPE(RuntimeInventory, Component)
+
+  // Deselects the selected item.
+  virtual void SetNull() {}
+  virtual void RemoveRecipes() {}
+  // Empties the carried items.
+  virtual void RemoveAllItems() {}
+};
+
+}  // namespace PX

@@ -1,0 +1,15 @@
+#pragma once
+// The documents collected during play.
+
+#include "px/core/Framework.h"
+
+namespace PX {
+
+class RuntimeDocuments : public Component {
+  PX_TYPE(RuntimeDocuments, Component)
+
+  // Forgets the collected documents.
+  virtual void ClearCollection() {}
+};
+
+}  // namespace PX

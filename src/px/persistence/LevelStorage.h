@@ -1,0 +1,12 @@
+#pragma once
+// Remembers each scene's state while the player is elsewhere.
+
+#include "px/core/Framework.h"
+
+namespace PX {
+
+class LevelStorage : public Component {
+  PX_TYPE(LevelStorage, Component)
+};
+
+}  // namespace PX

@@ -1,0 +1,12 @@
+#pragma once
+// The player's options: languages, subtitles, volumes.
+
+#include "px/core/Framework.h"
+
+namespace PX {
+
+class Options : public Component {
+  PX_TYPE(Options, Component)
+};
+
+}  // namespace PX

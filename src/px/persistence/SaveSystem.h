@@ -1,0 +1,30 @@
+#pragma once
+// Saves to and loads from numbered slots.
+
+#include "px/core/Framework.h"
+
+namespace PX {
+
+class Player;
+
+class SaveSystem : public Component {
+  PX_TYPE(SaveSystem, Component)
+
+  // True while a load only switches the player (the save system fills this in).
+  virtual bool IsJustSwitchingPlayer() const { return false; }
+  virtual bool DoesPlayerDataExist(int playerID, bool checkSaveFile) const {
+    (void)playerID;
+    (void)checkSaveFile;
+    return false;
+  }
+  virtual void AssignPlayerAllData(Player& player) { (void)player; }
+  virtual void AssignPlayerAnimData(Player& player) { (void)player; }
+  virtual void AssignPlayerData(int playerID, bool doInventory, bool doCamera, bool snapCamera) {
+    (void)playerID;
+    (void)doInventory;
+    (void)doCamera;
+    (void)snapCamera;
+  }
+};
+
+}  // namespace PX
