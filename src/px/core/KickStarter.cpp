@@ -369,9 +369,21 @@ void KickStarter::SetGameEngine(Object* object) {
 void KickStarter::SetPersistentEngine() {
   Cache& c = State();
   if (c.persistentEngine) return;
-  if (StateHandler* existing = FindInLoadedScenes<StateHandler>()) {
-    c.persistentEngine = &existing->GetObject();
-    return;
+  // One that already survives scene loads wins over a copy a newly opened scene brings along, which the
+  // general find order (open scenes first) would pick.
+  if (Platform::World* world = ActiveWorld()) {
+    StateHandler* existing = nullptr;
+    for (StateHandler* handler : world->FindAll<StateHandler>()) {
+      if (!existing) existing = handler;
+      if (handler->GetObject().GetScene().IsPersistentSet()) {
+        existing = handler;
+        break;
+      }
+    }
+    if (existing) {
+      c.persistentEngine = &existing->GetObject();
+      return;
+    }
   }
   Object* made = Resources::TemplateExists(kPersistentEngineTemplate)
                      ? Resources::Instantiate(kPersistentEngineTemplate)

@@ -61,6 +61,8 @@ const Reflected* Resources::LoadRecord(std::string_view name, const Platform::Ty
   if (!engine || !engine->Data().Exists(file)) return nullptr;  // absent resources are the caller's to report
   std::unique_ptr<Reflected> record = make();
   if (!engine->Loader().LoadRecord(file, *record)) record.reset();
+  // Only records that loaded are kept: a file that appears later (a designer's fix) is read then.
+  if (!record) return nullptr;
   return (records[file] = std::move(record)).get();
 }
 
