@@ -10,6 +10,7 @@
 #include "platform/base/Runtime.h"
 #include "platform/data/DataCheck.h"
 #include "platform/data/GameData.h"
+#include "px/core/FrameworkDataCheck.h"
 
 namespace {
 
@@ -29,7 +30,9 @@ int Check(const std::string& dir) {
   int logged = 0;
   {
     LogCapture capture;  // anything the loaders log besides the report also counts
-    DataCheck(data, runtime.Types()).Run();
+    DataCheck check(data, runtime.Types());
+    PX::AddFrameworkDataChecks(check);
+    check.Run();
     for (const auto& e : capture.Entries()) {
       if (e.level == LogLevel::Info) continue;
       std::printf("%s: %s\n", LogLevelName(e.level), e.text.c_str());

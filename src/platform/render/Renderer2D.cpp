@@ -61,7 +61,7 @@ std::optional<Rect> Renderer2D::SpriteDrawRect(SpriteRenderer& sprite, const Cam
 }
 
 std::optional<Renderer2D::Placed> Renderer2D::Place(SpriteRenderer& sprite) {
-  const Texture* texture = textures_.Get(sprite.sprite);
+  const Texture* texture = textures_.Get(sprite.sprite.path);
   if (!texture) return std::nullopt;
   float ppu = sprite.pixelsPerUnit > 0.f ? sprite.pixelsPerUnit : kDefaultPixelsPerUnit;
   // A placeholder stands for an image of unknown size: one world unit square keeps it visible.

@@ -7,15 +7,18 @@
 
 #include "platform/base/Color.h"
 #include "platform/base/Vector2.h"
+#include "platform/world/AssetRef.h"
 #include "platform/world/Component.h"
 
 namespace PX::Platform {
+
+struct Texture;
 
 class SpriteRenderer final : public Component {
   PX_TYPE(SpriteRenderer, Component)
 
   // The image file, relative to the data folder; empty draws nothing.
-  std::string sprite;
+  AssetRef<Texture> sprite;  // the picture's path under the data folder
   Color color = Color::White();
   // Mirror the image around its pivot.
   bool flipX = false;

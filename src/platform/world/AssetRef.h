@@ -26,6 +26,12 @@ struct AssetRef : AssetSlot {
   }
   // Named through a pointer type, so T may still be incomplete where the field is declared.
   std::type_index AssetType() const override { return typeid(const T*); }
+  // Names another asset; it is found again on next use.
+  AssetRef& operator=(std::string assetPath) {
+    path = std::move(assetPath);
+    ptr = nullptr;
+    return *this;
+  }
   const T* Get() const { return static_cast<const T*>(ptr); }
   const T* operator->() const { return Get(); }
   explicit operator bool() const { return ptr != nullptr; }
