@@ -12,7 +12,7 @@ RecordingBackend::RecordingBackend(PixelSize screen) : screen_(screen) {}
 void RecordingBackend::BeginFrame(Color clear) {
   clearColor_ = clear;
   clip_.reset();
-  draws_.clear();
+  drawCount_ = 0;
 }
 
 void RecordingBackend::EndFrame() {
@@ -21,8 +21,7 @@ void RecordingBackend::EndFrame() {
 
 void RecordingBackend::DrawQuad(const TexturedQuad& quad) {
   if (!quad.texture) return;
-  DrawEntry& e = draws_.emplace_back();
-  e.kind = DrawKind::Quad;
+  DrawEntry& e = AppendEntry(DrawKind::Quad);
   e.texture = quad.texture->name;
   e.placeholder = quad.texture->placeholder;
   e.source = quad.source.IsEmpty() ? Rect{0, 0, static_cast<float>(quad.texture->width),
@@ -37,11 +36,31 @@ void RecordingBackend::DrawQuad(const TexturedQuad& quad) {
 }
 
 void RecordingBackend::FillRect(const Rect& dest, Color color) {
-  DrawEntry& e = draws_.emplace_back();
-  e.kind = DrawKind::Fill;
+  DrawEntry& e = AppendEntry(DrawKind::Fill);
   e.dest = dest;
   e.color = color;
   e.clip = clip_;
+}
+
+DrawEntry& RecordingBackend::AppendEntry(DrawKind kind) {
+  if (drawCount_ == draws_.size()) draws_.emplace_back();
+  DrawEntry& e = draws_[drawCount_++];
+  e.kind = kind;
+  e.texture.clear();
+  e.placeholder = false;
+  e.source = {};
+  e.dest = {};
+  e.color = Color::White();
+  e.flipX = false;
+  e.flipY = false;
+  e.label.clear();
+  e.clip.reset();
+  return e;
+}
+
+const std::vector<DrawEntry>& RecordingBackend::DrawList() const {
+  if (draws_.size() > drawCount_) draws_.resize(drawCount_);
+  return draws_;
 }
 
 const Texture* RecordingBackend::CreateTexture(std::string name, int width, int height,
@@ -67,13 +86,13 @@ const Texture* RecordingBackend::LoadTexture(const std::string& file, std::strin
 }
 
 const DrawEntry* RecordingBackend::FindByLabel(std::string_view label) const {
-  for (const DrawEntry& e : draws_)
+  for (const DrawEntry& e : DrawList())
     if (e.label == label) return &e;
   return nullptr;
 }
 
 const DrawEntry* RecordingBackend::FindByTexture(std::string_view texture) const {
-  for (const DrawEntry& e : draws_)
+  for (const DrawEntry& e : DrawList())
     if (e.texture == texture) return &e;
   return nullptr;
 }

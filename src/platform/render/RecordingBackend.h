@@ -2,6 +2,9 @@
 // A back end without pixels: it keeps the current frame's draws in order, so a test can say "drew the
 // sprite 'Door' at (400, 200, 200, 100)". Textures are records with sizes only; a loaded file is opened
 // just to read its size. The list is cleared when the next frame begins.
+//
+// Steady frames allocate nothing here: a new frame overwrites last frame's entries in place, so their
+// strings keep their buffers. Entries past this frame's count stay (unseen) until the list is read.
 
 #include <memory>
 #include <string_view>
@@ -31,7 +34,7 @@ class RecordingBackend final : public RenderBackend {
   Image ReadPixels() override { return {}; }
 
   void SetScreenSize(PixelSize screen) { screen_ = screen; }
-  const std::vector<DrawEntry>& DrawList() const { return draws_; }
+  const std::vector<DrawEntry>& DrawList() const;
   // The first draw of this frame with that label / texture name; null when none.
   const DrawEntry* FindByLabel(std::string_view label) const;
   const DrawEntry* FindByTexture(std::string_view texture) const;
@@ -41,11 +44,15 @@ class RecordingBackend final : public RenderBackend {
 
  private:
   const Texture* Keep(std::string name, int width, int height, bool placeholder);
+  // The next entry of this frame, every field at its default (reused strings keep their capacity).
+  DrawEntry& AppendEntry(DrawKind kind);
 
   PixelSize screen_;
   Color clearColor_ = Color::Black();
   std::optional<Rect> clip_;
-  std::vector<DrawEntry> draws_;
+  // This frame's draws are the first drawCount_; reading the list drops the rest.
+  mutable std::vector<DrawEntry> draws_;
+  std::size_t drawCount_ = 0;
   std::vector<std::unique_ptr<Texture>> textures_;
   int framesPresented_ = 0;
 };
