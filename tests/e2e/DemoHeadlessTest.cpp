@@ -1,0 +1,117 @@
+// The demo chapter played headless the way the player app plays it: every type registered, the real data
+// folder, scene 0 loaded, fixed 60 Hz frames.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "game/GameTypes.h"
+#include "platform/app/Engine.h"
+#include "platform/base/Log.h"
+#include "platform/base/Runtime.h"
+#include "platform/data/SceneLoader.h"
+#include "platform/render/RecordingBackend.h"
+#include "platform/render/SoftwareBackend.h"
+#include "platform/world/Scene.h"
+#include "support/TempDir.h"
+
+namespace PX::Platform {
+namespace {
+
+constexpr int kFrames = 60;
+
+std::unique_ptr<Engine> StartDemo(RenderMode mode, PixelSize screen) {
+  RegisterAllGameTypes(Runtime::Current().Types());
+  EngineConfig config;
+  config.dataRoot = PX_SOURCE_DIR "/data/demo";
+  config.render = mode;
+  config.screen = screen;
+  auto engine = std::make_unique<Engine>(config);
+  if (!engine->Open() || !engine->Scenes().Load(0)) return nullptr;
+  return engine;
+}
+
+// Index in the draw list of the first draw of that texture; -1 when it was not drawn.
+int DrawIndexOf(const RecordingBackend& backend, std::string_view texture) {
+  const DrawEntry* entry = backend.FindByTexture(texture);
+  return entry ? static_cast<int>(entry - backend.DrawList().data()) : -1;
+}
+
+void ExpectRect(const Rect& actual, const Rect& expected) {
+  EXPECT_NEAR(actual.x, expected.x, 0.01f);
+  EXPECT_NEAR(actual.y, expected.y, 0.01f);
+  EXPECT_NEAR(actual.width, expected.width, 0.01f);
+  EXPECT_NEAR(actual.height, expected.height, 0.01f);
+}
+
+TEST(DemoHeadless, TheStudyShowsTheDetectiveInFrontOfTheBackground) {
+  LogCapture log;
+  std::unique_ptr<Engine> engine = StartDemo(RenderMode::Recording, {1280, 720});
+  ASSERT_NE(engine, nullptr) << log.Joined();
+  for (int frame = 0; frame < kFrames; ++frame) engine->RunFrame(Engine::kHeadlessFrameTicks);
+
+  ASSERT_NE(engine->GetWorld().ActiveScene(), nullptr);
+  EXPECT_EQ(engine->GetWorld().ActiveScene()->Name(), "Study");
+  EXPECT_DOUBLE_EQ(engine->GetClock().Time(), 1.0);
+  const auto& backend = static_cast<const RecordingBackend&>(engine->Backend());
+  EXPECT_EQ(backend.FramesPresented(), kFrames);
+
+  // The camera sees 3.6 world units over 720 pixels (200 a unit), centred on the world's origin.
+  const int background = DrawIndexOf(backend, "art/study.png");
+  const int detective = DrawIndexOf(backend, "art/detective.png");
+  ASSERT_GE(background, 0);
+  ASSERT_GE(detective, 0);
+  EXPECT_GT(detective, background) << "the detective is drawn over the background";
+  const DrawEntry& study = backend.DrawList()[background];
+  const DrawEntry& hero = backend.DrawList()[detective];
+  EXPECT_EQ(study.label, "Background");
+  EXPECT_EQ(hero.label, "Detective");
+  ExpectRect(study.dest, {0, 0, 1280, 720});
+  // Feet (the pivot) at (-1.2, -1.35): 64 x 128 image pixels become 128 x 256 screen pixels.
+  ExpectRect(hero.dest, {336, 374, 128, 256});
+  EXPECT_FALSE(study.placeholder);
+  EXPECT_FALSE(hero.placeholder);
+
+  EXPECT_EQ(log.Count(LogLevel::Error), 0) << log.Joined();
+  EXPECT_EQ(log.Count(LogLevel::Warning), 0) << log.Joined();
+}
+
+TEST(DemoHeadless, ASoftwareRunWritesAScreenshotOfTheScreen) {
+  PX::Test::TempDir dir;
+  const std::string shot = dir.Path() + "/out/last-frame.png";
+  const PixelSize screen{800, 450};
+  LogCapture log;
+  std::unique_ptr<Engine> engine = StartDemo(RenderMode::Software, screen);
+  ASSERT_NE(engine, nullptr) << log.Joined();
+  for (int frame = 1; frame <= kFrames; ++frame) {
+    if (frame == kFrames) engine->RequestScreenshot(shot);
+    engine->RunFrame(Engine::kHeadlessFrameTicks);
+  }
+  ASSERT_TRUE(std::filesystem::exists(shot)) << log.Joined();
+  const Image shown = engine->Backend().ReadPixels();
+  ASSERT_EQ(shown.width, screen.width);
+  ASSERT_EQ(shown.height, screen.height);
+
+  // Loaded back and copied one to one onto a screen of the same size, the file gives the same pixels.
+  SoftwareBackend reader(screen);
+  const Texture* file = reader.LoadTexture(shot);
+  ASSERT_FALSE(file->placeholder) << log.Joined();
+  EXPECT_EQ(file->width, screen.width);
+  EXPECT_EQ(file->height, screen.height);
+  reader.BeginFrame(Color::Black());
+  reader.DrawQuad({.texture = file, .dest = {0, 0, 800, 450}});
+  const Image back = reader.ReadPixels();
+  EXPECT_TRUE(back.rgba == shown.rgba) << "the screenshot's pixels differ from the frame's";
+
+  bool varied = false;
+  for (int y = 0; y < shown.height && !varied; y += 5)
+    for (int x = 0; x < shown.width && !varied; x += 5)
+      varied = !(shown.ColorAt(x, y) == shown.ColorAt(0, 0));
+  EXPECT_TRUE(varied) << "the frame is a single colour: nothing was drawn";
+  EXPECT_EQ(log.Count(LogLevel::Error), 0) << log.Joined();
+}
+
+}  // namespace
+}  // namespace PX::Platform
