@@ -294,15 +294,16 @@ TEST_F(EngineTest, RoutinesOfADestroyedOwnerStopInTheDestroyStep) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     FrameProbe* owner = AddProbe("Owner");
+    Object& ownerObject = owner->GetObject();
     Object& bystander = GetWorld().CreateObject("Bystander");
-    RefBase ownerHandle = c.ownedByComponent ? owner->Handle() : owner->GetObject().Handle();
+    RefBase ownerHandle = c.ownedByComponent ? owner->Handle() : ownerObject.Handle();
     RoutineId owned = engine.GetScheduler().Start(EveryFrameUntilStopped("owned"), ownerHandle);
     RoutineId other = engine.GetScheduler().Start(EveryFrameUntilStopped("other"), bystander.Handle());
     engine.RunFrame(Engine::kHeadlessFrameTicks);
     Entries().clear();
 
     if (c.destroyWholeObject)
-      GetWorld().Destroy(owner->GetObject());
+      GetWorld().Destroy(ownerObject);
     else
       GetWorld().Destroy(*owner);
     engine.RunFrame(Engine::kHeadlessFrameTicks);
@@ -316,7 +317,7 @@ TEST_F(EngineTest, RoutinesOfADestroyedOwnerStopInTheDestroyStep) {
 
     engine.GetScheduler().Stop(other);
     GetWorld().DestroyNow(bystander);
-    if (!c.destroyWholeObject) GetWorld().DestroyNow(owner->GetObject());
+    if (!c.destroyWholeObject) GetWorld().DestroyNow(ownerObject);
     GetWorld().FlushDestroys();
     Entries().clear();
   }
