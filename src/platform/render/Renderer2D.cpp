@@ -92,8 +92,14 @@ void Renderer2D::CollectCameras(const World& world) {
   cameras_.clear();
   for (Component* c : found_)
     if (c->IsActiveAndEnabled()) cameras_.push_back(static_cast<Camera*>(c));
-  std::stable_sort(cameras_.begin(), cameras_.end(),
-                   [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+  // Stable by depth. An insertion sort: there are few cameras, and std::stable_sort takes a buffer from the
+  // heap every frame.
+  for (std::size_t i = 1; i < cameras_.size(); ++i) {
+    Camera* camera = cameras_[i];
+    std::size_t j = i;
+    for (; j > 0 && cameras_[j - 1]->depth > camera->depth; --j) cameras_[j] = cameras_[j - 1];
+    cameras_[j] = camera;
+  }
 }
 
 void Renderer2D::CollectSprites(const World& world) {
