@@ -7,6 +7,9 @@ namespace PX {
 
 class RuntimeVariables : public Component {
   PX_TYPE(RuntimeVariables, Component)
+
+  // Run start-up, called by the state handler: the global variables take their starting values.
+  virtual void OnStart() {}
 };
 
 }  // namespace PX

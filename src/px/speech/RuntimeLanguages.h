@@ -7,6 +7,9 @@ namespace PX {
 
 class RuntimeLanguages : public Component {
   PX_TYPE(RuntimeLanguages, Component)
+
+  // Run start-up, called by the state handler when the persistent engine object is made.
+  virtual void OnAwake() {}
 };
 
 }  // namespace PX
