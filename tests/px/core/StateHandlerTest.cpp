@@ -617,10 +617,10 @@ TEST_F(StateHandlerTest, EachSystemSwitchLeavesOutExactlyItsSteps) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    (handler->*c.set)(false);
+    std::invoke(c.set, handler, false);
     journal.clear();
     EXPECT_EQ(Frame(), Without(all, c.leftOut));
-    (handler->*c.set)(true);
+    std::invoke(c.set, handler, true);
   }
 }
 
@@ -886,9 +886,9 @@ TEST_F(StateHandlerTest, SavingKeepsEightSwitchesButNotTheDraggablesOne) {
   };
   Platform::LogCapture log;  // loading makes the music engines, whose templates this data lacks
   for (const Case& c : cases) {
-    (handler->*c.set)(false);
+    std::invoke(c.set, handler, false);
     MainData saved = handler->SaveMainData({});
-    (handler->*c.set)(true);
+    std::invoke(c.set, handler, true);
     for (const Case& other : cases) EXPECT_EQ(saved.*(other.field), other.field == c.field);
 
     handler->LoadMainData(saved);
