@@ -137,14 +137,22 @@ class RecMovement : public PlayerMovement, public Recorder {
   void UpdateFPCamera() override { Note("UpdateFPCamera"); }
 };
 
+// Journals the hub's events as the state handler raises them through the real EventManager.
 class RecEvents : public EventManager, public Recorder {
   PX_TYPE(RecEvents, EventManager)
-  void Call_OnChangeGameState(GameState oldState) override {
-    Note("OnChangeGameState(" + StateName(oldState) + ")");
+  void Enabled() override {
+    PXEvents& events = Events();
+    subscriptions_.push_back(events.OnExitGameState.Subscribe(
+        [this](GameState oldState) { Note("OnChangeGameState(" + StateName(oldState) + ")"); }));
+    subscriptions_.push_back(events.OnRegisterHotspot.Subscribe(
+        [this](Hotspot* hotspot) { Note("OnRegisterHotspot(" + hotspot->Name() + ", true)"); }));
+    subscriptions_.push_back(events.OnUnregisterHotspot.Subscribe(
+        [this](Hotspot* hotspot) { Note("OnRegisterHotspot(" + hotspot->Name() + ", false)"); }));
   }
-  void Call_OnRegisterHotspot(Hotspot* hotspot, bool wasRegistered) override {
-    Note("OnRegisterHotspot(" + hotspot->Name() + (wasRegistered ? ", true)" : ", false)"));
-  }
+  void Disabled() override { subscriptions_.clear(); }
+
+ private:
+  std::vector<Platform::Subscription> subscriptions_;
 };
 
 class RecLocalVariables : public LocalVariables, public Recorder {
@@ -1040,7 +1048,7 @@ TEST_F(StateHandlerTest, GameStartListRunsOncePerRunUntilAllowedAgain) {
   EXPECT_EQ(ran, (std::vector<const ActionListAsset*>{&intro, &intro}));
 
   handler->CanGlobalOnStart();
-  settings.actionListOnStart = {};
+  settings.actionListOnStart = AssetRef<ActionListAsset>();
   EXPECT_FALSE(handler->PlayGlobalOnStart()) << "no list to run";
   settings.actionListOnStart = AssetRef<ActionListAsset>(&intro, "actionlists/Intro");
   EXPECT_FALSE(handler->PlayGlobalOnStart()) << "the run's chance has been used";
