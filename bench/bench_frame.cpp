@@ -127,7 +127,7 @@ struct FrameScene {
 
 void BuildScene(Engine& engine, FrameScene& scene) {
   World& world = engine.GetWorld();
-  Scene& bench = world.CreateScene("Bench", 0);
+  Scene& bench = *world.CreateScene("Bench", 0);
   auto* camera = world.CreateObject("MainCamera", &bench).AddComponent<Camera>();
   camera->orthographicSize = 3.6f;
   for (int i = 0; i < kSprites; ++i) {

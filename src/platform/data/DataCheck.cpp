@@ -24,12 +24,12 @@ void DataCheck::Run() {
     std::string path = GameData::ScenePath(scenes[i]);
     seen.insert(path);
     if (!data_.Exists(path)) continue;  // the build list already reported it
-    Scene& scene = world.CreateScene(scenes[i], static_cast<int>(i), path);
+    Scene& scene = *world.CreateScene(scenes[i], static_cast<int>(i), path);
     loader.BuildScene(world, scene, path);
   }
 
   // Every template, placed into a scene of its own.
-  Scene& scratch = world.CreateScene("(templates)", static_cast<int>(scenes.size()));
+  Scene& scratch = *world.CreateScene("(templates)", static_cast<int>(scenes.size()));  // no path: not a real scene
   for (const std::string& path : data_.ListFiles(".json")) {
     if (path.rfind("templates/", 0) != 0) continue;
     seen.insert(path);

@@ -32,7 +32,7 @@ Scene* SceneLoader::Build(int buildIndex) {
   if (!CheckBuildIndex(buildIndex)) return nullptr;
   const std::string& name = loader_.Data().BuildList()[buildIndex];
   std::string path = GameData::ScenePath(name);
-  Scene& scene = world_.CreateScene(name, buildIndex, path);
+  Scene& scene = *world_.CreateScene(name, buildIndex, path);
   if (!loader_.BuildScene(world_, scene, path))
     Log::Error("Scene '" + name + "' opens empty: " + path + " did not load.");
   return &scene;

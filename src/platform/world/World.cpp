@@ -54,13 +54,17 @@ World::~World() {
 
 // --- Scenes -----------------------------------------------------------------------------------------------
 
-Scene& World::CreateScene(std::string name, int buildIndex, std::string path) {
+Scene* World::CreateScene(std::string name, int buildIndex, std::string path) {
+  if (buildIndex < 0) {
+    Log::Error("Scene '" + name + "' has no build index (it must be 0 or more); it is not opened.");
+    return nullptr;
+  }
   scenes_.push_back(
       std::unique_ptr<Scene>(new Scene(*this, std::move(name), buildIndex, std::move(path), false)));
   Scene& scene = *scenes_.back();
   if (!activeScene_) activeScene_ = &scene;
   MarkHooksDirty();
-  return scene;
+  return &scene;
 }
 
 void World::StartScene(Scene& scene) {
@@ -123,7 +127,7 @@ Scene* World::FindSceneByBuildIndex(int buildIndex) const {
 
 Scene& World::EnsureActiveScene() {
   if (!activeScene_) {
-    Scene& s = CreateScene("Untitled", 0);
+    Scene& s = *CreateScene("Untitled", 0);
     StartScene(s);
   }
   return *activeScene_;

@@ -39,8 +39,9 @@ class World {
   void SetEngine(Engine* engine) { engine_ = engine; }
 
   // --- Scenes ---
-  // A new scene, not yet running: objects made in it get no hooks until StartScene.
-  Scene& CreateScene(std::string name, int buildIndex, std::string path = {});
+  // A new scene, not yet running: objects made in it get no hooks until StartScene. Every scene has a build
+  // index of 0 or more (the framework derives player IDs from it): a negative one is refused (null, logged).
+  Scene* CreateScene(std::string name, int buildIndex, std::string path = {});
   // Runs Created and Enabled hooks of everything in it and queues their Started hooks.
   void StartScene(Scene& scene);
   // Destroys the scene's objects at once and closes it.

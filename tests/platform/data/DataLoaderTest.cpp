@@ -39,7 +39,7 @@ class DataLoaderTest : public ::testing::Test {
 
   Scene& LoadScene(const std::string& sceneJson) {
     dir.Write("scenes/Test.json", sceneJson);
-    Scene& scene = world.CreateScene("Test", 0);
+    Scene& scene = *world.CreateScene("Test", 0);
     loader.BuildScene(world, scene, "scenes/Test.json");
     world.StartScene(scene);
     return scene;
@@ -146,7 +146,7 @@ TEST_F(DataLoaderTest, BadInputIsReportedWithFileAndPointerAndLeftOut) {
 TEST_F(DataLoaderTest, SyntaxErrorNamesLineAndColumn) {
   LogCapture log;
   dir.Write("scenes/Broken.json", "{\"objects\": [\n  {\"name\": \"A\",}\n]}");
-  Scene& scene = world.CreateScene("Broken", 0);
+  Scene& scene = *world.CreateScene("Broken", 0);
   EXPECT_FALSE(loader.BuildScene(world, scene, "scenes/Broken.json"));
   EXPECT_TRUE(log.Contains(LogLevel::Error, "scenes/Broken.json: syntax error: parse error at line 2"))
       << log.Joined();
@@ -158,7 +158,7 @@ TEST_F(DataLoaderTest, UnknownFieldIsAnErrorOnlyWhenChecking) {
   for (DataMode mode : {DataMode::Play, DataMode::Check}) {
     GameData checked(dir.Path(), mode);
     DataLoader l(checked, types);
-    Scene& scene = world.CreateScene("S", 0);
+    Scene& scene = *world.CreateScene("S", 0);
     l.BuildScene(world, scene, "scenes/Test.json");
     EXPECT_EQ(checked.Report().ErrorCount(), mode == DataMode::Check ? 1 : 0);
     EXPECT_EQ(checked.Report().WarningCount(), mode == DataMode::Check ? 0 : 1);

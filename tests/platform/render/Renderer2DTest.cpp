@@ -217,7 +217,7 @@ TEST_F(Renderer2DTest, DrawsOnlyWhatIsActiveEnabledLoadedAndInView) {
   AddSprite("Disabled", "badge.png").SetEnabled(false);
   AddSprite("No image", "");
   AddSprite("Off screen", "badge.png", {100.f, 0.f});
-  Scene& unloaded = world_.CreateScene("Loading", 1);
+  Scene& unloaded = *world_.CreateScene("Loading", 1);
   world_.CreateObject("In a scene still loading", &unloaded).AddComponent<SpriteRenderer>()->sprite =
       "badge.png";
 

@@ -1,5 +1,7 @@
 #include "platform/world/World.h"
 
+#include "platform/base/Log.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -76,7 +78,7 @@ TEST(World, DestroyNowEmptiesRefsAtOnceAndTakesChildren) {
 TEST(World, LifeCycleHooksInOrderAndStartBeforeFirstTick) {
   std::vector<std::string> journal;
   World world;
-  Scene& scene = world.CreateScene("Study", 0);
+  Scene& scene = *world.CreateScene("Study", 0);
   Object& a = world.CreateObject("A", &scene);
   Object& b = world.CreateObject("B", &scene);
   AddProbe(a, journal, "a");
@@ -145,8 +147,8 @@ TEST(World, ObjectDestroyedDuringPassGetsNoFurtherHooks) {
 
 TEST(World, FindsFollowLoadOrderThenPersistentSetInCreationOrder) {
   World world;
-  Scene& first = world.CreateScene("First", 0);
-  Scene& second = world.CreateScene("Second", 1);
+  Scene& first = *world.CreateScene("First", 0);
+  Scene& second = *world.CreateScene("Second", 1);
   world.StartScene(first);
   world.StartScene(second);
   Object& persistentEarly = world.CreateObject("P", &first);  // made first, then moved to the persistent set
@@ -193,6 +195,20 @@ TEST(World, LayersByName) {
   EXPECT_TRUE(o.SetLayerByName("Hotspots"));
   EXPECT_EQ(o.LayerName(), "Hotspots");
   EXPECT_FALSE(o.SetLayerByName("Nope"));
+}
+
+}  // namespace
+}  // namespace PX::Platform
+
+namespace PX::Platform {
+namespace {
+
+TEST(World, RefusesASceneWithoutBuildIndex) {
+  LogCapture log;
+  World world;
+  EXPECT_EQ(world.CreateScene("Nowhere", -1), nullptr);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "Scene 'Nowhere' has no build index"));
+  EXPECT_TRUE(world.Scenes().empty());
 }
 
 }  // namespace

@@ -83,7 +83,7 @@ TEST_F(EventManagerTest, UnsubscribingRemovesThatListenerAndKeepsTheOthers) {
 }
 
 TEST_F(EventManagerTest, ListenersStaySubscribedAcrossScenesUntilTheyUnsubscribe) {
-  Platform::Scene& study = world.CreateScene("Study", 1);
+  Platform::Scene& study = *world.CreateScene("Study", 1);
   world.StartScene(study);
   EventManager& studyHub = *world.CreateObject("GameEngine", &study).AddComponent<EventManager>();
   int startsHeard = 0;
@@ -91,7 +91,7 @@ TEST_F(EventManagerTest, ListenersStaySubscribedAcrossScenesUntilTheyUnsubscribe
   studyHub.Call_OnStartScene();
   world.CloseScene(study);
 
-  Platform::Scene& garden = world.CreateScene("Garden", 2);
+  Platform::Scene& garden = *world.CreateScene("Garden", 2);
   world.StartScene(garden);
   EventManager& gardenHub = *world.CreateObject("GameEngine", &garden).AddComponent<EventManager>();
   gardenHub.Call_OnStartScene();

@@ -28,8 +28,8 @@ class ConstantIDTest : public ::testing::Test {
   }
 
   Platform::World world;
-  Platform::Scene& hall = world.CreateScene("Hall", 0);
-  Platform::Scene& study = world.CreateScene("Study", 1);
+  Platform::Scene& hall = *world.CreateScene("Hall", 0);
+  Platform::Scene& study = *world.CreateScene("Study", 1);
 };
 
 TEST_F(ConstantIDTest, FindsTheComponentOfTheObjectCarryingTheNumber) {
