@@ -1,75 +1,21 @@
 // Event delivery and tombstone-list walks. Each benchmark reports "allocs": heap allocations made inside
-// its measured loop (the global operator new is replaced below to count them); the target is 0. The
+// its measured loop (counted by the replaced operator new of support/HeapCounter); the target is 0. The
 // "reference" benchmarks do the same work over a plain std::vector, for a ratio within one run.
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <functional>
 #include <memory>
-#include <new>
 #include <vector>
 
 #include "platform/base/Event.h"
 #include "platform/base/TombstoneList.h"
 #include "platform/world/Ref.h"
-
-namespace {
-std::size_t g_allocations = 0;
-
-void* CountedAllocate(std::size_t size) {
-  ++g_allocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-
-void* CountedAllocateAligned(std::size_t size, std::align_val_t align) {
-  ++g_allocations;
-  const auto alignment = static_cast<std::size_t>(align);
-  if (void* p = std::aligned_alloc(alignment, (size + alignment - 1) / alignment * alignment)) return p;
-  throw std::bad_alloc();
-}
-}  // namespace
-
-void* operator new(std::size_t size) {
-  return CountedAllocate(size);
-}
-void* operator new[](std::size_t size) {
-  return CountedAllocate(size);
-}
-void* operator new(std::size_t size, std::align_val_t align) {
-  return CountedAllocateAligned(size, align);
-}
-void* operator new[](std::size_t size, std::align_val_t align) {
-  return CountedAllocateAligned(size, align);
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::align_val_t) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p, std::align_val_t) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
-  std::free(p);
-}
+#include "support/HeapCounter.h"
 
 namespace {
 
+using PX::Bench::AllocationCount;
 using PX::Platform::Event;
 using PX::Platform::RefTarget;
 using PX::Platform::Subscription;
@@ -78,18 +24,6 @@ using PX::Platform::TombstoneList;
 constexpr int kListeners = 10;
 constexpr int kEntries = 200;
 
-// Allocations counted over a benchmark's measured loop only.
-class AllocationCount {
- public:
-  AllocationCount() : start_(g_allocations) {}
-  void Report(benchmark::State& state) const {
-    state.counters["allocs"] = static_cast<double>(g_allocations - start_);
-  }
-
- private:
-  std::size_t start_;
-};
-
 struct Listener : RefTarget {};
 
 void BM_EventRaise10Listeners(benchmark::State& state) {
@@ -97,12 +31,11 @@ void BM_EventRaise10Listeners(benchmark::State& state) {
   long sum = 0;
   std::vector<Subscription> tokens;
   for (int i = 0; i < kListeners; ++i) tokens.push_back(event.Subscribe([&sum](int x) { sum += x; }));
-  AllocationCount allocations;
+  AllocationCount allocations(state, "allocs");
   for (auto _ : state) {
     event.Raise(1);
     benchmark::DoNotOptimize(sum);
   }
-  allocations.Report(state);
 }
 BENCHMARK(BM_EventRaise10Listeners);
 
@@ -115,12 +48,11 @@ void BM_EventRaise10OwnedListeners(benchmark::State& state) {
     owners.push_back(std::make_unique<Listener>());
     tokens.push_back(event.Subscribe([&sum](int x) { sum += x; }, owners.back()->Handle()));
   }
-  AllocationCount allocations;
+  AllocationCount allocations(state, "allocs");
   for (auto _ : state) {
     event.Raise(1);
     benchmark::DoNotOptimize(sum);
   }
-  allocations.Report(state);
 }
 BENCHMARK(BM_EventRaise10OwnedListeners);
 
@@ -129,12 +61,11 @@ void BM_Reference_StdFunctionVector10(benchmark::State& state) {
   std::vector<std::function<void(int)>> listeners;
   for (int i = 0; i < kListeners; ++i) listeners.emplace_back([&sum](int x) { sum += x; });
   benchmark::DoNotOptimize(listeners.data());
-  AllocationCount allocations;
+  AllocationCount allocations(state, "allocs");
   for (auto _ : state) {
     for (auto& listener : listeners) listener(1);
     benchmark::DoNotOptimize(sum);
   }
-  allocations.Report(state);
 }
 BENCHMARK(BM_Reference_StdFunctionVector10);
 
@@ -159,12 +90,13 @@ void BM_EventRaiseWithResubscribe(benchmark::State& state) {
   for (int i = 0; i < kListeners - 1; ++i) tokens.push_back(event.Subscribe([&sum](int x) { sum += x; }));
   Resubscriber churn{&event, &sum, {}};
   churn.Subscribe();
-  AllocationCount allocations;
-  for (auto _ : state) {
-    event.Raise(1);
-    benchmark::DoNotOptimize(sum);
+  {
+    AllocationCount allocations(state, "allocs");
+    for (auto _ : state) {
+      event.Raise(1);
+      benchmark::DoNotOptimize(sum);
+    }
   }
-  allocations.Report(state);
   if (event.ListenerCount() != kListeners) state.SkipWithError("listener count drifted");
 }
 BENCHMARK(BM_EventRaiseWithResubscribe);
@@ -172,20 +104,19 @@ BENCHMARK(BM_EventRaiseWithResubscribe);
 void BM_TombstoneListWalk200(benchmark::State& state) {
   TombstoneList<int> list;
   for (int i = 0; i < kEntries; ++i) list.Add(i);
-  AllocationCount allocations;
+  AllocationCount allocations(state, "allocs");
   for (auto _ : state) {
     long sum = 0;
     for (int value : list.Walk()) sum += value;
     benchmark::DoNotOptimize(sum);
   }
-  allocations.Report(state);
 }
 BENCHMARK(BM_TombstoneListWalk200);
 
 void BM_Reference_VectorWalk200(benchmark::State& state) {
   std::vector<int> list;
   for (int i = 0; i < kEntries; ++i) list.push_back(i);
-  AllocationCount allocations;
+  AllocationCount allocations(state, "allocs");
   for (auto _ : state) {
     long sum = 0;
     for (int value : list) {
@@ -193,7 +124,6 @@ void BM_Reference_VectorWalk200(benchmark::State& state) {
       benchmark::DoNotOptimize(sum);  // keeps the loop from being vectorised away, as a walk calling out is
     }
   }
-  allocations.Report(state);
 }
 BENCHMARK(BM_Reference_VectorWalk200);
 
@@ -202,7 +132,7 @@ void BM_TombstoneListWalk200WithChurn(benchmark::State& state) {
   TombstoneList<int> list;
   for (int i = 0; i < kEntries; ++i) list.Add(i);
   int next = kEntries;
-  AllocationCount allocations;
+  AllocationCount allocations(state, "allocs");
   for (auto _ : state) {
     long sum = 0;
     bool changed = false;
@@ -216,7 +146,6 @@ void BM_TombstoneListWalk200WithChurn(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(sum);
   }
-  allocations.Report(state);
 }
 BENCHMARK(BM_TombstoneListWalk200WithChurn);
 
@@ -225,12 +154,11 @@ void BM_EventSubscribeAndReset(benchmark::State& state) {
   long sum = 0;
   std::vector<Subscription> tokens;
   for (int i = 0; i < kListeners; ++i) tokens.push_back(event.Subscribe([&sum](int x) { sum += x; }));
-  AllocationCount allocations;
+  AllocationCount allocations(state, "allocs");
   for (auto _ : state) {
     Subscription token = event.Subscribe([&sum](int x) { sum -= x; });
     benchmark::DoNotOptimize(token);
   }
-  allocations.Report(state);
 }
 BENCHMARK(BM_EventSubscribeAndReset);
 

@@ -2,16 +2,14 @@
 // scene of 200 objects: a camera, 60 sprites with the demo's images, and plain objects, some with a
 // component that ticks and some owning routines that wait on the next frame or on game time.
 //
-// The global operator new is replaced below so the figure comes with the heap allocations made inside
-// the timed loop; the target is none at all once the frame's lists are warm. The reference is the
-// recording back end fed the same number of ready-made quads (same textures, same labels), measured in
-// the same run; the ratio shows what the frame adds on top of merely recording its draws.
+// The figure comes with the heap allocations made inside the timed loop (counted by support/HeapCounter);
+// the target is none at all once the frame's lists are warm. The reference is the recording back end
+// fed the same number of ready-made quads (same textures, same labels), measured in the same run; the
+// ratio shows what the frame adds on top of merely recording its draws.
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdlib>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -20,68 +18,12 @@
 #include "platform/render/RecordingBackend.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/world/Transform.h"
-
-namespace {
-std::size_t heapAllocations = 0;
-
-void* CountedAlloc(std::size_t size) {
-  ++heapAllocations;
-  return std::malloc(size ? size : 1);
-}
-
-void* CountedAlignedAlloc(std::size_t size, std::align_val_t align) {
-  ++heapAllocations;
-  auto alignment = static_cast<std::size_t>(align);
-  std::size_t rounded = (size + alignment - 1) / alignment * alignment;
-  return std::aligned_alloc(alignment, rounded ? rounded : alignment);
-}
-}  // namespace
-
-// g++ 12 inlines these into each other and then reports malloc/free as a mismatched new/delete pair.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-  if (void* p = CountedAlloc(size)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-  return ::operator new(size);
-}
-void* operator new(std::size_t size, std::align_val_t align) {
-  if (void* p = CountedAlignedAlloc(size, align)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size, std::align_val_t align) {
-  return ::operator new(size, align);
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::align_val_t) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p, std::align_val_t) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
-  std::free(p);
-}
+#include "support/HeapCounter.h"
 
 namespace {
 
 using namespace PX::Platform;
+using PX::Bench::AllocationCount;
 using SteadyClock = std::chrono::steady_clock;
 
 constexpr PixelSize kScreen{1280, 720};
@@ -216,18 +158,18 @@ void BM_HeadlessFrame_200Objects(benchmark::State& state) {
   for (int i = 0; i < kWarmUpFrames; ++i) engine.RunFrame(Engine::kHeadlessFrameTicks);
   const int ticksBefore = TicksSoFar(scene);
 
-  const std::size_t allocationsBefore = heapAllocations;
-  auto start = SteadyClock::now();
-  for (auto _ : state) engine.RunFrame(Engine::kHeadlessFrameTicks);
-  const double frameSeconds = SecondsSince(start);
-  const std::size_t allocations = heapAllocations - allocationsBefore;
+  double frameSeconds = 0;
+  {
+    AllocationCount allocations(state, "heap_allocs_per_frame", AllocationCount::Per::Iteration);
+    auto start = SteadyClock::now();
+    for (auto _ : state) engine.RunFrame(Engine::kHeadlessFrameTicks);
+    frameSeconds = SecondsSince(start);
+  }
 
-  const auto frames = static_cast<double>(state.iterations());
   auto& draws = static_cast<RecordingBackend&>(engine.Backend()).DrawList();
   if (draws.size() != 1 + kSprites) state.SkipWithError("not every sprite was drawn");
   if (TicksSoFar(scene) - ticksBefore != static_cast<int>(scene.counters.size() * state.iterations()))
     state.SkipWithError("a Tick was missed");
-  state.counters["heap_allocs_per_frame"] = static_cast<double>(allocations) / frames;
   state.counters["draws_per_frame"] = static_cast<double>(draws.size());
   state.counters["frame_vs_bare_quads"] = frameSeconds / TimeBareQuads(state.iterations());
 }
@@ -238,10 +180,10 @@ void BM_Reference_RecordBareQuads(benchmark::State& state) {
   RecordingBackend backend(kScreen);
   BareQuads reference(backend);
   for (int i = 0; i < kWarmUpFrames; ++i) reference.Frame();
-  const std::size_t allocationsBefore = heapAllocations;
-  for (auto _ : state) reference.Frame();
-  state.counters["heap_allocs_per_frame"] =
-      static_cast<double>(heapAllocations - allocationsBefore) / static_cast<double>(state.iterations());
+  {
+    AllocationCount allocations(state, "heap_allocs_per_frame", AllocationCount::Per::Iteration);
+    for (auto _ : state) reference.Frame();
+  }
   state.counters["draws_per_frame"] = static_cast<double>(backend.DrawList().size());
 }
 BENCHMARK(BM_Reference_RecordBareQuads)->Unit(benchmark::kMicrosecond);

@@ -5,9 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
 
 #include "platform/base/Runtime.h"
@@ -33,39 +31,12 @@
 #include "px/scenes/SceneSettings.h"
 #include "px/scripting/ActionListManager.h"
 #include "px/speech/Dialog.h"
-
-namespace {
-std::size_t g_allocations = 0;
-
-void* CountedAllocate(std::size_t size) {
-  ++g_allocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-}  // namespace
-
-void* operator new(std::size_t size) {
-  return CountedAllocate(size);
-}
-void* operator new[](std::size_t size) {
-  return CountedAllocate(size);
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-  std::free(p);
-}
+#include "support/HeapCounter.h"
 
 namespace {
 
 using namespace PX;
+using Bench::AllocationCount;
 
 // A scene with `count` each of hotspots, characters, sounds and game cameras, and every icon setting on.
 struct Scene {
@@ -119,9 +90,10 @@ struct Scene {
 void BM_StateHandlerFrame(benchmark::State& state) {
   Scene scene(static_cast<int>(state.range(0)));
   scene.Frame();
-  std::size_t before = g_allocations;
-  for (auto _ : state) scene.Frame();
-  state.counters["allocs"] = static_cast<double>(g_allocations - before);
+  {
+    AllocationCount allocations(state, "allocs");
+    for (auto _ : state) scene.Frame();
+  }
   state.counters["objects"] = static_cast<double>(state.range(0) * 4);
 }
 BENCHMARK(BM_StateHandlerFrame)->Arg(10)->Arg(100)->Arg(1000);
