@@ -7,6 +7,9 @@ namespace PX {
 
 class Options : public Component {
   PX_TYPE(Options, Component)
+
+  // The language text is shown in; 0 (the designers' own) until the options profile is kept.
+  static int GetLanguage() { return 0; }
 };
 
 }  // namespace PX

@@ -1,12 +1,20 @@
 #pragma once
 // The languages and translations during play.
 
+#include <string>
+#include <vector>
+
 #include "px/core/Framework.h"
 
 namespace PX {
 
 class RuntimeLanguages : public Component {
   PX_TYPE(RuntimeLanguages, Component)
+
+  // The line's text in each language after the first; none until translations are loaded.
+  virtual std::vector<std::string> GetTranslations(int /*lineID*/) const { return {}; }
+  // The line's text in the current language; empty until translations are loaded.
+  virtual std::string GetCurrentLanguageText(int /*lineID*/) const { return {}; }
 };
 
 }  // namespace PX
