@@ -1,12 +1,17 @@
 #pragma once
 // A sound in the scene.
 
-#include "px/core/Framework.h"
+#include "px/core/RegistersWithStateHandler.h"
 
 namespace PX {
 
-class Sound : public Component {
-  PX_TYPE(Sound, Component)
+class Sound : public RegistersWithStateHandler<Sound> {
+  PX_TYPE(Sound, RegistersWithStateHandler<Sound>)
+
+  // Advances fades and volume changes; called each frame.
+  virtual void _Update() {}
+  // Applies the player's volume option for its kind again.
+  virtual void SetMaxVolume() {}
 };
 
 }  // namespace PX

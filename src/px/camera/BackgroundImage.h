@@ -1,12 +1,12 @@
 #pragma once
 // A scene's background picture.
 
-#include "px/core/Framework.h"
+#include "px/core/RegistersWithStateHandler.h"
 
 namespace PX {
 
-class BackgroundImage : public Component {
-  PX_TYPE(BackgroundImage, Component)
+class BackgroundImage : public RegistersWithStateHandler<BackgroundImage> {
+  PX_TYPE(BackgroundImage, RegistersWithStateHandler<BackgroundImage>)
 };
 
 }  // namespace PX

@@ -11,6 +11,18 @@ class MainCamera : public Component {
   // Scene start-up: `justStarted` is true when called by the scene's start-up driver.
   virtual void OnAwake(bool justStarted) { (void)justStarted; }
   virtual void OnStart() {}
+
+  // Sets the game state to Paused and has the scene pause (waiting while the scene is hidden, if canWait).
+  virtual void PauseGame(bool /*canWait*/) {}
+  // Forgets a pause that is still waiting to happen.
+  virtual void CancelPauseGame() {}
+  // Switches to the first-person camera.
+  virtual void SetFirstPerson() {}
+
+  // Frame-loop calls: after all frame updates, and in each drawing pass.
+  virtual void _LateUpdate() {}
+  virtual void DrawCameraFade() {}
+  virtual void DrawBorders() {}
 };
 
 }  // namespace PX

@@ -1,17 +1,22 @@
 #pragma once
 // A character: moves along paths, turns, talks.
 
-#include "px/core/Framework.h"
+#include "px/core/RegistersWithStateHandler.h"
 
 namespace PX {
 
-class Char : public Component {
-  PX_TYPE(Char, Component)
+class Char : public RegistersWithStateHandler<Char> {
+  PX_TYPE(Char, RegistersWithStateHandler<Char>)
 
   // Lets go of whatever it holds (before it is removed or replaced).
   virtual void ReleaseHeldObjects() {}
   // Stops following its path.
   virtual void EndPath() {}
+
+  // Frame-loop calls: each frame, after all frame updates, and each physics step.
+  virtual void _Update() {}
+  virtual void _LateUpdate() {}
+  virtual void _FixedUpdate() {}
 };
 
 }  // namespace PX

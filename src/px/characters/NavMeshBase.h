@@ -1,12 +1,17 @@
 #pragma once
 // A walkable area of the scene.
 
-#include "px/core/Framework.h"
+#include <vector>
+
+#include "px/core/RegistersWithStateHandler.h"
 
 namespace PX {
 
-class NavMeshBase : public Component {
-  PX_TYPE(NavMeshBase, Component)
+class NavMeshBase : public RegistersWithStateHandler<NavMeshBase> {
+  PX_TYPE(NavMeshBase, RegistersWithStateHandler<NavMeshBase>)
+
+  // Applies its collision rules against the given colliders (null: against none).
+  virtual void IgnoreNavMeshCollisions(const std::vector<Component*>* /*colliders*/) {}
 };
 
 }  // namespace PX

@@ -5,6 +5,8 @@
 
 namespace PX {
 
+class DetectHotspots;
+
 class Player : public Char {
   PX_TYPE(Player, Char)
 
@@ -13,6 +15,8 @@ class Player : public Char {
 
   // Makes the player ready after it is placed or made from its template.
   virtual void Initialise() {}
+  // The trigger that collects the hotspots near the player, if it has one.
+  virtual DetectHotspots* HotspotDetector() const { return nullptr; }
 
   void VisitFields(FieldVisitor& v) override {
     Super::VisitFields(v);

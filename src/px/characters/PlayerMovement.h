@@ -13,6 +13,10 @@ class PlayerMovement : public Component {
 
   // Called when the scene's objects start.
   virtual void OnStart() {}
+
+  // Frame-loop calls: the player's movement (in gameplay), then the first-person camera.
+  virtual void UpdatePlayerMovement() {}
+  virtual void UpdateFPCamera() {}
 };
 
 }  // namespace PX

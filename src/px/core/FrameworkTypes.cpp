@@ -44,6 +44,7 @@
 #include "px/menus/PlayerMenus.h"
 #include "px/objectives/RuntimeDocuments.h"
 #include "px/objectives/RuntimeObjectives.h"
+#include "px/persistence/ConstantID.h"
 #include "px/persistence/LevelStorage.h"
 #include "px/persistence/Options.h"
 #include "px/persistence/SaveSystem.h"
@@ -110,6 +111,7 @@ void RegisterFrameworkTypes(Platform::TypeRegistry& registry) {
   registry.Register<PlayerMenus>();
   registry.Register<RuntimeDocuments>();
   registry.Register<RuntimeObjectives>();
+  registry.Register<ConstantID>();
   registry.Register<LevelStorage>();
   registry.Register<Options>();
   registry.Register<SaveSystem>();

@@ -1,12 +1,15 @@
 #pragma once
 // On-screen arrows that run lists when pressed.
 
-#include "px/core/Framework.h"
+#include "px/core/RegistersWithStateHandler.h"
 
 namespace PX {
 
-class ArrowPrompt : public Component {
-  PX_TYPE(ArrowPrompt, Component)
+class ArrowPrompt : public RegistersWithStateHandler<ArrowPrompt> {
+  PX_TYPE(ArrowPrompt, RegistersWithStateHandler<ArrowPrompt>)
+
+  // Draws its arrows; called in each drawing pass.
+  virtual void DrawArrows() {}
 };
 
 }  // namespace PX

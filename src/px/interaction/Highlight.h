@@ -1,12 +1,15 @@
 #pragma once
 // Makes an object glow when its hotspot is selected.
 
-#include "px/core/Framework.h"
+#include "px/core/RegistersWithStateHandler.h"
 
 namespace PX {
 
-class Highlight : public Component {
-  PX_TYPE(Highlight, Component)
+class Highlight : public RegistersWithStateHandler<Highlight> {
+  PX_TYPE(Highlight, RegistersWithStateHandler<Highlight>)
+
+  // Advances the glow; called each frame by the frame loop.
+  virtual void _Update() {}
 };
 
 }  // namespace PX

@@ -10,6 +10,8 @@ class PlayerQTE : public Component {
 
   // Scene start-up, called by the scene's start-up driver.
   virtual void OnAwake() {}
+  // Advances the running challenge; called each frame unless the game is paused.
+  virtual void UpdateQTE() {}
 };
 
 }  // namespace PX

@@ -8,6 +8,9 @@ namespace PX {
 class RuntimeInventory : public Component {
   PX_TYPE(RuntimeInventory, Component)
 
+  // Run start-up (and restart), called by the state handler: the game's starting items.
+  virtual void OnStart() {}
+
   // Deselects the selected item.
   virtual void SetNull() {}
   virtual void RemoveRecipes() {}

@@ -5,11 +5,30 @@
 
 namespace PX {
 
+class Menu;
+
 class PlayerMenus : public Component {
   PX_TYPE(PlayerMenus, Component)
 
   // Scrolls every inventory box of every menu back to its start.
   virtual void ResetInventoryBoxes() {}
+
+  // Run start-up (makes the menus from their definitions), called by the state handler.
+  virtual void OnStart() {}
+
+  // Frame-loop calls.
+  virtual void UpdateLoadingMenus() {}
+  // Reads the keys that open and close menus.
+  virtual void CheckForInput() {}
+  virtual void UpdateAllMenus() {}
+  virtual void DrawLoadingMenus() {}
+  virtual void DrawMenus() {}
+  // The menus' engine user interface stops (or starts again) taking clicks, around cutscenes.
+  virtual void MakeUINonInteractive() {}
+  virtual void MakeUIInteractive() {}
+
+  // True while a menu that pauses the game is on (other than excludingMenu).
+  virtual bool ArePauseMenusOn(const Menu* /*excludingMenu*/ = nullptr) const { return false; }
 };
 
 }  // namespace PX

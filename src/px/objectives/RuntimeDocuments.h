@@ -8,6 +8,9 @@ namespace PX {
 class RuntimeDocuments : public Component {
   PX_TYPE(RuntimeDocuments, Component)
 
+  // Run start-up, called by the state handler.
+  virtual void OnStart() {}
+
   // Forgets the collected documents.
   virtual void ClearCollection() {}
 };

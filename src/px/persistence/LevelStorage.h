@@ -7,6 +7,9 @@ namespace PX {
 
 class LevelStorage : public Component {
   PX_TYPE(LevelStorage, Component)
+
+  // Run start-up, called by the state handler.
+  virtual void OnAwake() {}
 };
 
 }  // namespace PX

@@ -12,6 +12,10 @@ class SaveSystem : public Component {
 
   // True while a load only switches the player (the save system fills this in).
   virtual bool IsJustSwitchingPlayer() const { return false; }
+  // True while a save is being loaded (scene start-up then leaves the scene's own start to the load).
+  virtual bool IsLoadingGame() const { return false; }
+  // True while the screenshot for a save is being taken (hotspot icons stay out of it).
+  virtual bool IsTakingSaveScreenshot() const { return false; }
   virtual bool DoesPlayerDataExist(int playerID, bool checkSaveFile) const {
     (void)playerID;
     (void)checkSaveFile;

@@ -10,6 +10,9 @@ class Player;
 class SceneChanger : public Component {
   PX_TYPE(SceneChanger, Component)
 
+  // Run start-up, called by the state handler.
+  virtual void OnAwake() {}
+
   // The player carried over from the previous scene, if any.
   virtual Player* PlayerCarriedOver() const { return nullptr; }
   // Destroys the carried-over player.

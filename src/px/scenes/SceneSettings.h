@@ -1,17 +1,41 @@
 #pragma once
-// The scene's own settings: its start list and how its lists are kept.
+// The scene's own settings: its start and variable-change scripts, and how it pauses.
 
 #include "px/core/Framework.h"
 
 namespace PX {
 
+class ActionList;
+class ActionListAsset;
+
+// Whether the scene's scripts are lists placed in the scene or action-list asset files.
+enum class ActionListSource { InScene = 0, AssetFile = 1 };
+PX_ENUM_NAMES(ActionListSource, InScene, AssetFile)
+
 class SceneSettings : public Component {
   PX_TYPE(SceneSettings, Component)
 
+  ActionListSource actionListSource = ActionListSource::InScene;
+  // Run when the scene starts (unless a save is being loaded into it).
+  Ref<ActionList> cutsceneOnStart;
+  AssetRef<ActionListAsset> actionListAssetOnStart;
+  // Run when a variable changes.
+  Ref<ActionList> cutsceneOnVarChange;
+  AssetRef<ActionListAsset> actionListAssetOnVarChange;
+
   // Scene start-up, called by the scene's start-up driver.
   virtual void OnAwake() {}
-  // Called when the scene's objects start.
-  virtual void OnStart() {}
+  // Called when the scene's objects start: the game-start list, then the scene's own start script.
+  virtual void OnStart();
+  // Runs the game-start list (first scene of the run only) and then the scene's start script.
+  void PlayStartCutscene();
+
+  // Stops game time.
+  virtual void PauseGame();
+  // Lets game time run again at newScale.
+  virtual void UnpauseGame(float newScale);
+
+  void VisitFields(FieldVisitor& v) override;
 };
 
 }  // namespace PX

@@ -5,6 +5,8 @@
 
 namespace PX {
 
+class Action;
+
 class ActionListManager : public Component {
   PX_TYPE(ActionListManager, Component)
 
@@ -13,6 +15,14 @@ class ActionListManager : public Component {
 
   // Scene start-up, called by the scene's start-up driver.
   virtual void OnAwake() {}
+
+  // Advances the running lists; called each frame by the frame loop.
+  virtual void UpdateActionListManager() {}
+  // True while a running list (other than the one of actionToIgnore) stops gameplay.
+  virtual bool IsGameplayBlocked(const Action* /*actionToIgnore*/ = nullptr,
+                                 bool /*showSaveDebug*/ = false) const {
+    return false;
+  }
 };
 
 }  // namespace PX

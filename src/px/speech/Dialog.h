@@ -13,6 +13,10 @@ class Dialog : public Component {
 
   // Scene start-up, called by the scene's start-up driver.
   virtual void OnAwake() {}
+
+  // Frame-loop calls: advances the spoken lines each frame, and again after all frame updates.
+  virtual void _Update() {}
+  virtual void _LateUpdate() {}
 };
 
 }  // namespace PX

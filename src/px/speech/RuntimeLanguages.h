@@ -15,6 +15,8 @@ class RuntimeLanguages : public Component {
   virtual std::vector<std::string> GetTranslations(int /*lineID*/) const { return {}; }
   // The line's text in the current language; empty until translations are loaded.
   virtual std::string GetCurrentLanguageText(int /*lineID*/) const { return {}; }
+  // Run start-up, called by the state handler when the persistent engine object is made.
+  virtual void OnAwake() {}
 };
 
 }  // namespace PX

@@ -1,0 +1,28 @@
+#pragma once
+// The main record of a save: the run-wide state that belongs to no single player. Each owner fills its
+// fields while saving and reads them back while loading; the save system writes the record, with its keys
+// in the order declared here. Variables, menus, music, ambience, objectives and the rest join as their
+// owners learn to save.
+
+#include "px/core/Framework.h"
+
+namespace PX {
+
+struct MainData {
+  // The systems that scripts turned off (the state handler's). The draggables switch is not kept.
+  bool cursorIsOff = false;
+  bool inputIsOff = false;
+  bool interactionIsOff = false;
+  bool menuIsOff = false;
+  bool movementIsOff = false;
+  bool cameraIsOff = false;
+  bool triggerIsOff = false;
+  bool playerIsOff = false;
+
+  void VisitFields(FieldVisitor& v) {
+    PX_FIELDS(v, cursorIsOff, inputIsOff, interactionIsOff, menuIsOff, movementIsOff, cameraIsOff,
+              triggerIsOff, playerIsOff);
+  }
+};
+
+}  // namespace PX

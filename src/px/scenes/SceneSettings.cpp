@@ -1,0 +1,54 @@
+#include "px/scenes/SceneSettings.h"
+
+#include "platform/app/Engine.h"
+#include "px/core/KickStarter.h"
+#include "px/core/Resources.h"
+#include "px/core/StateHandler.h"
+#include "px/persistence/SaveSystem.h"
+#include "px/scripting/ActionList.h"
+#include "px/scripting/ActionListAsset.h"
+#include "px/scripting/AdvGame.h"
+
+namespace PX {
+
+namespace {
+void SetEngineTimeScale(float scale) {
+  if (Platform::Engine* engine = Resources::ActiveEngine()) engine->GetClock().SetTimeScale(scale);
+}
+}  // namespace
+
+void SceneSettings::OnStart() {
+  if (!KickStarter::settingsManager() || KickStarter::IsInLoadingScene()) return;
+  // A save being loaded brings its own scene state and runs the scene's on-load script instead.
+  SaveSystem* saves = KickStarter::saveSystem();
+  if (saves && saves->IsLoadingGame()) return;
+  PlayStartCutscene();
+}
+
+void SceneSettings::PlayStartCutscene() {
+  StateHandler* handler = KickStarter::stateHandler();
+  if (handler) handler->PlayGlobalOnStart();
+  // OnStartScene is raised here once the event hub has it.
+  if (actionListSource != ActionListSource::AssetFile) return;  // in-scene lists run once lists can run
+  const ActionListAsset* asset = actionListAssetOnStart.Get();
+  if (!asset) return;
+  if (handler) handler->SetGameState(GameState::Normal);
+  AdvGame::RunActionListAsset(asset, -1, 0);
+}
+
+void SceneSettings::PauseGame() {
+  // Sounds that do not play through a pause are paused a frame later, once the engine has audio.
+  SetEngineTimeScale(0.0f);
+}
+
+void SceneSettings::UnpauseGame(float newScale) {
+  SetEngineTimeScale(newScale);
+}
+
+void SceneSettings::VisitFields(FieldVisitor& v) {
+  Super::VisitFields(v);
+  PX_FIELDS(v, actionListSource, cutsceneOnStart, actionListAssetOnStart, cutsceneOnVarChange,
+            actionListAssetOnVarChange);
+}
+
+}  // namespace PX
