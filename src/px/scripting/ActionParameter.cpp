@@ -203,8 +203,8 @@ std::string ActionParameter::GetSaveData() const {
 
 void ActionParameter::LoadData(const std::string& text) {
   auto warnNotNumber = [this, &text](const char* kind) {
-    PXDebug::LogWarning("Cannot read '" + text + "' as " + kind + " for parameter '" + label + "' (ID=" +
-                        Platform::FormatInt(ID) + ") - using 0 instead.");
+    PXDebug::LogWarning("Cannot read '" + text + "' as " + kind + " for parameter '" + label +
+                        "' (ID=" + Platform::FormatInt(ID) + ") - using 0 instead.");
   };
   switch (parameterType) {
     case ParameterType::SceneObject: {

@@ -34,7 +34,8 @@ class AdvGame {
   // with the current scene's local variables unless a component is given; parameter tokens only when
   // parameters are given.
   static std::string ConvertTokens(const std::string& text);
-  static std::string ConvertTokens(const std::string& text, int language, LocalVariables* localVariables = nullptr,
+  static std::string ConvertTokens(const std::string& text, int language,
+                                   LocalVariables* localVariables = nullptr,
                                    std::span<const ActionParameter> parameters = {});
 
   // A designer's formula worked out as a number (see FormulaEvaluator); nothing when it is empty, does not

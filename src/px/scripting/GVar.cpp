@@ -236,8 +236,8 @@ void GVar::CopyFromVariable(GVar& other, VariableLocation otherLocation) {
     SetValue(number);
   } else if (type == VariableType::String) {
     SetTextValue(other.GetValue());
-    bool otherTranslates = other.canTranslate &&
-                           (other.type == VariableType::String || other.type == VariableType::PopUp);
+    bool otherTranslates =
+        other.canTranslate && (other.type == VariableType::String || other.type == VariableType::PopUp);
     if (canTranslate && otherTranslates) {
       if (other.type == VariableType::String) {
         runtimeTranslations = other.runtimeTranslations;

@@ -31,7 +31,7 @@ class GVar {
   std::vector<std::string> popUps;  // a PopUp's own labels, when it has no shared set
   Vector3 vector3Val;
   VarLink link = VarLink::None;
-  std::string pmVar;  // the linked variable's name in the other tool
+  std::string pmVar;               // the linked variable's name in the other tool
   bool updateLinkOnStart = false;  // at start, read the linked value instead of writing ours
   bool canTranslate = true;
   int popUpID = 0;  // above 0: the shared PopUpLabelData that supplies the labels

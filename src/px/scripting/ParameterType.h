@@ -19,7 +19,7 @@ enum class ParameterType {
   Document = 10,
   ComponentVariable = 11,  // a Variables component, and the variable's ID in intValue
 };
-PX_ENUM_NAMES(ParameterType, SceneObject, InventoryItem, GlobalVariable, LocalVariable, String, Float, Integer,
-              Boolean, AssetObject, Vector3, Document, ComponentVariable)
+PX_ENUM_NAMES(ParameterType, SceneObject, InventoryItem, GlobalVariable, LocalVariable, String, Float,
+              Integer, Boolean, AssetObject, Vector3, Document, ComponentVariable)
 
 }  // namespace PX

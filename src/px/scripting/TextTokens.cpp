@@ -47,7 +47,8 @@ std::optional<FoundToken> FindFirst(const std::string& text, std::string_view op
 // bad token is logged once however many passes run.
 class Conversion {
  public:
-  Conversion(std::string text, int language, LocalVariables* local, std::span<const ActionParameter> parameters)
+  Conversion(std::string text, int language, LocalVariables* local,
+             std::span<const ActionParameter> parameters)
       : text_(std::move(text)), language_(language), local_(local), parameters_(parameters) {}
 
   std::string Run() {
@@ -92,7 +93,8 @@ class Conversion {
     }
     bool withParameters = !parameters_.empty();
     return Replace("[line:", [this](const FoundToken& t) { return LineText(t); }) &&
-           (!withParameters || Replace("[param:", [this](const FoundToken& t) { return ParameterValue(t); })) &&
+           (!withParameters ||
+            Replace("[param:", [this](const FoundToken& t) { return ParameterValue(t); })) &&
            Replace("[var:", [this](const FoundToken& t) { return GlobalValue(t); }) &&
            Replace("[Var:", [this](const FoundToken& t) { return GlobalValue(t); }) &&
            Replace("[localvar:", [this](const FoundToken& t) { return LocalValue(t); }) &&

@@ -26,8 +26,8 @@ std::string ValueText(const GVar& variable) {
 }
 
 void WarnNotNumber(const std::string& text, const GVar& variable) {
-  PXDebug::LogWarning("Cannot read '" + text + "' as a number for variable '" + variable.label + "' (ID=" +
-                      Platform::FormatInt(variable.id) + ") - using 0 instead.");
+  PXDebug::LogWarning("Cannot read '" + text + "' as a number for variable '" + variable.label +
+                      "' (ID=" + Platform::FormatInt(variable.id) + ") - using 0 instead.");
 }
 
 int ReadInt(const std::string& text, const GVar& variable) {
@@ -73,7 +73,8 @@ void ApplyEntry(const std::vector<std::string>& parts, GVar& variable) {
 
 }  // namespace
 
-std::string VariablesData::Create(const std::vector<GVar>& vars, bool isOptionsData, VariableLocation location) {
+std::string VariablesData::Create(const std::vector<GVar>& vars, bool isOptionsData,
+                                  VariableLocation location) {
   std::vector<std::string> entries;
   entries.reserve(vars.size());
   for (const GVar& variable : vars) {
@@ -91,7 +92,8 @@ void VariablesData::Apply(const std::string& text, std::vector<GVar>& vars, bool
     std::vector<std::string> parts = SaveText::Split(entry, ":");
     int id = 0;
     if (parts.size() < 2 || !Platform::ParseInt(parts[0], id)) {
-      PXDebug::LogWarning("Skipping the variable entry '" + entry + "': it does not start with an ID and a value.");
+      PXDebug::LogWarning("Skipping the variable entry '" + entry +
+                          "': it does not start with an ID and a value.");
       continue;
     }
     for (GVar& variable : vars) {
