@@ -1,5 +1,7 @@
 #include "ScriptingWorld.h"
 
+#include <stdexcept>
+
 #include "px/core/KickStarter.h"
 #include "px/core/StateHandler.h"
 #include "px/events/EventManager.h"
