@@ -1,6 +1,8 @@
 #pragma once
 // A character: moves along paths, turns, talks.
 
+#include <string>
+
 #include "px/core/RegistersWithStateHandler.h"
 
 namespace PX {
@@ -17,6 +19,10 @@ class Char : public RegistersWithStateHandler<Char> {
   virtual void _Update() {}
   virtual void _LateUpdate() {}
   virtual void _FixedUpdate() {}
+
+  // The name shown to the player in that language (0: the designers' own); the object's name until
+  // characters keep display names.
+  virtual std::string GetName(int /*language*/) const { return Name(); }
 };
 
 }  // namespace PX

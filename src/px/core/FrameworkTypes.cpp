@@ -60,6 +60,7 @@
 #include "px/scripting/ActionsManager.h"
 #include "px/scripting/LocalVariables.h"
 #include "px/scripting/RuntimeVariables.h"
+#include "px/scripting/Variables.h"
 #include "px/scripting/VariablesManager.h"
 #include "px/speech/Dialog.h"
 #include "px/speech/RuntimeLanguages.h"
@@ -127,6 +128,7 @@ void RegisterFrameworkTypes(Platform::TypeRegistry& registry) {
   registry.Register<ActionsManager>();
   registry.Register<LocalVariables>();
   registry.Register<RuntimeVariables>();
+  registry.Register<Variables>();
   registry.Register<VariablesManager>();
   registry.Register<Dialog>();
   registry.Register<RuntimeLanguages>();

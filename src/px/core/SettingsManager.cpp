@@ -1,7 +1,6 @@
 #include "px/core/SettingsManager.h"
 
-#include <algorithm>
-
+#include "px/core/LowestFreeID.h"
 #include "px/scripting/ActionListAsset.h"
 
 namespace PX {
@@ -34,17 +33,9 @@ const PlayerPrefab* SettingsManager::GetPlayer(int ID) const {
 
 int SettingsManager::GetEmptyPlayerID() const {
   std::vector<int> used;
-  for (const auto& p : players)
-    if (p.ID >= 0) used.push_back(p.ID);
-  std::sort(used.begin(), used.end());
-  int candidate = 0;
-  for (int id : used) {
-    if (id == candidate)
-      ++candidate;
-    else if (id > candidate)
-      break;
-  }
-  return candidate;
+  used.reserve(players.size());
+  for (const auto& p : players) used.push_back(p.ID);
+  return LowestFreeID(used);
 }
 
 void SettingsManager::VisitFields(FieldVisitor& v) {

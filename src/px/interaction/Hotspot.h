@@ -1,6 +1,8 @@
 #pragma once
 // A place in the scene that can be examined, used or given items.
 
+#include <string>
+
 #include "px/core/RegistersWithStateHandler.h"
 
 namespace PX {
@@ -24,6 +26,10 @@ class Hotspot : public RegistersWithStateHandler<Hotspot> {
 
   // Turns it off while another camera than its own is active.
   virtual void LimitToCamera(_Camera* /*camera*/) {}
+
+  // The name shown to the player in that language (0: the designers' own); the object's name until hotspot
+  // names and their translations are kept.
+  virtual std::string GetName(int /*language*/) const { return Name(); }
 };
 
 }  // namespace PX

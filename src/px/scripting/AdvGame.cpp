@@ -3,6 +3,10 @@
 #include "platform/base/Runtime.h"
 #include "px/core/References.h"
 #include "px/core/Resources.h"
+#include "px/persistence/Options.h"
+#include "px/scripting/ActionParameter.h"
+#include "px/scripting/FormulaEvaluator.h"
+#include "px/scripting/TextTokens.h"
 
 namespace PX {
 
@@ -31,6 +35,19 @@ const References* AdvGame::GetReferences() {
 
 void AdvGame::ClearReferencesCache() {
   Resources::Provide(kReferences, nullptr);
+}
+
+std::string AdvGame::ConvertTokens(const std::string& text) {
+  return ConvertTokens(text, Options::GetLanguage());
+}
+
+std::string AdvGame::ConvertTokens(const std::string& text, int language, LocalVariables* localVariables,
+                                   std::span<const ActionParameter> parameters) {
+  return TextTokens::Convert(text, language, localVariables, parameters);
+}
+
+std::optional<double> AdvGame::CalculateFormula(std::string_view formula) {
+  return FormulaEvaluator::Evaluate(formula);
 }
 
 }  // namespace PX

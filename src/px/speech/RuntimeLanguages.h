@@ -1,6 +1,9 @@
 #pragma once
 // The languages and translations during play.
 
+#include <string>
+#include <vector>
+
 #include "px/core/Framework.h"
 
 namespace PX {
@@ -8,6 +11,10 @@ namespace PX {
 class RuntimeLanguages : public Component {
   PX_TYPE(RuntimeLanguages, Component)
 
+  // The line's text in each language after the first; none until translations are loaded.
+  virtual std::vector<std::string> GetTranslations(int /*lineID*/) const { return {}; }
+  // The line's text in the current language; empty until translations are loaded.
+  virtual std::string GetCurrentLanguageText(int /*lineID*/) const { return {}; }
   // Run start-up, called by the state handler when the persistent engine object is made.
   virtual void OnAwake() {}
 };
