@@ -43,7 +43,7 @@ GVar& Find(std::vector<GVar>& vars, int id) {
 }  // namespace
 
 ScriptingWorld::ScriptingWorld()
-    : scene(world.CreateScene("Study", 0)),
+    : scene(*world.CreateScene("Study", 0)),
       runtime(*MakePersistentEngine(world).GetComponent<RuntimeVariables>()),
       hub(*world.CreateObject("GameEngine", &scene).AddComponent<EventManager>()),
       local(*hub.GetObject().AddComponent<LocalVariables>()) {
