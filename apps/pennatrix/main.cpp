@@ -1,6 +1,7 @@
 // Plays a game's data: in a window when there is a display, otherwise headless with an autoplay run that
-// prints its progress and writes a screenshot.
+// prints its progress and writes screenshots (the first frame, one each minute of play, and the last).
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -29,6 +30,15 @@ struct Options {
 
 constexpr std::int64_t kDefaultHeadlessFrames = 300;  // five seconds at 60 Hz
 constexpr const char* kDefaultScreenshot = "out/pennatrix-headless.png";
+constexpr std::int64_t kFramesPerProgressLine = 60;
+constexpr std::int64_t kFramesPerScreenshot = 3600;
+
+// Where the autoplay's intermediate pictures go: beside the last frame's, numbered by frame.
+std::string StepScreenshot(const std::string& last, std::int64_t frame) {
+  std::filesystem::path path(last);
+  std::string stem = path.stem().string() + "-" + std::to_string(frame);
+  return (path.parent_path() / (stem + path.extension().string())).string();
+}
 
 void PrintHelp() {
   std::fputs(
@@ -111,12 +121,15 @@ int RunHeadless(Engine& engine, const Options& options) {
   std::printf("pennatrix: headless autoplay of %s, %lld frames\n", options.data.c_str(),
               static_cast<long long>(frames));
   for (std::int64_t frame = 1; frame <= frames && !engine.QuitRequested(); ++frame) {
-    if (frame == frames) engine.RequestScreenshot(screenshot);
+    if (frame == frames)
+      engine.RequestScreenshot(screenshot);
+    else if (frame == 1 || frame % kFramesPerScreenshot == 0)
+      engine.RequestScreenshot(StepScreenshot(screenshot, frame));
     engine.RunFrame(Engine::kHeadlessFrameTicks);
-    if (frame % 60 == 0 || frame == frames) {
+    if (frame % kFramesPerProgressLine == 0 || frame == frames) {
       Scene* scene = engine.GetWorld().ActiveScene();
       std::printf("  frame %lld, %s s: scene '%s', %zu objects\n", static_cast<long long>(frame),
-                  FormatDouble(engine.GetClock().Time()).c_str(), scene ? scene->Name().c_str() : "(none)",
+                  FormatDouble(std::round(engine.GetClock().Time() * 100.0) / 100.0).c_str(), scene ? scene->Name().c_str() : "(none)",
                   scene ? scene->ObjectCount() : 0u);
     }
   }
