@@ -142,7 +142,7 @@ T* FindInLoadedScenes() {
 }
 
 template <class T>
-const T* ResolveManager(const T*& cached, AssetRef<T> References::*field) {
+const T* ResolveManager(const T*& cached, AssetRef<T> ManagerSet::*field) {
   if (cached) return cached;
   const References* references = AdvGame::GetReferences();
   if (!references) return nullptr;

@@ -7,21 +7,12 @@
 
 namespace PX {
 
-class ManagerPackage : public Reflected {
+class ManagerPackage : public Reflected, public ManagerSet {
   PX_TYPE(ManagerPackage, Reflected)
 
   std::string name = "ManagerPackage";
-  AssetRef<ActionsManager> actionsManager;
-  AssetRef<SceneManager> sceneManager;
-  AssetRef<SettingsManager> settingsManager;
-  AssetRef<InventoryManager> inventoryManager;
-  AssetRef<VariablesManager> variablesManager;
-  AssetRef<SpeechManager> speechManager;
-  AssetRef<CursorManager> cursorManager;
-  AssetRef<MenuManager> menuManager;
 
-  // All eight are set.
-  bool IsFullyAssigned() const;
+  bool IsFullyAssigned() const { return AllSet(); }
   // Copies each manager that is set into `references` and logs how many were copied.
   void AssignManagers(References* references) const;
 

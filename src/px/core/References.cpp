@@ -4,8 +4,8 @@ namespace PX {
 
 void References::VisitFields(FieldVisitor& v) {
   Super::VisitFields(v);
-  PX_FIELDS(v, actionsManager, sceneManager, settingsManager, inventoryManager, variablesManager,
-            speechManager, cursorManager, menuManager, viewingMenuManager);
+  VisitManagers(v);
+  PX_FIELDS(v, viewingMenuManager);
 }
 
 }  // namespace PX
