@@ -1,5 +1,6 @@
 // Developer commands for a game's data.
 //   pxtool check DIR     load every data file and report what is wrong (exit 1 when anything is)
+//   pxtool actions       list every kind of action designers can use
 
 #include <cstdio>
 #include <cstring>
@@ -11,6 +12,7 @@
 #include "platform/data/DataCheck.h"
 #include "platform/data/GameData.h"
 #include "px/core/FrameworkDataCheck.h"
+#include "px/scripting/ActionCatalogue.h"
 
 namespace {
 
@@ -18,7 +20,9 @@ void PrintUsage() {
   std::fputs(
       "usage: pxtool COMMAND [ARGS]\n"
       "  check DIR   load every data file of the game in DIR and report syntax errors, unknown types and\n"
-      "              fields, wrong value types, broken links and missing templates or assets\n",
+      "              fields, wrong value types, broken links and missing templates or assets\n"
+      "  actions     list every kind of action, one a line: class name, category, title and, for a kind\n"
+      "              with other than one ending, check, choice or parallel (tab-separated)\n",
       stdout);
 }
 
@@ -56,6 +60,10 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (argc == 3 && std::strcmp(argv[1], "check") == 0) return Check(argv[2]);
+  if (argc == 2 && std::strcmp(argv[1], "actions") == 0) {
+    std::fputs(PX::ActionCatalogue::DesignerListing().c_str(), stdout);
+    return 0;
+  }
   PrintUsage();
   return 2;
 }
