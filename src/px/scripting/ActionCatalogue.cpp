@@ -284,8 +284,10 @@ constexpr std::array kKinds = {
 
 std::string_view EndingsMark(const ActionKindInfo& info) {
   if (info.isCheck) return "check";
-  if (info.isChoice) return "choice";
-  return info.endings == 1 ? "" : "parallel";
+  // The listing marks every kind with more than one ending: a parallel action's several endings are
+  // marked like a choice's.
+  if (info.isChoice || info.endings != 1) return "choice";
+  return "";
 }
 
 }  // namespace

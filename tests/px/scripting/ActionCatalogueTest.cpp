@@ -279,7 +279,7 @@ TEST(ActionCatalogueTest, DesignerListingHasOneTabSeparatedLinePerKind) {
         std::string(info.className) + "\t" + std::string(info.category) + "\t" + std::string(info.title);
     if (info.isCheck) expected += "\tcheck";
     if (info.isChoice) expected += "\tchoice";
-    if (info.className == "ActionParallel") expected += "\tparallel";
+    if (info.className == "ActionParallel") expected += "\tchoice";
     EXPECT_EQ(lines[i], expected);
   }
   EXPECT_EQ(lines.front(), "ActionCheckActionList\tActionList\tCheck running\tcheck");
