@@ -31,6 +31,14 @@ void ActionListTarget::AssignValues(const Action& owner, Action::Parameters para
     owner.LogError("Cannot find the ActionList asset '" + named.path + "'.");
 }
 
+ActionList* ActionListTarget::List() const {
+  return listSource == ActionListSource::InScene ? runtimeList_.Get() : nullptr;
+}
+
+const ActionListAsset* ActionListTarget::Asset() const {
+  return listSource == ActionListSource::AssetFile ? runtimeAsset_ : nullptr;
+}
+
 bool ActionListTarget::IsSkippable() const {
   if (const ActionList* list = List()) return list->IsSkippable();
   if (const ActionListAsset* asset = Asset()) return asset->IsSkippable();

@@ -24,10 +24,8 @@ struct ActionListTarget {
   // Works out the target for this run (logging, through `owner`, a link that names nothing).
   void AssignValues(const Action& owner, Action::Parameters parameters);
   // The target worked out by AssignValues, by its source; null when it names nothing.
-  ActionList* List() const { return listSource == ActionListSource::InScene ? runtimeList_.Get() : nullptr; }
-  const ActionListAsset* Asset() const {
-    return listSource == ActionListSource::AssetFile ? runtimeAsset_ : nullptr;
-  }
+  ActionList* List() const;
+  const ActionListAsset* Asset() const;
   bool IsSet() const { return List() || Asset(); }
   bool IsSkippable() const;
   // True when the target holds that action (an action aiming at its own list).

@@ -31,11 +31,13 @@ void ActionPauseActionList::PauseTarget() {
 }
 
 bool ActionPauseActionList::TargetsStillPausing() const {
+  // A paused list has finished pausing once it has ended, holding its resume indices. The action's own list
+  // ends only after this action: it does not wait for itself.
+  const ActionListManager* manager = KickStarter::actionListManager();
+  if (!manager) return false;
   for (const Ref<ActionList>& list : pausing_) {
     const ActionList* paused = list.Get();
-    // The action's own list finishes pausing only once this action is done: it does not wait for itself.
-    if (paused && paused != ParentList() && paused->pauseWhenActionFinishes && paused->AreActionsRunning())
-      return true;
+    if (paused && paused != ParentList() && manager->IsListRunning(paused)) return true;
   }
   return false;
 }
