@@ -28,13 +28,17 @@ void Action::Reset(ActionList* /*list*/) {
   isRunning = false;
 }
 
-ActionEnd Action::GenerateActionEnd() const {
+ActionEnd Action::DesignedEnding(int /*i*/) const {
   ActionEnd end;
   end.resultAction = endAction;
   end.skipAction = skipAction;
   end.linkedCutscene = linkedCutscene;
   end.linkedAsset = linkedAsset;
-  return end.Resolved();
+  return end;
+}
+
+ActionEnd Action::GenerateActionEnd() const {
+  return DesignedEnding(0).Resolved();
 }
 
 void Action::SetOutput(const ActionEnd& actionEnd) {

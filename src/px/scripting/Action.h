@@ -85,6 +85,11 @@ class Action : public Reflected {
   // The number of endings; two or more make the action a check, whose branch a skip repeats.
   virtual int NumSockets() const { return numSockets; }
   bool HasSeveralEndings() const { return NumSockets() >= 2; }
+  // The endings as designed (Skip targets unsettled), one per outgoing path: the single ending here, pass
+  // and fail for checks, each ending of choices and parallel actions.
+  virtual int NumEndings() const { return 1; }
+  virtual ActionEnd DesignedEnding(int i) const;
+
   // Whether a skipped check takes its remembered branch instead of testing again.
   virtual bool RepeatsBranchWhenSkipped() const { return true; }
 

@@ -10,12 +10,17 @@ ActionEnd ActionCheck::End(const Actions& actions) {
 }
 
 ActionEnd ActionCheck::ProcessResult(bool result, const Actions& /*actions*/) const {
+  return DesignedEnding(result ? 0 : 1).Resolved();
+}
+
+ActionEnd ActionCheck::DesignedEnding(int i) const {
+  const bool pass = i == 0;
   ActionEnd end;
-  end.resultAction = result ? resultActionTrue : resultActionFail;
-  end.skipAction = result ? skipActionTrue : skipActionFail;
-  end.linkedCutscene = result ? linkedCutsceneTrue : linkedCutsceneFail;
-  end.linkedAsset = result ? linkedAssetTrue : linkedAssetFail;
-  return end.Resolved();
+  end.resultAction = pass ? resultActionTrue : resultActionFail;
+  end.skipAction = pass ? skipActionTrue : skipActionFail;
+  end.linkedCutscene = pass ? linkedCutsceneTrue : linkedCutsceneFail;
+  end.linkedAsset = pass ? linkedAssetTrue : linkedAssetFail;
+  return end;
 }
 
 void ActionCheck::SetOutputs(const ActionEnd& onPass, const ActionEnd& onFail) {

@@ -25,6 +25,10 @@ class ActionCheck : public Action {
   ActionEnd ProcessResult(bool result, const Actions& actions) const;
   void SetOutputs(const ActionEnd& actionEndOnPass, const ActionEnd& actionEndOnFail);
 
+  // 0: the pass ending, 1: the fail ending.
+  int NumEndings() const override { return 2; }
+  ActionEnd DesignedEnding(int i) const override;
+
   void VisitFields(FieldVisitor& v) override;
 
  protected:

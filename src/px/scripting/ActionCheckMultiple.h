@@ -13,6 +13,10 @@ class ActionCheckMultiple : public Action {
   std::vector<ActionEnd> endings;
 
   int NumSockets() const override { return static_cast<int>(endings.size()); }
+  int NumEndings() const override { return static_cast<int>(endings.size()); }
+  ActionEnd DesignedEnding(int i) const override {
+    return i >= 0 && i < NumEndings() ? endings[static_cast<std::size_t>(i)] : GenerateStopActionEnd();
+  }
 
   // Ending number i with a Skip's target settled; a stop for a number that has no ending.
   ActionEnd ProcessResult(int i, const Actions& actions) const;

@@ -16,8 +16,8 @@
 namespace PX {
 namespace {
 
+using PX::Test::ListWorld;
 using Test::Journal;
-using Test::ListWorld;
 using Test::Steps;
 
 // Notes "draw" in every drawing pass, so a journal shows what happened after drawing.
@@ -47,7 +47,8 @@ class ActionListTest : public ::testing::Test {
 // --- Running and waiting --------------------------------------------------------------------------------
 
 TEST_F(ActionListTest, InstantActionsRunWithinTheStartAndTheListEndsAtTheEndOfTheFrame) {
-  Cutscene& list = world.AddList("Intro", Steps(world.Note("a"), ActionPause::CreateNew(0.f), world.Note("b")));
+  Cutscene& list =
+      world.AddList("Intro", Steps(world.Note("a"), ActionPause::CreateNew(0.f), world.Note("b")));
   list.Interact();
   EXPECT_EQ(journal, (Journal{"begin:Intro", "a", "b"})) << "a wait of 0 finishes in the same frame";
   EXPECT_TRUE(world.lists->IsListRunning(&list));
@@ -59,7 +60,8 @@ TEST_F(ActionListTest, InstantActionsRunWithinTheStartAndTheListEndsAtTheEndOfTh
 TEST_F(ActionListTest, ANegativeWaitResumesAtTheEndOfItsFrameAfterDrawing) {
   Object& marker = world.engine.GetWorld().CreateObject("Marker");
   marker.AddComponent<DrawMark>()->journal = &journal;
-  Cutscene& list = world.AddList("Intro", Steps(world.Note("before"), ActionPause::CreateNew(-1.f), world.Note("after")));
+  Cutscene& list =
+      world.AddList("Intro", Steps(world.Note("before"), ActionPause::CreateNew(-1.f), world.Note("after")));
   list.Interact();
   journal.clear();
   world.RunFrame();
@@ -109,7 +111,8 @@ TEST_F(ActionListTest, StartsOutsideTheListEndItWithoutRunningAnything) {
 }
 
 TEST_F(ActionListTest, ASkipTargetOutsideTheListEndsIt) {
-  Cutscene& list = world.AddList("Intro", Steps(Ending(world.Note("a"), ResultAction::Skip, 7), world.Note("b")));
+  Cutscene& list =
+      world.AddList("Intro", Steps(Ending(world.Note("a"), ResultAction::Skip, 7), world.Note("b")));
   list.Interact();
   world.RunFrame();
   EXPECT_EQ(journal, (Journal{"begin:Intro", "a", "end:Intro"}));
@@ -214,10 +217,10 @@ TEST_F(ActionListTest, AnEndlessChainOfInstantActionsGoesOnNextFrameWithAWarning
 
 // 0: parallel to 1 and 3; 1: a (1 s), 2: a2, stop; 3: b (2 s), 4: b2, stop.
 Cutscene& TwoBranches(ListWorld& world) {
-  return world.AddList(
-      "Branches", Steps(ActionParallel::CreateNew({ActionEnd::SkipTo(1), ActionEnd::SkipTo(3)}),
-                        world.Note("a", {1.f}), Ending(world.Note("a2"), ResultAction::Stop), world.Note("b", {2.f}),
-                        Ending(world.Note("b2"), ResultAction::Stop)));
+  return world.AddList("Branches",
+                       Steps(ActionParallel::CreateNew({ActionEnd::SkipTo(1), ActionEnd::SkipTo(3)}),
+                             world.Note("a", {1.f}), Ending(world.Note("a2"), ResultAction::Stop),
+                             world.Note("b", {2.f}), Ending(world.Note("b2"), ResultAction::Stop)));
 }
 
 TEST_F(ActionListTest, ParallelBranchesRunSideBySide) {
@@ -252,6 +255,42 @@ TEST(ActionListCasesTest, APausedListResumesAtEveryActionThatWasRunning) {
     EXPECT_EQ(fresh.journal, c.afterResume) << (c.rerun ? "rerun" : "go on");
     EXPECT_TRUE(fresh.lists->IsListRunning(&list));
   }
+}
+
+}  // namespace
+}  // namespace PX
+
+namespace PX {
+namespace {
+
+TEST(ActionListParametersTest, AListWithAnAssetSourceSharesTheAssetsParametersOrCopiesTheDefaults) {
+  for (bool sync : {true, false}) {
+    PX::Test::ListWorld world;
+    ActionListAsset& asset = world.AddAsset("Shared", PX::Test::Steps(world.Note("a")));
+    asset.useParameters = true;
+    ActionParameter& defaults = asset.parameters.emplace_back(0);
+    defaults.label = "Clue";
+    defaults.parameterType = ParameterType::Integer;
+    defaults.intValue = 1;
+    Cutscene& list = world.AddList("User");
+    list.source = ActionListSource::AssetFile;
+    list.assetFile = AssetRef<ActionListAsset>(&asset, "actionlists/Shared");
+    list.syncParamValues = sync;
+    ASSERT_NE(list.GetParameter("Clue"), nullptr);
+    list.GetParameter(0)->SetValue(5);
+    EXPECT_EQ(asset.GetParameter(0)->intValue, sync ? 5 : 1) << (sync ? "shared" : "own copies");
+    EXPECT_EQ(list.GetParameterData(), "5");
+    EXPECT_EQ(list.GetActions()[0].get(), asset.actions[0].get()) << "it runs the asset's actions";
+  }
+}
+
+TEST(ActionListParametersTest, AListWithoutParametersHasNone) {
+  PX::Test::ListWorld world;
+  Cutscene& list = world.AddList("Plain");
+  list.parameters.emplace_back(0);
+  EXPECT_EQ(list.NumParameters(), 0);
+  EXPECT_EQ(list.GetParameter(0), nullptr);
+  EXPECT_EQ(list.GetParameterData(), "");
 }
 
 }  // namespace

@@ -18,6 +18,10 @@ class ActionParallel : public Action {
   static std::unique_ptr<ActionParallel> CreateNew(std::vector<ActionEnd> branches);
 
   int NumSockets() const override { return static_cast<int>(endings.size()); }
+  int NumEndings() const override { return static_cast<int>(endings.size()); }
+  ActionEnd DesignedEnding(int i) const override {
+    return i >= 0 && i < NumEndings() ? endings[static_cast<std::size_t>(i)] : GenerateStopActionEnd();
+  }
   // Every ending, a Skip's target settled.
   std::vector<ActionEnd> Ends(const Actions& actions, bool doSkip) const;
   ActionEnd EndingFor(int i) const;

@@ -1,10 +1,7 @@
 #include "px/scripting/actions/ActionWaitMultiple.h"
 
-#include "px/scripting/ActionCheck.h"
-#include "px/scripting/ActionCheckMultiple.h"
 #include "px/scripting/ActionList.h"
 #include "px/scripting/ActionListAsset.h"
-#include "px/scripting/actions/ActionParallel.h"
 
 namespace PX {
 
@@ -12,21 +9,6 @@ namespace {
 
 bool SkipsTo(ResultAction result, int skipAction, int index) {
   return result == ResultAction::Skip && (skipAction == -1 ? 0 : skipAction) == index;
-}
-
-// The endings of an action, whatever its frame.
-template <class Fn>
-void ForEachEnding(const Action& action, Fn&& fn) {
-  if (const auto* parallel = dynamic_cast<const ActionParallel*>(&action)) {
-    for (const ActionEnd& ending : parallel->endings) fn(ending.resultAction, ending.skipAction);
-  } else if (const auto* choice = dynamic_cast<const ActionCheckMultiple*>(&action)) {
-    for (const ActionEnd& ending : choice->endings) fn(ending.resultAction, ending.skipAction);
-  } else if (const auto* check = dynamic_cast<const ActionCheck*>(&action)) {
-    fn(check->resultActionTrue, check->skipActionTrue);
-    fn(check->resultActionFail, check->skipActionFail);
-  } else {
-    fn(action.endAction, action.skipAction);
-  }
 }
 
 }  // namespace
@@ -47,10 +29,11 @@ int ActionWaitMultiple::CountTriggers(const Actions& actions) const {
     const Action* other = actions[i].get();
     if (!other || other == this) continue;
     bool continues = false;
-    ForEachEnding(*other, [&](ResultAction result, int skipAction) {
-      if (SkipsTo(result, skipAction, index)) ++count;
-      if (result == ResultAction::Continue) continues = true;
-    });
+    for (int e = 0; e < other->NumEndings(); ++e) {
+      const ActionEnd ending = other->DesignedEnding(e);
+      if (SkipsTo(ending.resultAction, ending.skipAction, index)) ++count;
+      if (ending.resultAction == ResultAction::Continue) continues = true;
+    }
     if (static_cast<int>(i) == index - 1 && continues) ++count;
   }
   return count;
