@@ -85,11 +85,12 @@ bool Action::CheckParameterType(Parameters parameters, int parameterID,
 }
 
 LocalVariables* Action::LocalVariablesOf(const ActionList* list) {
-  if (list) {
+  LocalVariables* current = KickStarter::localVariables();
+  if (list && !(current && &current->GetObject().GetScene() == &list->GetObject().GetScene())) {
     for (LocalVariables* local : list->GetWorld().FindAll<LocalVariables>())
       if (&local->GetObject().GetScene() == &list->GetObject().GetScene()) return local;
   }
-  return KickStarter::localVariables();
+  return current;
 }
 
 void Action::VisitFields(FieldVisitor& v) {

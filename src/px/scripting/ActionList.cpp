@@ -128,6 +128,8 @@ void ActionList::ResetList() {
 
 void ActionList::ResetListExcept(Platform::RoutineId keep) {
   isSkipping = false;
+  // A fresh run has its own allowance of instant steps.
+  stepsThisFrame_ = 0;
   StopRoutinesExcept(keep);
   for (const auto& action : GetActions())
     if (action) action->Reset(this);

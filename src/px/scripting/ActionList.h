@@ -27,6 +27,7 @@
 #include "px/scripting/ActionListSource.h"
 #include "px/scripting/ActionListType.h"
 #include "px/scripting/ActionParameter.h"
+#include "px/scripting/ParameterDataText.h"
 
 namespace PX::Platform {
 class Scheduler;
@@ -41,7 +42,7 @@ class ActionList : public Component {
   PX_TYPE(ActionList, Component)
 
   // Joins the parameters' save texts.
-  static constexpr std::string_view parameterSeparator = "{PARAM_SEP}";
+  static constexpr std::string_view parameterSeparator = ParameterDataText::kSeparator;
   // More instant actions than this in one frame make a list wait for the next frame (an endless loop in a
   // designer's script must not freeze the game).
   static constexpr int kMaxInstantStepsPerFrame = 1000;

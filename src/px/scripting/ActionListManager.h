@@ -97,6 +97,7 @@ class ActionListManager : public Component {
   // A serial for a new entry.
   static std::uint64_t NextSerial();
 
+  void Created() override { activeLists.clear(); }
   void Destroyed() override;
 
  private:

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <pthread.h>
+
 #include <algorithm>
 
 #include "ListWorld.h"
@@ -291,6 +293,51 @@ TEST(ActionListParametersTest, AListWithoutParametersHasNone) {
   EXPECT_EQ(list.NumParameters(), 0);
   EXPECT_EQ(list.GetParameter(0), nullptr);
   EXPECT_EQ(list.GetParameterData(), "");
+}
+
+}  // namespace
+}  // namespace PX
+
+namespace PX {
+namespace {
+
+class Counting : public Action {
+  PX_ACTION(Counting, Action)
+  int* count = nullptr;
+  void Skip() override { ++*count; }
+};
+
+struct SkipJob {
+  ActionListManager* lists = nullptr;
+};
+
+void* SkipOnSmallStack(void* job) {
+  static_cast<SkipJob*>(job)->lists->EndCutscene();
+  return nullptr;
+}
+
+TEST(ActionListStackTest, ASkipOfFiftyThousandActionsRunsInConstantStack) {
+  constexpr int kActions = 50000;
+  PX::Test::ListWorld world;
+  int count = 0;
+  Action::Actions actions;
+  actions.push_back(ActionPause::CreateNew(10.f));
+  for (int i = 0; i < kActions; ++i) {
+    auto action = std::make_unique<Counting>();
+    action->count = &count;
+    actions.push_back(std::move(action));
+  }
+  world.AddList("Long", std::move(actions)).Interact();
+  // A quarter of a megabyte: far too little for a call per action, plenty for a loop.
+  pthread_attr_t attributes;
+  pthread_attr_init(&attributes);
+  pthread_attr_setstacksize(&attributes, 256 * 1024);
+  SkipJob job{world.lists};
+  pthread_t thread;
+  ASSERT_EQ(pthread_create(&thread, &attributes, &SkipOnSmallStack, &job), 0);
+  pthread_join(thread, nullptr);
+  pthread_attr_destroy(&attributes);
+  EXPECT_EQ(count, kActions) << "the whole cutscene ran within the one call";
 }
 
 }  // namespace
