@@ -42,11 +42,9 @@ void ActionListAssetManager::AddToList(RuntimeActionList* list, const ActionList
     // The asset's other instances go, and stop: two instances must never step its shared actions at once.
     // The instance registering again (a list that restarts itself) only loses its old entry.
     std::vector<ActiveList> removed;
-    std::erase_if(activeLists, [&](ActiveList& entry) {
-      if (!entry.IsFor(asset)) return false;
-      if (!entry.IsFor(list)) removed.push_back(std::move(entry));
-      return true;
-    });
+    for (const ActiveList& entry : activeLists)
+      if (entry.IsFor(asset) && !entry.IsFor(list)) removed.push_back(entry);
+    std::erase_if(activeLists, [asset](const ActiveList& entry) { return entry.IsFor(asset); });
     for (ActiveList& entry : removed) {
       ActionList* old = entry.actionList.Get();
       if (!old || !entry.IsRunning()) continue;

@@ -63,8 +63,10 @@ TEST_F(ActionListManagerTest, SkippingTakesTheBranchEachCheckTookWhenItRan) {
   auto check = world.Check("c", pass);
   check->resultActionFail = ResultAction::Skip;
   check->skipActionFail = 3;
-  world.AddList("Intro", Steps(std::move(check), world.Note("a", {10.f}), Ending(world.Note("stop"), ResultAction::Stop),
-                               world.Note("b", {10.f}), world.Note("c")))
+  world
+      .AddList("Intro", Steps(std::move(check), world.Note("a", {10.f}),
+                              Ending(world.Note("stop"), ResultAction::Stop), world.Note("b", {10.f}),
+                              world.Note("c")))
       .Interact();
   pass = true;  // the condition changes before the player skips
   journal.clear();
@@ -76,15 +78,17 @@ TEST_F(ActionListManagerTest, SkippingTakesTheBranchEachCheckTookWhenItRan) {
 }
 
 TEST_F(ActionListManagerTest, ASkipThatLoopsEndsTheListWithAWarning) {
-  Cutscene& list = world.AddList("Loop", Steps(world.Note("wait", {10.f}), Ending(world.Note("x"), ResultAction::Skip, 1)));
+  Cutscene& list = world.AddList(
+      "Loop", Steps(world.Note("wait", {10.f}), Ending(world.Note("x"), ResultAction::Skip, 1)));
   list.Interact();
   Platform::LogCapture log;
   lists.EndCutscene();
   EXPECT_EQ(Count(journal, "skip:x"), 6) << "more than three times the two actions, then it stops";
-  EXPECT_TRUE(log.Contains(Platform::LogLevel::Warning,
-                           std::string("Looping ActionList 'Loop' detected while skipping - ending prematurely to "
-                                       "avoid a StackOverflow exception.") +
-                               std::string(kSuffix)));
+  EXPECT_TRUE(
+      log.Contains(Platform::LogLevel::Warning,
+                   std::string("Looping ActionList 'Loop' detected while skipping - ending prematurely to "
+                               "avoid a StackOverflow exception.") +
+                       std::string(kSuffix)));
   world.RunFrame();
   EXPECT_FALSE(lists.IsListRunning(&list));
 }
@@ -113,15 +117,15 @@ TEST(ActionListManagerCasesTest, BackgroundAndUnskippableListsStartAgainInsteadO
 
 TEST_F(ActionListManagerTest, SkippingResetsTheListsACutsceneStartedAndRunsThemAgainSkipped) {
   Cutscene& inner = world.AddList("Inner", Steps(world.Note("i1", {10.f}), world.Note("i2")));
-  Cutscene& outer =
-      world.AddList("Outer", Steps(world.Note("o1"), RunInParallel(inner), world.Note("o2", {10.f}), world.Note("o3")));
+  Cutscene& outer = world.AddList(
+      "Outer", Steps(world.Note("o1"), RunInParallel(inner), world.Note("o2", {10.f}), world.Note("o3")));
   outer.Interact();
   EXPECT_EQ(journal, (Journal{"begin:Outer", "o1", "begin:Inner", "i1", "o2"}));
   EXPECT_TRUE(lists.IsInSkippableCutscene());
   journal.clear();
   lists.EndCutscene();
-  EXPECT_EQ(journal, (Journal{"begin-skip:Outer", "skip:o1", "begin-skip:Inner", "skip:i1", "skip:i2", "skip:o2",
-                              "skip:o3"}));
+  EXPECT_EQ(journal, (Journal{"begin-skip:Outer", "skip:o1", "begin-skip:Inner", "skip:i1", "skip:i2",
+                              "skip:o2", "skip:o3"}));
   world.RunFrame();
   EXPECT_FALSE(lists.IsListRunning(&inner));
   EXPECT_FALSE(lists.IsListRunning(&outer));
@@ -159,7 +163,8 @@ TEST_F(ActionListManagerTest, ACutsceneBeginningBacksUpTheVariablesAndStaysSkipp
   EXPECT_TRUE(lists.IsInSkippableCutscene());
   lists.EndCutscene();
   EXPECT_EQ(Count(journal, "skip:a"), 1);
-  EXPECT_EQ(world.runtime->globalVars[0].backupVal, 3) << "the backup keeps the value the cutscene began with";
+  EXPECT_EQ(world.runtime->globalVars[0].backupVal, 3)
+      << "the backup keeps the value the cutscene began with";
 }
 
 // --- Game state ------------------------------------------------------------------------------------------
@@ -221,7 +226,8 @@ TEST_F(ActionListManagerTest, SavingIsRefusedWhileAListBlocksUnlessTheListItself
   world.handler->StartCutscene();
   log.Clear();
   EXPECT_TRUE(lists.IsGameplayBlocked(nullptr, true));
-  EXPECT_TRUE(log.Contains(Platform::LogLevel::Warning, "Cannot save at this time - currently in a scripted cutscene."));
+  EXPECT_TRUE(log.Contains(Platform::LogLevel::Warning,
+                           "Cannot save at this time - currently in a scripted cutscene."));
 }
 
 TEST(ActionListManagerCasesTest, AnAutosaveAfterAListWaitsUntilGameplayIsNoLongerBlocked) {

@@ -27,8 +27,10 @@ TEST(ActionCheckActionListTest, PassesWhileTheListOrAnInstanceOfTheAssetRuns) {
   auto onAsset = CheckRunning(nullptr);
   onAsset->target.listSource = ActionListSource::AssetFile;
   onAsset->target.actionListAsset = AssetRef<ActionListAsset>(&asset, "actionlists/Chapter");
-  Cutscene& checkList = world.AddList("Check", Steps(CheckRunning(&other), world.Note("yes"), world.Note("no")));
-  Cutscene& checkAsset = world.AddList("CheckAsset", Steps(std::move(onAsset), world.Note("yes"), world.Note("no")));
+  Cutscene& checkList =
+      world.AddList("Check", Steps(CheckRunning(&other), world.Note("yes"), world.Note("no")));
+  Cutscene& checkAsset =
+      world.AddList("CheckAsset", Steps(std::move(onAsset), world.Note("yes"), world.Note("no")));
 
   checkList.Interact();
   checkAsset.Interact();
@@ -47,12 +49,14 @@ TEST(ActionCheckActionListTest, ChecksForItsOwnSkipLookAfresh) {
   selfSkipping->checkSelfSkipping = true;
   auto skipped = world.Note("skipped");
   skipped->endAction = ResultAction::Stop;
-  Cutscene& list = world.AddList("Intro", Steps(std::move(selfSkipping), std::move(skipped), world.Note("played", {10.f})));
+  Cutscene& list = world.AddList(
+      "Intro", Steps(std::move(selfSkipping), std::move(skipped), world.Note("played", {10.f})));
   list.Interact();
   EXPECT_EQ(world.journal, (Journal{"begin:Intro", "played"}));
   world.journal.clear();
   list.Skip();
-  EXPECT_EQ(world.journal, (Journal{"begin-skip:Intro", "skip:skipped"})) << "not the branch it took when it ran";
+  EXPECT_EQ(world.journal, (Journal{"begin-skip:Intro", "skip:skipped"}))
+      << "not the branch it took when it ran";
 }
 
 }  // namespace

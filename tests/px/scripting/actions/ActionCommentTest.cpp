@@ -11,9 +11,9 @@
 namespace PX {
 namespace {
 
+using Platform::LogLevel;
 using Test::ListWorld;
 using Test::Steps;
-using Platform::LogLevel;
 
 TEST(ActionCommentTest, WritesItsTextWithTokensReplacedAtTheChosenLevel) {
   struct Case {
@@ -58,9 +58,11 @@ TEST(ActionCommentTest, ADesignersNotePrintsWithTheKindsLabelWhenTheSettingsAskF
   KickStarter::SetActionsManager(&actions);
   Platform::LogCapture log;
   world.AddList("Intro", Steps(std::move(note), std::move(comment))).Interact();
-  EXPECT_TRUE(log.Contains(LogLevel::Info, "Why this waits\n(From Action '(0) Custom: ' in ActionList 'Intro')"))
+  EXPECT_TRUE(
+      log.Contains(LogLevel::Info, "Why this waits\n(From Action '(0) Custom: ' in ActionList 'Intro')"))
       << "a kind the manager does not list is named by its own category and title";
-  EXPECT_TRUE(log.Contains(LogLevel::Info, "Listed\n(From Action '(1) ActionList: Note to self' in ActionList 'Intro')"));
+  EXPECT_TRUE(log.Contains(LogLevel::Info,
+                           "Listed\n(From Action '(1) ActionList: Note to self' in ActionList 'Intro')"));
   KickStarter::SetActionsManager(nullptr);
 }
 

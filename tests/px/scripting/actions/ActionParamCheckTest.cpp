@@ -43,19 +43,41 @@ TEST(ActionParamCheckTest, ComparesEachTypeByItsCondition) {
   };
   const Case cases[] = {
       {"4 < 5", ParameterType::Integer, [](ActionParameter& p) { p.intValue = 4; },
-       [](ActionParamCheck& c) { c.intCondition = IntCondition::LessThan; c.intValue = 5; }, true},
+       [](ActionParamCheck& c) {
+         c.intCondition = IntCondition::LessThan;
+         c.intValue = 5;
+       },
+       true},
       {"5 < 5", ParameterType::Integer, [](ActionParameter& p) { p.intValue = 5; },
-       [](ActionParamCheck& c) { c.intCondition = IntCondition::LessThan; c.intValue = 5; }, false},
+       [](ActionParamCheck& c) {
+         c.intCondition = IntCondition::LessThan;
+         c.intValue = 5;
+       },
+       false},
       {"0.1 + 0.2 == 0.3", ParameterType::Float, [](ActionParameter& p) { p.floatValue = 0.1f + 0.2f; },
        [](ActionParamCheck& c) { c.floatValue = 0.3f; }, true},
       {"true != false", ParameterType::Boolean, [](ActionParameter& p) { p.intValue = 1; },
-       [](ActionParamCheck& c) { c.boolCondition = BoolCondition::NotEqualTo; c.boolValue = BoolValue::False; }, true},
+       [](ActionParamCheck& c) {
+         c.boolCondition = BoolCondition::NotEqualTo;
+         c.boolValue = BoolValue::False;
+       },
+       true},
       {"Ink == ink, case ignored", ParameterType::String, [](ActionParameter& p) { p.stringValue = "Ink"; },
-       [](ActionParamCheck& c) { c.stringValue = "ink"; c.checkCase = false; }, true},
+       [](ActionParamCheck& c) {
+         c.stringValue = "ink";
+         c.checkCase = false;
+       },
+       true},
       {"Ink == ink, case kept", ParameterType::String, [](ActionParameter& p) { p.stringValue = "Ink"; },
        [](ActionParamCheck& c) { c.stringValue = "ink"; }, false},
-      {"|(3,4,0)| > |(0,4,0)|", ParameterType::Vector3, [](ActionParameter& p) { p.vector3Value = {3, 4, 0}; },
-       [](ActionParamCheck& c) { c.vectorCondition = VectorCondition::MagnitudeGreaterThan; c.vector3Value = {0, 4, 0}; },
+      {"|(3,4,0)| > |(0,4,0)|", ParameterType::Vector3,
+       [](ActionParameter& p) {
+         p.vector3Value = {3, 4, 0};
+       },
+       [](ActionParamCheck& c) {
+         c.vectorCondition = VectorCondition::MagnitudeGreaterThan;
+         c.vector3Value = {0, 4, 0};
+       },
        true},
       {"object by constant ID", ParameterType::SceneObject, [](ActionParameter& p) { p.intValue = 17; },
        [](ActionParamCheck& c) { c.gameObjectConstantID = 17; }, true},

@@ -42,9 +42,8 @@ TEST(ActionParamSetTest, SetsItsOwnListsParameterByType) {
   auto random = Set(4, SetParamMethod::Random);
   random->intValue = 5;
   random->intValueMax = 5;
-  Cutscene& list = world.AddList(
-      "Intro", Steps(std::move(entered), std::move(text), std::move(fromVariable), std::move(fromParameter),
-                     std::move(random)));
+  Cutscene& list = world.AddList("Intro", Steps(std::move(entered), std::move(text), std::move(fromVariable),
+                                                std::move(fromParameter), std::move(random)));
   list.useParameters = true;
   list.parameters = {Parameter(0, ParameterType::Integer), Parameter(1, ParameterType::String),
                      Parameter(2, ParameterType::Float), Parameter(3, ParameterType::Integer),

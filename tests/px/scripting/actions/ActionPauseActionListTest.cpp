@@ -25,9 +25,9 @@ std::unique_ptr<ActionPauseActionList> PauseOrResume(ActionList& list, PauseResu
 TEST(ActionPauseActionListTest, PausesAListWaitingUntilItHasStoppedThenResumesIt) {
   ListWorld world;
   Cutscene& other = world.AddList("Other", Steps(world.Note("o1", {0.5f}), world.Note("o2")));
-  Cutscene& control = world.AddList(
-      "Control", Steps(PauseOrResume(other, PauseResume::Pause, true), world.Note("paused"),
-                       PauseOrResume(other, PauseResume::Resume)));
+  Cutscene& control =
+      world.AddList("Control", Steps(PauseOrResume(other, PauseResume::Pause, true), world.Note("paused"),
+                                     PauseOrResume(other, PauseResume::Resume)));
   other.Interact();
   control.Interact();
   world.RunSeconds(0.25);

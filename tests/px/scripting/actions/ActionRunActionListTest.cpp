@@ -84,7 +84,8 @@ TEST_F(ActionRunActionListTest, SendsItsParameterValuesByPosition) {
 
 TEST_F(ActionRunActionListTest, ASkippedRunFastForwardsTheListItStarts) {
   Cutscene& other = world.AddList("Other", Steps(world.Note("o", {10.f})));
-  Cutscene& list = world.AddList("Intro", Steps(ActionRunActionList::CreateNew(&other, 0), world.Note("i", {10.f})));
+  Cutscene& list =
+      world.AddList("Intro", Steps(ActionRunActionList::CreateNew(&other, 0), world.Note("i", {10.f})));
   list.Skip();
   EXPECT_EQ(journal, (Journal{"begin-skip:Intro", "begin-skip:Other", "skip:o", "skip:i"}));
 }

@@ -32,10 +32,11 @@ Cutscene& ThreeBranches(ListWorld& world, const bool& again) {
   loop->resultActionTrue = ResultAction::Skip;
   loop->skipActionTrue = 0;
   return world.AddList(
-      "Join", Steps(ActionParallel::CreateNew({ActionEnd::SkipTo(1), ActionEnd::SkipTo(2), ActionEnd::SkipTo(3)}),
-                    Ending(world.Note("a", {0.1f}), ResultAction::Skip, 4),
-                    Ending(world.Note("b", {0.2f}), ResultAction::Skip, 4), world.Note("c", {0.3f}),
-                    std::make_unique<ActionWaitMultiple>(), world.Note("joined"), std::move(loop)));
+      "Join",
+      Steps(ActionParallel::CreateNew({ActionEnd::SkipTo(1), ActionEnd::SkipTo(2), ActionEnd::SkipTo(3)}),
+            Ending(world.Note("a", {0.1f}), ResultAction::Skip, 4),
+            Ending(world.Note("b", {0.2f}), ResultAction::Skip, 4), world.Note("c", {0.3f}),
+            std::make_unique<ActionWaitMultiple>(), world.Note("joined"), std::move(loop)));
 }
 
 TEST(ActionWaitMultipleTest, CountsTheEndingsThatLeadIntoIt) {
@@ -76,7 +77,8 @@ TEST(ActionWaitMultipleTest, SkippedBranchesJoinOnce) {
   Cutscene& list = ThreeBranches(world, never);
   list.Skip();
   EXPECT_EQ(Count(world.journal, "skip:joined"), 1);
-  EXPECT_EQ(Count(world.journal, "skip:a") + Count(world.journal, "skip:b") + Count(world.journal, "skip:c"), 3);
+  EXPECT_EQ(Count(world.journal, "skip:a") + Count(world.journal, "skip:b") + Count(world.journal, "skip:c"),
+            3);
 }
 
 }  // namespace
