@@ -15,6 +15,8 @@
 #include "platform/render/RecordingBackend.h"
 #include "platform/render/SoftwareBackend.h"
 #include "platform/world/Scene.h"
+#include "px/core/KickStarter.h"
+#include "px/core/StateHandler.h"
 #include "support/TempDir.h"
 
 namespace PX::Platform {
@@ -74,6 +76,39 @@ TEST(DemoHeadless, TheStudyShowsTheDetectiveInFrontOfTheBackground) {
   EXPECT_FALSE(study.placeholder);
   EXPECT_FALSE(hero.placeholder);
 
+  EXPECT_EQ(log.Count(LogLevel::Error), 0) << log.Joined();
+  EXPECT_EQ(log.Count(LogLevel::Warning), 0) << log.Joined();
+}
+
+// Where in the log a text first appears; -1 when it does not.
+int LogIndexOf(const LogCapture& log, std::string_view text) {
+  const auto& entries = log.Entries();
+  for (std::size_t i = 0; i < entries.size(); ++i)
+    if (entries[i].text.find(text) != std::string::npos) return static_cast<int>(i);
+  return -1;
+}
+
+TEST(DemoHeadless, TheStudyOpensWithItsCutsceneWhoseBranchesJoinBeforeItEnds) {
+  LogCapture log;
+  std::unique_ptr<Engine> engine = StartDemo(RenderMode::Recording, {1280, 720});
+  ASSERT_NE(engine, nullptr) << log.Joined();
+  engine->RunFrame(Engine::kHeadlessFrameTicks);
+  EXPECT_EQ(PX::KickStarter::stateHandler()->GetGameState(), PX::GameState::Cutscene);
+  for (int frame = 1; frame < kFrames; ++frame) engine->RunFrame(Engine::kHeadlessFrameTicks);
+
+  const int opening = LogIndexOf(log, "The study is quiet.");
+  const int clock = LogIndexOf(log, "A clock ticks");
+  const int rain = LogIndexOf(log, "Rain taps");
+  const int begins = LogIndexOf(log, "the detective begins.");
+  ASSERT_GE(opening, 0) << log.Joined();
+  EXPECT_LT(opening, clock);
+  EXPECT_LT(clock, rain) << "the rain waits a quarter of a second";
+  EXPECT_LT(rain, begins) << "the join waits for both branches";
+  EXPECT_NE(log.Entries()[static_cast<std::size_t>(begins)].text.find("in ActionList 'StudyOpening'"),
+            std::string::npos);
+  EXPECT_EQ(PX::KickStarter::stateHandler()->GetGameState(), PX::GameState::Normal)
+      << "the cutscene has ended";
+  EXPECT_EQ(engine->GetWorld().FindObject("StudyOpening"), nullptr) << "its temporary list is gone";
   EXPECT_EQ(log.Count(LogLevel::Error), 0) << log.Joined();
   EXPECT_EQ(log.Count(LogLevel::Warning), 0) << log.Joined();
 }

@@ -339,7 +339,7 @@ void JsonFieldReader::Owned(std::string_view name, OwnedAccess& owned) {
   std::string error;
   std::unique_ptr<Reflected> made = types_.Create(type->get<std::string>(), owned.BaseType(), &error);
   if (!made) {
-    owned.Reset(nullptr);
+    owned.Reset(owned.StandInFor(type->get<std::string>()));
     return Fail(ptr + "/type", error);
   }
   Reflected* raw = made.get();

@@ -49,6 +49,10 @@ class OwnedAccess {
   virtual const TypeInfo& BaseType() const = 0;
   // Takes ownership; returns false (and deletes it) when it is not a BaseType.
   virtual bool Reset(Reflected* fresh) = 0;
+  // What takes the place of a value whose class name is unknown: null (the slot stays empty) unless the
+  // base type offers `static Base* StandInFor(std::string_view typeName)`, so that, say, a list of steps
+  // keeps the place of a step of an unknown kind.
+  virtual Reflected* StandInFor(std::string_view typeName) const = 0;
 
  protected:
   ~OwnedAccess() = default;
@@ -138,6 +142,13 @@ class UniquePtrAccess final : public OwnedAccess {
     }
     p_.reset(static_cast<U*>(fresh));
     return true;
+  }
+  Reflected* StandInFor(std::string_view typeName) const override {
+    if constexpr (requires { U::StandInFor(typeName); }) {
+      return U::StandInFor(typeName);
+    } else {
+      return nullptr;
+    }
   }
 
  private:

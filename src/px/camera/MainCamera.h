@@ -14,6 +14,8 @@ class MainCamera : public Component {
 
   // Sets the game state to Paused and has the scene pause (waiting while the scene is hidden, if canWait).
   virtual void PauseGame(bool /*canWait*/) {}
+  // Hides the scene for a moment (while a skipped cutscene is fast-forwarded).
+  virtual void HideScene() {}
   // Forgets a pause that is still waiting to happen.
   virtual void CancelPauseGame() {}
   // Switches to the first-person camera.

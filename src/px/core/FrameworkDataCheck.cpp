@@ -7,6 +7,7 @@
 #include "platform/data/DataCheck.h"
 #include "platform/data/DataLoader.h"
 #include "platform/data/GameData.h"
+#include "platform/world/Scene.h"
 #include "platform/world/World.h"
 #include "px/core/References.h"
 #include "px/core/Resources.h"
@@ -16,6 +17,8 @@
 #include "px/menus/MenuManager.h"
 #include "px/persistence/ConstantID.h"
 #include "px/scenes/SceneManager.h"
+#include "px/scripting/ActionList.h"
+#include "px/scripting/ActionListAsset.h"
 #include "px/scripting/ActionsManager.h"
 #include "px/scripting/VariablesManager.h"
 #include "px/speech/SpeechManager.h"
@@ -78,11 +81,57 @@ void CheckConstantIDs(Platform::GameData& data, Platform::DataLoader&, Platform:
   }
 }
 
+// Warns about every Skip ending that leaves the list (running it ends the list there).
+// Asset files name the action by its place in the file; scene lists (whose place in the scene file is not
+// kept once built) by their object's name.
+void CheckSkipTargets(Platform::DataReport& report, const std::string& file, const std::string& listName,
+                      const Action::Actions& actions) {
+  const int count = static_cast<int>(actions.size());
+  for (int i = 0; i < count; ++i) {
+    const Action* action = actions[static_cast<std::size_t>(i)].get();
+    if (!action) continue;
+    for (int e = 0; e < action->NumEndings(); ++e) {
+      const ActionEnd ending = action->DesignedEnding(e).Resolved();
+      if (ending.resultAction != ResultAction::Skip) continue;
+      if (ending.skipAction >= 0 && ending.skipAction < count) continue;
+      const std::string pointer = listName.empty() ? "/actions/" + std::to_string(i) : std::string();
+      report.Warning(file, pointer,
+                     (listName.empty() ? "" : listName + ", action " + std::to_string(i) + ": ") +
+                         "skips to action " + std::to_string(ending.skipAction) + ", outside the list of " +
+                         std::to_string(count) + " actions: running it ends the list there");
+    }
+  }
+}
+
+// Every asset file reads as an action-list asset; its kinds must be known (the reader reports those that
+// are not as errors) and its skips must stay inside it.
+void CheckActionListAssets(Platform::GameData& data, Platform::DataLoader& loader, Platform::World&) {
+  const std::string folder(ActionListAsset::kFolder);
+  for (const std::string& path : data.ListFiles(".json")) {
+    if (path.rfind(folder, 0) != 0) continue;
+    ActionListAsset asset;
+    if (!loader.LoadRecord(path, asset)) continue;
+    CheckSkipTargets(data.Report(), path, "", asset.actions);
+  }
+}
+
+// The lists placed in the built scenes.
+void CheckSceneActionLists(Platform::GameData& data, Platform::DataLoader&, Platform::World& world) {
+  for (Platform::Scene* scene : world.Scenes()) {
+    if (scene->Path().empty()) continue;
+    for (Object* object : scene->Objects())
+      for (ActionList* list : object->GetComponents<ActionList>())
+        CheckSkipTargets(data.Report(), scene->Path(), "ActionList '" + object->Name() + "'", list->actions);
+  }
+}
+
 }  // namespace
 
 void AddFrameworkDataChecks(Platform::DataCheck& check) {
   check.AddCheck(CheckReferences);
   check.AddCheck(CheckConstantIDs);
+  check.AddCheck(CheckActionListAssets);
+  check.AddCheck(CheckSceneActionLists);
 }
 
 }  // namespace PX

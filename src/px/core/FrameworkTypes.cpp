@@ -31,6 +31,7 @@
 #include "px/interaction/DragBase.h"
 #include "px/interaction/Highlight.h"
 #include "px/interaction/Hotspot.h"
+#include "px/interaction/Interaction.h"
 #include "px/interaction/PX_Trigger.h"
 #include "px/interaction/PlayerCursor.h"
 #include "px/interaction/PlayerInput.h"
@@ -53,16 +54,33 @@
 #include "px/scenes/SceneSettings.h"
 #include "px/scenes/SubScene.h"
 #include "px/scripting/Action.h"
+#include "px/scripting/ActionCheck.h"
+#include "px/scripting/ActionCheckMultiple.h"
 #include "px/scripting/ActionList.h"
 #include "px/scripting/ActionListAsset.h"
 #include "px/scripting/ActionListAssetManager.h"
 #include "px/scripting/ActionListManager.h"
 #include "px/scripting/ActionsManager.h"
+#include "px/scripting/Cutscene.h"
 #include "px/scripting/LocalVariables.h"
+#include "px/scripting/RuntimeActionList.h"
 #include "px/scripting/RuntimeVariables.h"
+#include "px/scripting/SetTriggerParameters.h"
 #include "px/scripting/Variables.h"
 #include "px/scripting/VariablesManager.h"
+#include "px/scripting/actions/ActionCheckActionList.h"
+#include "px/scripting/actions/ActionComment.h"
+#include "px/scripting/actions/ActionParallel.h"
+#include "px/scripting/actions/ActionParamCheck.h"
+#include "px/scripting/actions/ActionParamSet.h"
+#include "px/scripting/actions/ActionPause.h"
+#include "px/scripting/actions/ActionPauseActionList.h"
+#include "px/scripting/actions/ActionRunActionList.h"
+#include "px/scripting/actions/ActionStopActionList.h"
+#include "px/scripting/actions/ActionWaitMultiple.h"
+#include "px/speech/Conversation.h"
 #include "px/speech/Dialog.h"
+#include "px/speech/DialogueOption.h"
 #include "px/speech/RuntimeLanguages.h"
 #include "px/speech/SpeechManager.h"
 
@@ -99,6 +117,7 @@ void RegisterFrameworkTypes(Platform::TypeRegistry& registry) {
   registry.Register<DragBase>();
   registry.Register<Highlight>();
   registry.Register<Hotspot>();
+  registry.Register<Interaction>();
   registry.Register<PX_Trigger>();
   registry.Register<PlayerCursor>();
   registry.Register<PlayerInput>();
@@ -121,16 +140,33 @@ void RegisterFrameworkTypes(Platform::TypeRegistry& registry) {
   registry.Register<SceneSettings>();
   registry.Register<SubScene>();
   registry.Register<Action>();
+  registry.Register<ActionCheck>();
+  registry.Register<ActionCheckMultiple>();
   registry.Register<ActionList>();
   registry.Register<ActionListAsset>();
   registry.Register<ActionListAssetManager>();
   registry.Register<ActionListManager>();
   registry.Register<ActionsManager>();
+  registry.Register<Cutscene>();
   registry.Register<LocalVariables>();
+  registry.Register<RuntimeActionList>();
   registry.Register<RuntimeVariables>();
+  registry.Register<SetTriggerParameters>();
+  registry.Register<ActionCheckActionList>();
+  registry.Register<ActionComment>();
+  registry.Register<ActionParallel>();
+  registry.Register<ActionParamCheck>();
+  registry.Register<ActionParamSet>();
+  registry.Register<ActionPause>();
+  registry.Register<ActionPauseActionList>();
+  registry.Register<ActionRunActionList>();
+  registry.Register<ActionStopActionList>();
+  registry.Register<ActionWaitMultiple>();
   registry.Register<Variables>();
   registry.Register<VariablesManager>();
+  registry.Register<Conversation>();
   registry.Register<Dialog>();
+  registry.Register<DialogueOption>();
   registry.Register<RuntimeLanguages>();
   registry.Register<SpeechManager>();
 }

@@ -43,8 +43,9 @@ void SettingsManager::VisitFields(FieldVisitor& v) {
   PX_FIELDS(v, players, playerSwitching, shareInventory, movementMethod, interactionMethod,
             allowGameplayDuringConversations, hideUnhandledHotspots, hotspotIconDisplay, hotspotDrawing,
             hotspotDetection, placeDistantHotspotsOnSeparateLayer, scaleHighlightWithMouseProximity,
-            inputMethod, useFPCamDuringConversations, useLoadingScreen, loadingSceneIs, loadingScene,
-            loadingSceneName, cacheCameraMain, actionListOnStart, showDebugLogs, showActiveActionLists);
+            inputMethod, useFPCamDuringConversations, hotspotLayer, deactivatedLayer, useLoadingScreen,
+            loadingSceneIs, loadingScene, loadingSceneName, cacheCameraMain, actionListOnStart,
+            blackOutWhenSkipping, printActionCommentsInConsole, showDebugLogs, showActiveActionLists);
 }
 
 }  // namespace PX

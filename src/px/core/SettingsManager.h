@@ -85,6 +85,9 @@ class SettingsManager : public Reflected {
   bool scaleHighlightWithMouseProximity = false;
   InputMethod inputMethod = InputMethod::TouchScreen;
   bool useFPCamDuringConversations = true;
+  // The layers an interactive object is on, and the one a turned-off object moves to.
+  std::string hotspotLayer = "Default";
+  std::string deactivatedLayer = "Ignore Raycast";
   // Scenes.
   bool useLoadingScreen = false;
   ChooseSceneBy loadingSceneIs = ChooseSceneBy::Number;
@@ -93,6 +96,10 @@ class SettingsManager : public Reflected {
   bool cacheCameraMain = false;
   // Scripting and debugging.
   AssetRef<ActionListAsset> actionListOnStart;
+  // Skipping a cutscene hides the scene while it is fast-forwarded.
+  bool blackOutWhenSkipping = false;
+  // Actions' comments (showComment) go to the log as their lists run them.
+  bool printActionCommentsInConsole = false;
   ShowDebugLogs showDebugLogs = ShowDebugLogs::Always;
   ShowActiveActionLists showActiveActionLists = ShowActiveActionLists::Never;
 

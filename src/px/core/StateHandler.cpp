@@ -46,6 +46,7 @@
 #include "px/persistence/SaveSystem.h"
 #include "px/scenes/SceneChanger.h"
 #include "px/scenes/SceneSettings.h"
+#include "px/scripting/ActionListAsset.h"
 #include "px/scripting/ActionListManager.h"
 #include "px/scripting/AdvGame.h"
 #include "px/scripting/LocalVariables.h"
@@ -144,9 +145,9 @@ bool StateHandler::PlayGlobalOnStart() {
   // The settings' active inputs are upgraded and reset to their defaults here once the settings define
   // them, and the engine's audio listener is un-paused (unless Paused) once the engine has one.
   const SettingsManager* settings = KickStarter::settingsManager();
-  const ActionListAsset* onStart = settings ? settings->actionListOnStart.Get() : nullptr;
+  const ActionListAsset* onStart = settings ? ActionListAsset::Resolve(settings->actionListOnStart) : nullptr;
   if (!onStart) return false;
-  AdvGame::RunActionListAsset(onStart, -1, 0);
+  AdvGame::RunActionListAsset(onStart);
   return true;
 }
 

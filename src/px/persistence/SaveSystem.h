@@ -10,6 +10,8 @@ class Player;
 class SaveSystem : public Component {
   PX_TYPE(SaveSystem, Component)
 
+  // Saves into the autosave slot (ID 0) with a fresh default label.
+  virtual void SaveAutoSave() {}
   // True while a load only switches the player (the save system fills this in).
   virtual bool IsJustSwitchingPlayer() const { return false; }
   // True while a save is being loaded (scene start-up then leaves the scene's own start to the load).

@@ -4,6 +4,7 @@
 #include "px/core/KickStarter.h"
 #include "px/core/Resources.h"
 #include "px/core/StateHandler.h"
+#include "px/events/EventManager.h"
 #include "px/persistence/SaveSystem.h"
 #include "px/scripting/ActionList.h"
 #include "px/scripting/ActionListAsset.h"
@@ -28,12 +29,18 @@ void SceneSettings::OnStart() {
 void SceneSettings::PlayStartCutscene() {
   StateHandler* handler = KickStarter::stateHandler();
   if (handler) handler->PlayGlobalOnStart();
-  // OnStartScene is raised here once the event hub has it.
-  if (actionListSource != ActionListSource::AssetFile) return;  // in-scene lists run once lists can run
-  const ActionListAsset* asset = actionListAssetOnStart.Get();
-  if (!asset) return;
+  if (EventManager* events = KickStarter::eventManager()) events->Call_OnStartScene();
+  if (actionListSource == ActionListSource::AssetFile) {
+    const ActionListAsset* asset = ActionListAsset::Resolve(actionListAssetOnStart);
+    if (!asset) return;
+    if (handler) handler->SetGameState(GameState::Normal);
+    AdvGame::RunActionListAsset(asset);
+    return;
+  }
+  ActionList* list = cutsceneOnStart.Get();
+  if (!list) return;
   if (handler) handler->SetGameState(GameState::Normal);
-  AdvGame::RunActionListAsset(asset, -1, 0);
+  list->Interact();
 }
 
 void SceneSettings::PauseGame() {

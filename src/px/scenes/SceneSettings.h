@@ -2,15 +2,12 @@
 // The scene's own settings: its start and variable-change scripts, and how it pauses.
 
 #include "px/core/Framework.h"
+#include "px/scripting/ActionListSource.h"
 
 namespace PX {
 
 class ActionList;
 class ActionListAsset;
-
-// Whether the scene's scripts are lists placed in the scene or action-list asset files.
-enum class ActionListSource { InScene = 0, AssetFile = 1 };
-PX_ENUM_NAMES(ActionListSource, InScene, AssetFile)
 
 class SceneSettings : public Component {
   PX_TYPE(SceneSettings, Component)

@@ -1,10 +1,123 @@
 #include "px/scripting/ActionListAsset.h"
 
+#include <unordered_map>
+
+#include "platform/app/Engine.h"
+#include "platform/base/Runtime.h"
+#include "platform/data/DataLoader.h"
+#include "platform/data/GameData.h"
+#include "px/core/KickStarter.h"
+#include "px/core/PXDebug.h"
+#include "px/core/Resources.h"
+#include "px/scripting/ActionListAssetManager.h"
+#include "px/scripting/AdvGame.h"
+#include "px/scripting/ParameterBinding.h"
+#include "px/scripting/RuntimeActionList.h"
+
 namespace PX {
+
+namespace {
+
+// The assets loaded so far, by path without extension, for the life of the Runtime.
+struct LoadedAssets {
+  std::unordered_map<std::string, std::unique_ptr<ActionListAsset>> byPath;
+};
+
+std::string WithoutExtension(std::string_view path) {
+  constexpr std::string_view kJson = ".json";
+  if (path.size() > kJson.size() && path.substr(path.size() - kJson.size()) == kJson)
+    path.remove_suffix(kJson.size());
+  return std::string(path);
+}
+
+std::string StemOf(std::string_view path) {
+  std::size_t slash = path.find_last_of('/');
+  return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
+}  // namespace
+
+const ActionListAsset* ActionListAsset::Load(std::string_view path) {
+  if (path.empty()) return nullptr;
+  std::string key = WithoutExtension(path);
+  auto& loaded = Platform::Runtime::Current().State<LoadedAssets>().byPath;
+  if (auto it = loaded.find(key); it != loaded.end()) return it->second.get();
+  Platform::Engine* engine = Resources::ActiveEngine();
+  std::string file = key + ".json";
+  if (!engine || !Platform::GameData::IsSafeRelativePath(file) || !engine->Data().Exists(file))
+    return nullptr;
+  auto asset = std::make_unique<ActionListAsset>();
+  // Only assets that read are kept: a file fixed later is read then.
+  if (!engine->Loader().LoadRecord(file, *asset)) return nullptr;
+  asset->name = StemOf(key);
+  for (const auto& action : asset->actions)
+    if (action) action->isAssetFile = true;
+  return (loaded[key] = std::move(asset)).get();
+}
+
+const ActionListAsset* ActionListAsset::Resolve(AssetRef<ActionListAsset>& slot) {
+  if (!slot.ptr) slot.ptr = Load(slot.path);
+  return slot.Get();
+}
+
+const ActionListAsset* ActionListAsset::Resolve(const AssetRef<ActionListAsset>& slot) {
+  return slot.ptr ? slot.Get() : Load(slot.path);
+}
+
+// --- Running ------------------------------------------------------------------------------------------
+
+RuntimeActionList* ActionListAsset::Interact() const {
+  return Interact(-1, 0);
+}
+
+RuntimeActionList* ActionListAsset::Interact(std::span<const ActionParameter> parameterValues) const {
+  AssignParameterValues(parameterValues);
+  return AdvGame::RunActionListAsset(this);
+}
+
+RuntimeActionList* ActionListAsset::RunFromIndex(int i) const {
+  return AdvGame::RunActionListAssetFromIndex(this, i, true);
+}
+
+RuntimeActionList* ActionListAsset::Interact(int parameterID, int value) const {
+  return AdvGame::RunActionListAssetSettingParameter(this, parameterID, value);
+}
+
+void ActionListAsset::KillAllInstances() const {
+  ActionListAssetManager* manager = KickStarter::actionListAssetManager();
+  int count = manager ? manager->EndAssetList(this, nullptr, true) : 0;
+  PXDebug::Log("Ended " + std::to_string(count) + " instances of the ActionList Asset '" + name + "'");
+}
+
+bool ActionListAsset::IsRunning() const {
+  ActionListAssetManager* manager = KickStarter::actionListAssetManager();
+  return manager && manager->IsListRunning(this);
+}
+
+// --- Parameters ---------------------------------------------------------------------------------------
+
+std::vector<ActionParameter>& ActionListAsset::GetParameters() const {
+  if (runtimeParameters.empty() && !parameters.empty()) {
+    runtimeParameters.reserve(parameters.size());
+    for (const ActionParameter& parameter : parameters) runtimeParameters.emplace_back(parameter, true);
+  }
+  return runtimeParameters;
+}
+
+ActionParameter* ActionListAsset::GetParameter(int ID) const {
+  return ParameterBinding::GetParameterWithID(std::span<ActionParameter>(GetParameters()), ID);
+}
+
+void ActionListAsset::AssignParameterValues(std::span<const ActionParameter> values) const {
+  for (const ActionParameter& value : values)
+    if (ActionParameter* working = GetParameter(value.ID)) working->CopyValues(value);
+}
 
 void ActionListAsset::VisitFields(FieldVisitor& v) {
   Super::VisitFields(v);
-  PX_FIELDS(v, actions);
+  PX_FIELDS(v, actions, isSkippable, actionListType, unfreezePauseMenus, useParameters,
+            canRunMultipleInstances, canSurviveSceneChanges, revertToDefaultParametersAfterRunning,
+            parameters, tagID);
 }
 
 }  // namespace PX

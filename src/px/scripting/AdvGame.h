@@ -1,30 +1,47 @@
 #pragma once
 // Static helpers of the scripting system: running action-list assets, and the cache of the References
 // record.
+//
+// Running an asset makes a temporary scene list from it (RuntimeActionList) and returns that list, or null
+// when the asset cannot run. The short forms of the core call have names of their own, since their
+// arguments (ints, flags) would otherwise convert silently into each other's.
 
-#include <functional>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "px/core/Framework.h"
+
 namespace PX {
 
 class ActionListAsset;
 class ActionParameter;
+class Conversation;
 class LocalVariables;
 class References;
 class RuntimeActionList;
 
 class AdvGame {
  public:
-  // Runs an asset as a temporary scene list from action `startIndex`; `i` is the parameter id to set
-  // (-1 for none). The action-list runtime fills this in; until then it only tells the observer.
-  static RuntimeActionList* RunActionListAsset(const ActionListAsset* asset, int i, int startIndex);
-
-  // Observes every RunActionListAsset call (tests, debugging tools).
-  using RunObserver = std::function<void(const ActionListAsset*, int, int)>;
-  static void SetRunObserver(RunObserver observer);
+  // The core: from action i, opening endConversation when it ends; skipping it when doSkip is set.
+  static RuntimeActionList* RunActionListAsset(const ActionListAsset* asset, Conversation* endConversation,
+                                               int i, bool doSkip, bool addToSkipQueue);
+  // From the start, queued for skipping, parameters as they are.
+  static RuntimeActionList* RunActionListAsset(const ActionListAsset* asset);
+  // Sets an integer-based parameter first (parameterID -1: none).
+  static RuntimeActionList* RunActionListAssetSettingParameter(const ActionListAsset* asset, int parameterID,
+                                                               int parameterValue);
+  // Sets the first parameter, which must be a scene object, first.
+  static RuntimeActionList* RunActionListAssetWithObject(const ActionListAsset* asset, Object* object);
+  static RuntimeActionList* RunActionListAssetFromIndex(const ActionListAsset* asset, int i,
+                                                        bool addToSkipQueue);
+  static RuntimeActionList* RunActionListAssetThenConversation(const ActionListAsset* asset,
+                                                               Conversation* endConversation);
+  // Runs all of it at once, as a skipped cutscene.
+  static RuntimeActionList* SkipActionListAsset(const ActionListAsset* asset);
+  static RuntimeActionList* SkipActionListAsset(const ActionListAsset* asset, int i,
+                                                Conversation* endConversation);
 
   // The References record, loaded on first need and kept for the run; null when there is none.
   static const References* GetReferences();

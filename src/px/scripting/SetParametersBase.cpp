@@ -2,6 +2,8 @@
 
 #include "px/core/PXDebug.h"
 #include "px/persistence/ConstantID.h"
+#include "px/scripting/ActionList.h"
+#include "px/scripting/ActionListAsset.h"
 
 namespace PX {
 
@@ -15,6 +17,17 @@ void SetParametersBase::AssignParameterValues(std::span<ActionParameter> target,
                                               bool sendingToAsset, bool isAssetFile) const {
   if (const GUIData* data = GetFromParameters(runIndex))
     BulkAssignParameterValues(target, data->fromParameters, sendingToAsset, isAssetFile);
+}
+
+void SetParametersBase::AssignParameterValues(ActionList& list, int runIndex) const {
+  if (!list.UsesParameters()) return;
+  const bool toAsset = list.source == ActionListSource::AssetFile && list.syncParamValues;
+  AssignParameterValues(list.GetParameters(), runIndex, toAsset, false);
+}
+
+void SetParametersBase::AssignParameterValues(const ActionListAsset& asset, int runIndex) const {
+  if (asset.GetParameters().empty()) return;
+  AssignParameterValues(asset.GetParameters(), runIndex, true, false);
 }
 
 void SetParametersBase::BulkAssignParameterValues(std::span<ActionParameter> target,

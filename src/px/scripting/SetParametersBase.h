@@ -11,6 +11,9 @@
 
 namespace PX {
 
+class ActionList;
+class ActionListAsset;
+
 class SetParametersBase : public Component {
   PX_TYPE(SetParametersBase, Component)
 
@@ -31,6 +34,11 @@ class SetParametersBase : public Component {
   // Sends the values for that run into the target parameters (see BulkAssignParameterValues).
   void AssignParameterValues(std::span<ActionParameter> target, int runIndex, bool sendingToAsset,
                              bool isAssetFile) const;
+  // Into a scene list's parameters: its own, or with an asset source the asset's working parameters (when
+  // it shares them, syncParamValues) or its own copies of them.
+  void AssignParameterValues(ActionList& list, int runIndex) const;
+  // Into an asset's working parameters, when it has any.
+  void AssignParameterValues(const ActionListAsset& asset, int runIndex) const;
 
   // Copies each source value into the target parameter at the same position; targets beyond the sources
   // keep their values. A scene-object value takes its reference mode along, and when it goes to an asset

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "game/GameTypes.h"
 #include "platform/base/Runtime.h"
 #include "platform/data/DataCheck.h"
@@ -10,6 +13,15 @@
 
 namespace PX {
 namespace {
+
+using Platform::DataProblem;
+
+std::vector<std::string> Problems(const Platform::GameData& data, DataProblem::Severity severity) {
+  std::vector<std::string> texts;
+  for (const DataProblem& problem : const_cast<Platform::GameData&>(data).Report().Problems())
+    if (problem.severity == severity) texts.push_back(problem.Text());
+  return texts;
+}
 
 TEST(FrameworkDataCheck, ReportsManagersAndConstantIDs) {
   PX::Test::TempDir dir;
@@ -41,6 +53,36 @@ TEST(FrameworkDataCheck, ReportsManagersAndConstantIDs) {
     EXPECT_TRUE(found) << "missing: " << e;
   }
   EXPECT_EQ(data.Report().ErrorCount(), 5);
+}
+
+TEST(FrameworkDataCheckTest, ActionListsMustReadAndTheirSkipsStayInside) {
+  PX::Test::TempDir dir;
+  dir.Write("References.json", "{}");
+  dir.Write("scenes/build.json", R"({"scenes": ["Study"]})");
+  dir.Write("scenes/Study.json", R"({"objects": [{"name": "Script", "components": [
+      {"type": "Cutscene", "actions": [{"type": "ActionComment", "endAction": "Skip", "skipAction": 5}]}]}]})");
+  dir.Write("actionlists/Good.json", R"({"actions": [
+      {"type": "ActionPause", "timeToPause": 1, "endAction": "Skip", "skipAction": 1},
+      {"type": "ActionComment", "commentText": "fine"}]})");
+  dir.Write("actionlists/Bad.json", R"({"actions": [
+      {"type": "ActionParallel", "endings": [{"resultAction": "Skip", "skipAction": 1}, {"resultAction": "Skip", "skipAction": -3}]},
+      {"type": "ActionDanceAJig"}]})");
+  RegisterAllGameTypes(Platform::Runtime::Current().Types());
+  Platform::GameData data(dir.Path(), Platform::DataMode::Check);
+  Platform::DataCheck check(data, Platform::Runtime::Current().Types());
+  AddFrameworkDataChecks(check);
+  check.Run();
+
+  const std::vector<std::string> errors = Problems(data, DataProblem::Severity::Error);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].rfind("actionlists/Bad.json: /actions/1/type: ", 0), 0u) << errors[0];
+  EXPECT_EQ(
+      Problems(data, DataProblem::Severity::Warning),
+      (std::vector<std::string>{
+          "actionlists/Bad.json: /actions/0: skips to action -3, outside the list of 2 actions: running it "
+          "ends the list there",
+          "scenes/Study.json: ActionList 'Script', action 0: skips to action 5, outside the list of 1 "
+          "actions: running it ends the list there"}));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "px/core/StateHandler.h"
 #include "px/interaction/PlayerInput.h"
 #include "px/scripting/ActionList.h"
+#include "px/scripting/actions/ActionComment.h"
 #include "support/GameFixture.h"
 
 namespace PX {
@@ -230,11 +231,11 @@ TEST(PXDebug, FilterLevelsAndActionContext) {
   Platform::World world;
   Object& o = world.CreateObject("Intro");
   auto* list = o.AddComponent<ActionList>();
-  list->actions.push_back(std::make_unique<Action>());
-  list->actions.push_back(std::make_unique<Action>());
+  list->actions.push_back(std::make_unique<ActionComment>());
+  list->actions.push_back(std::make_unique<ActionComment>());
   EXPECT_EQ(PXDebug::Compose("Bad", list, list->actions[1].get()),
             "Bad\n(From Action #1 in ActionList 'Intro')\n\n -> PX debug logger");
-  Action stranger;
+  ActionComment stranger;
   EXPECT_EQ(PXDebug::Compose("Bad", list, &stranger), "Bad\n\n -> PX debug logger");
 }
 

@@ -48,10 +48,12 @@
 #include "px/scenes/SceneChanger.h"
 #include "px/scenes/SceneSettings.h"
 #include "px/scripting/ActionListAsset.h"
+#include "px/scripting/ActionListAssetManager.h"
 #include "px/scripting/ActionListManager.h"
 #include "px/scripting/AdvGame.h"
 #include "px/scripting/LocalVariables.h"
 #include "px/scripting/RuntimeVariables.h"
+#include "px/scripting/actions/ActionComment.h"
 #include "px/speech/Dialog.h"
 #include "px/speech/RuntimeLanguages.h"
 #include "support/TempDir.h"
@@ -419,7 +421,6 @@ class StateHandlerTest : public ::testing::Test {
     World().RunPendingStarts();
     journal.clear();
   }
-  ~StateHandlerTest() override { AdvGame::SetRunObserver(nullptr); }
 
   Platform::World& World() { return engine.GetWorld(); }
   Platform::Clock& Clock() { return engine.GetClock(); }
@@ -1033,12 +1034,15 @@ TEST_F(StateHandlerTest, WithoutSettingsTheFrameWorkStaysOff) {
 
 TEST_F(StateHandlerTest, GameStartListRunsOncePerRunUntilAllowedAgain) {
   std::vector<const ActionListAsset*> ran;
-  AdvGame::SetRunObserver([&](const ActionListAsset* asset, int i, int start) {
-    EXPECT_EQ(i, -1);
-    EXPECT_EQ(start, 0);
-    ran.push_back(asset);
-  });
+  Platform::Subscription begun = EventManager::Events().OnBeginActionList.Subscribe(
+      [&](ActionList*, const ActionListAsset* asset, int start, bool) {
+        EXPECT_EQ(start, 0);
+        ran.push_back(asset);
+      });
+  handler->GetObject().AddComponent<ActionListAssetManager>();
   ActionListAsset intro;
+  intro.name = "Intro";
+  intro.actions.push_back(ActionComment::CreateNew("ran", PXLogType::No));
   settings.actionListOnStart = AssetRef<ActionListAsset>(&intro, "actionlists/Intro");
 
   EXPECT_TRUE(handler->PlayGlobalOnStart());

@@ -1,0 +1,102 @@
+#include "px/scripting/Action.h"
+
+#include "platform/world/World.h"
+#include "px/core/KickStarter.h"
+#include "px/core/PXDebug.h"
+#include "px/scripting/ActionList.h"
+#include "px/scripting/ActionListAsset.h"
+#include "px/scripting/ActionParameter.h"
+#include "px/scripting/LocalVariables.h"
+#include "px/scripting/MissingAction.h"
+#include "px/scripting/ParameterBinding.h"
+
+namespace PX {
+
+Action* Action::StandInFor(std::string_view typeName) {
+  return new MissingAction(std::string(typeName));
+}
+
+ActionEnd Action::End(const Actions& /*actions*/) {
+  return GenerateActionEnd();
+}
+
+void Action::AssignValues(Parameters /*parameters*/) {
+  AssignValues();
+}
+
+void Action::Reset(ActionList* /*list*/) {
+  isRunning = false;
+}
+
+ActionEnd Action::DesignedEnding(int /*i*/) const {
+  ActionEnd end;
+  end.resultAction = endAction;
+  end.skipAction = skipAction;
+  end.linkedCutscene = linkedCutscene;
+  end.linkedAsset = linkedAsset;
+  return end;
+}
+
+ActionEnd Action::GenerateActionEnd() const {
+  return DesignedEnding(0).Resolved();
+}
+
+void Action::SetOutput(const ActionEnd& actionEnd) {
+  endAction = actionEnd.resultAction;
+  skipAction = actionEnd.skipAction;
+  linkedCutscene = actionEnd.linkedCutscene;
+  linkedAsset = actionEnd.linkedAsset;
+}
+
+ActionList* Action::ParentList() const {
+  return parentList_.Get();
+}
+
+std::string Action::CategoryAndTitle() const {
+  return std::string(Platform::EnumInfoOf<ActionCategory>().NameOf(static_cast<int>(category))) + ": " +
+         title;
+}
+
+void Action::Log(std::string_view message) const {
+  PXDebug::Log(message, ParentList(), this);
+}
+
+void Action::LogWarning(std::string_view message) const {
+  PXDebug::LogWarning(message, ParentList(), this);
+}
+
+void Action::LogError(std::string_view message) const {
+  PXDebug::LogError(message, ParentList(), this);
+}
+
+bool Action::CheckParameterType(Parameters parameters, int parameterID,
+                                std::initializer_list<ParameterType> acceptedTypes,
+                                std::string_view fieldName) const {
+  const ActionParameter* parameter = ParameterBinding::GetParameterWithID(parameters, parameterID);
+  if (!parameter) return true;
+  for (ParameterType type : acceptedTypes)
+    if (parameter->parameterType == type) return true;
+  std::string_view typeName =
+      Platform::EnumInfoOf<ParameterType>().NameOf(static_cast<int>(parameter->parameterType));
+  LogError("The parameter '" + parameter->label + "' is of type " + std::string(typeName) +
+           ", which the field '" + std::string(fieldName) +
+           "' cannot take - the Action's own value is used.");
+  return false;
+}
+
+LocalVariables* Action::LocalVariablesOf(const ActionList* list) {
+  LocalVariables* current = KickStarter::localVariables();
+  if (list && !(current && &current->GetObject().GetScene() == &list->GetObject().GetScene())) {
+    for (LocalVariables* local : list->GetWorld().FindAll<LocalVariables>())
+      if (&local->GetObject().GetScene() == &list->GetObject().GetScene()) return local;
+  }
+  return current;
+}
+
+void Action::VisitFields(FieldVisitor& v) {
+  Super::VisitFields(v);
+  PX_FIELDS(v, id, showComment, comment, willWait, endAction, skipAction, linkedCutscene, linkedAsset,
+            isEnabled);
+}
+
+}  // namespace PX

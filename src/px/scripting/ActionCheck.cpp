@@ -1,0 +1,43 @@
+#include "px/scripting/ActionCheck.h"
+
+#include "px/scripting/ActionList.h"
+#include "px/scripting/ActionListAsset.h"
+
+namespace PX {
+
+ActionEnd ActionCheck::End(const Actions& actions) {
+  return ProcessResult(CheckCondition(), actions);
+}
+
+ActionEnd ActionCheck::ProcessResult(bool result, const Actions& /*actions*/) const {
+  return DesignedEnding(result ? 0 : 1).Resolved();
+}
+
+ActionEnd ActionCheck::DesignedEnding(int i) const {
+  const bool pass = i == 0;
+  ActionEnd end;
+  end.resultAction = pass ? resultActionTrue : resultActionFail;
+  end.skipAction = pass ? skipActionTrue : skipActionFail;
+  end.linkedCutscene = pass ? linkedCutsceneTrue : linkedCutsceneFail;
+  end.linkedAsset = pass ? linkedAssetTrue : linkedAssetFail;
+  return end;
+}
+
+void ActionCheck::SetOutputs(const ActionEnd& onPass, const ActionEnd& onFail) {
+  resultActionTrue = onPass.resultAction;
+  skipActionTrue = onPass.skipAction;
+  linkedCutsceneTrue = onPass.linkedCutscene;
+  linkedAssetTrue = onPass.linkedAsset;
+  resultActionFail = onFail.resultAction;
+  skipActionFail = onFail.skipAction;
+  linkedCutsceneFail = onFail.linkedCutscene;
+  linkedAssetFail = onFail.linkedAsset;
+}
+
+void ActionCheck::VisitFields(FieldVisitor& v) {
+  Super::VisitFields(v);
+  PX_FIELDS(v, resultActionTrue, skipActionTrue, linkedCutsceneTrue, linkedAssetTrue, resultActionFail,
+            skipActionFail, linkedCutsceneFail, linkedAssetFail);
+}
+
+}  // namespace PX

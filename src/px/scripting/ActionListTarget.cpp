@@ -1,0 +1,65 @@
+#include "px/scripting/ActionListTarget.h"
+
+#include "px/scripting/ActionList.h"
+#include "px/scripting/ActionListAsset.h"
+#include "px/scripting/ParameterBinding.h"
+#include "px/scripting/RuntimeActionList.h"
+
+namespace PX {
+
+void ActionListTarget::AssignValues(const Action& owner, Action::Parameters parameters) {
+  runtimeList_.Reset();
+  runtimeAsset_ = nullptr;
+  if (listSource == ActionListSource::InScene) {
+    int boundID = actionListParameterID;
+    if (!owner.CheckParameterType(parameters, actionListParameterID, {ParameterType::SceneObject},
+                                  "actionList"))
+      boundID = -1;
+    runtimeList_ =
+        ParameterBinding::AssignFile<ActionList>(parameters, boundID, actionListConstantID, actionList.Get());
+    if (!runtimeList_ && actionListConstantID != 0)
+      owner.LogError("Cannot find the ActionList with Constant ID " + std::to_string(actionListConstantID) +
+                     ".");
+    return;
+  }
+  AssetRef<ActionListAsset> named = actionListAsset;
+  if (owner.CheckParameterType(parameters, actionListAssetParameterID, {ParameterType::AssetObject},
+                               "actionListAsset"))
+    named = ParameterBinding::AssignObject(parameters, actionListAssetParameterID, actionListAsset);
+  runtimeAsset_ = ActionListAsset::Resolve(named);
+  if (!runtimeAsset_ && !named.path.empty())
+    owner.LogError("Cannot find the ActionList asset '" + named.path + "'.");
+}
+
+ActionList* ActionListTarget::List() const {
+  return listSource == ActionListSource::InScene ? runtimeList_.Get() : nullptr;
+}
+
+const ActionListAsset* ActionListTarget::Asset() const {
+  return listSource == ActionListSource::AssetFile ? runtimeAsset_ : nullptr;
+}
+
+bool ActionListTarget::IsSkippable() const {
+  if (const ActionList* list = List()) return list->IsSkippable();
+  if (const ActionListAsset* asset = Asset()) return asset->IsSkippable();
+  return true;
+}
+
+bool ActionListTarget::Contains(const Action& action) const {
+  if (const ActionList* list = List()) return list->IndexOf(&action) >= 0;
+  if (const ActionListAsset* asset = Asset()) {
+    for (const auto& own : asset->actions)
+      if (own.get() == &action) return true;
+    // A copy in an instance of a multi-instance asset is the asset's too.
+    const auto* instance = dynamic_cast<const RuntimeActionList*>(action.ParentList());
+    return instance && instance->assetSource == asset;
+  }
+  return false;
+}
+
+void ActionListTarget::VisitFields(FieldVisitor& v) {
+  PX_FIELDS(v, listSource, actionList, actionListConstantID, actionListParameterID, actionListAsset,
+            actionListAssetParameterID);
+}
+
+}  // namespace PX

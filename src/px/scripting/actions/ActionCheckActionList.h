@@ -1,0 +1,26 @@
+#pragma once
+// "Check running": passes when the target list (or any instance of the target asset) runs, or, with
+// checkSelfSkipping, when its own list is being skipped. Skipped, it takes the branch it took in the real
+// run only when its target is skippable (a background list is not fast-forwarded, so it is tested afresh).
+
+#include "px/scripting/ActionCheck.h"
+#include "px/scripting/ActionListTarget.h"
+
+namespace PX {
+
+class ActionCheckActionList : public ActionCheck {
+  PX_ACTION(ActionCheckActionList, ActionCheck)
+
+  ActionListTarget target;
+  bool checkSelfSkipping = false;
+
+  ActionCheckActionList();
+
+  void AssignValues(Parameters parameters) override;
+  bool CheckCondition() override;
+  bool RepeatsBranchWhenSkipped() const override { return !checkSelfSkipping && target.IsSkippable(); }
+
+  void VisitFields(FieldVisitor& v) override;
+};
+
+}  // namespace PX

@@ -1,0 +1,35 @@
+#pragma once
+// "Pause or resume": pauses the target list or asset (it stops once the actions running in it have
+// finished) or resumes it where it paused, optionally running the paused actions again. With willWait a
+// pause waits until the target has finished pausing.
+
+#include <vector>
+
+#include "px/scripting/Action.h"
+#include "px/scripting/ActionListTarget.h"
+#include "px/scripting/PauseResume.h"
+
+namespace PX {
+
+class ActionPauseActionList : public Action {
+  PX_ACTION(ActionPauseActionList, Action)
+
+  PauseResume pauseResume = PauseResume::Pause;
+  ActionListTarget target;
+  bool rerunPausedActions = false;
+
+  ActionPauseActionList();
+
+  void AssignValues(Parameters parameters) override;
+  float Run() override;
+
+  void VisitFields(FieldVisitor& v) override;
+
+ private:
+  void PauseTarget();
+  bool TargetsStillPausing() const;
+
+  std::vector<Ref<ActionList>> pausing_;
+};
+
+}  // namespace PX

@@ -1,0 +1,119 @@
+#include "px/scripting/actions/ActionRunActionList.h"
+
+#include "px/core/KickStarter.h"
+#include "px/scripting/ActionList.h"
+#include "px/scripting/ActionListAsset.h"
+#include "px/scripting/ActionListAssetManager.h"
+#include "px/scripting/ActionListManager.h"
+#include "px/scripting/AdvGame.h"
+#include "px/scripting/RuntimeActionList.h"
+#include "px/scripting/SetParametersBase.h"
+
+namespace PX {
+
+ActionRunActionList::ActionRunActionList() {
+  category = ActionCategory::ActionList;
+  title = "Run";
+  description = "Runs another ActionList or ActionList asset, from its start or from a chosen action.";
+}
+
+std::unique_ptr<ActionRunActionList> ActionRunActionList::CreateNew(ActionList* list,
+                                                                    int startingActionIndex) {
+  auto action = std::make_unique<ActionRunActionList>();
+  action->target.listSource = ActionListSource::InScene;
+  action->target.actionList = list;
+  action->runFromStart = startingActionIndex <= 0;
+  action->jumpToAction = startingActionIndex;
+  action->runInParallel = true;
+  return action;
+}
+
+std::unique_ptr<ActionRunActionList> ActionRunActionList::CreateNew(const ActionListAsset* asset,
+                                                                    int startingActionIndex) {
+  auto action = std::make_unique<ActionRunActionList>();
+  action->target.listSource = ActionListSource::AssetFile;
+  action->target.actionListAsset =
+      AssetRef<ActionListAsset>(asset, asset ? ActionListAsset::PathOf(asset->name) : std::string());
+  action->runFromStart = startingActionIndex <= 0;
+  action->jumpToAction = startingActionIndex;
+  action->runInParallel = true;
+  return action;
+}
+
+void ActionRunActionList::AssignParentList(ActionList* list) {
+  isSkippable = list && list->IsSkippable();
+}
+
+void ActionRunActionList::AssignValues(Parameters parameters) {
+  target.AssignValues(*this, parameters);
+}
+
+void ActionRunActionList::ConvertToParallel() {
+  if (runInParallel) return;
+  numSockets = 1;
+  runInParallel = true;
+  endAction = ResultAction::Stop;
+}
+
+void ActionRunActionList::SendParameters(ActionList& list) const {
+  if (!setParameters || !list.UsesParameters()) return;
+  const bool toAsset = list.source == ActionListSource::AssetFile && list.syncParamValues;
+  SetParametersBase::BulkAssignParameterValues(list.GetParameters(), localParameters, toAsset, isAssetFile);
+}
+
+void ActionRunActionList::SendParameters(const ActionListAsset& asset) const {
+  if (!setParameters || !asset.useParameters) return;
+  SetParametersBase::BulkAssignParameterValues(asset.GetParameters(), localParameters, true, isAssetFile);
+}
+
+ActionList* ActionRunActionList::StartTarget(bool skip) {
+  if (target.Contains(*this)) return nullptr;
+  if (ActionList* list = target.List()) {
+    ActionListManager* manager = KickStarter::actionListManager();
+    if (manager && manager->IsListRunning(list)) manager->EndList(list);
+    SendParameters(*list);
+    if (skip)
+      list->Skip(StartIndex());
+    else
+      list->Interact(StartIndex(), !isSkippable);
+    return list;
+  }
+  if (const ActionListAsset* asset = target.Asset()) {
+    ActionListAssetManager* assets = KickStarter::actionListAssetManager();
+    if (assets && !asset->canRunMultipleInstances) assets->EndAssetList(asset, this);
+    SendParameters(*asset);
+    if (skip) return AdvGame::SkipActionListAsset(asset, StartIndex(), nullptr);
+    return AdvGame::RunActionListAssetFromIndex(asset, StartIndex(), !isSkippable);
+  }
+  return nullptr;
+}
+
+float ActionRunActionList::Run() {
+  if (!isRunning) {
+    ConvertToParallel();
+    isRunning = true;
+    startedList_ = StartTarget(false);
+    if (!willWait) {
+      isRunning = false;
+      return 0.f;
+    }
+    return defaultPauseTime;
+  }
+  ActionListManager* manager = KickStarter::actionListManager();
+  if (manager && manager->IsListRunning(startedList_.Get())) return defaultPauseTime;
+  isRunning = false;
+  return 0.f;
+}
+
+void ActionRunActionList::Skip() {
+  ConvertToParallel();
+  StartTarget(true);
+}
+
+void ActionRunActionList::VisitFields(FieldVisitor& v) {
+  Super::VisitFields(v);
+  target.VisitFields(v);
+  PX_FIELDS(v, runFromStart, jumpToAction, runInParallel, setParameters, localParameters);
+}
+
+}  // namespace PX

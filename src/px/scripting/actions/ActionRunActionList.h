@@ -1,0 +1,53 @@
+#pragma once
+// "Run": starts another scene list or an action-list asset, from its start or from a chosen action,
+// optionally sending it parameter values first. An instance that does not run in parallel is the older
+// form: it runs the other list and then ends its own (it becomes one that runs in parallel and stops).
+// With willWait the action waits until the list it started has ended. A "Run" that names its own list
+// does nothing.
+
+#include <memory>
+#include <vector>
+
+#include "px/scripting/Action.h"
+#include "px/scripting/ActionListTarget.h"
+#include "px/scripting/ActionParameter.h"
+
+namespace PX {
+
+class ActionRunActionList : public Action {
+  PX_ACTION(ActionRunActionList, Action)
+
+  ActionListTarget target;
+  bool runFromStart = true;
+  int jumpToAction = 0;  // the target's action to start from, without runFromStart
+  bool runInParallel = false;
+  bool setParameters = false;
+  std::vector<ActionParameter> localParameters;  // the values sent, by position
+  // Set by the running list: whether that list may be skipped (a list it starts then stays out of the
+  // skip queue, as the skip of the outer list runs it again).
+  bool isSkippable = false;
+
+  ActionRunActionList();
+  static std::unique_ptr<ActionRunActionList> CreateNew(ActionList* list, int startingActionIndex);
+  static std::unique_ptr<ActionRunActionList> CreateNew(const ActionListAsset* asset,
+                                                        int startingActionIndex);
+
+  void AssignParentList(ActionList* list) override;
+  void AssignValues(Parameters parameters) override;
+  float Run() override;
+  void Skip() override;
+
+  void VisitFields(FieldVisitor& v) override;
+
+ private:
+  void ConvertToParallel();
+  int StartIndex() const { return runFromStart ? 0 : jumpToAction; }
+  void SendParameters(ActionList& list) const;
+  void SendParameters(const ActionListAsset& asset) const;
+  // Starts (or, skipping, fast-forwards) the target; the list started, if any.
+  ActionList* StartTarget(bool skip);
+
+  Ref<ActionList> startedList_;
+};
+
+}  // namespace PX

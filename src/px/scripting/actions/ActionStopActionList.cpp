@@ -1,0 +1,37 @@
+#include "px/scripting/actions/ActionStopActionList.h"
+
+#include "px/core/KickStarter.h"
+#include "px/scripting/ActionList.h"
+#include "px/scripting/ActionListAsset.h"
+#include "px/scripting/ActionListAssetManager.h"
+#include "px/scripting/ActionListManager.h"
+
+namespace PX {
+
+ActionStopActionList::ActionStopActionList() {
+  category = ActionCategory::ActionList;
+  title = "Kill";
+  description = "Ends a running ActionList, or every running instance of an ActionList asset.";
+}
+
+void ActionStopActionList::AssignValues(Parameters parameters) {
+  target.AssignValues(*this, parameters);
+}
+
+float ActionStopActionList::Run() {
+  if (ActionList* list = target.List()) {
+    if (ActionListManager* manager = KickStarter::actionListManager()) manager->EndList(list);
+  } else if (const ActionListAsset* asset = target.Asset()) {
+    // Every instance, the one running this action included.
+    if (ActionListAssetManager* assets = KickStarter::actionListAssetManager())
+      assets->EndAssetList(asset, nullptr, true);
+  }
+  return 0.f;
+}
+
+void ActionStopActionList::VisitFields(FieldVisitor& v) {
+  Super::VisitFields(v);
+  target.VisitFields(v);
+}
+
+}  // namespace PX

@@ -1,0 +1,23 @@
+#pragma once
+// "Kill": ends a scene list, or every running instance of an asset. Ending its own list ends it at once:
+// no later action of it runs.
+
+#include "px/scripting/Action.h"
+#include "px/scripting/ActionListTarget.h"
+
+namespace PX {
+
+class ActionStopActionList : public Action {
+  PX_ACTION(ActionStopActionList, Action)
+
+  ActionListTarget target;
+
+  ActionStopActionList();
+
+  void AssignValues(Parameters parameters) override;
+  float Run() override;
+
+  void VisitFields(FieldVisitor& v) override;
+};
+
+}  // namespace PX
