@@ -1,5 +1,9 @@
 #include "px/scripting/ActionList.h"
 
+#include "platform/world/TypeRegistry.h"
+
+#include "platform/base/Runtime.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -634,6 +638,19 @@ void ActionList::VisitFields(FieldVisitor& v) {
   Super::VisitFields(v);
   PX_FIELDS(v, actions, isSkippable, triggerTime, autosaveAfter, actionListType, conversation, assetFile,
             source, unfreezePauseMenus, useParameters, parameters, tagID, syncParamValues);
+}
+
+std::unique_ptr<Action> ActionList::GetDefaultAction() {
+  std::string name = ActionsManager::GetDefaultAction();
+  if (name.empty()) return nullptr;
+  std::string error;
+  std::unique_ptr<Platform::Reflected> made =
+      Platform::Runtime::Current().Types().Create(name, Action::StaticType(), &error);
+  if (!made) {
+    PXDebug::LogError("Cannot create the default Action: " + error + ".");
+    return nullptr;
+  }
+  return std::unique_ptr<Action>(static_cast<Action*>(made.release()));
 }
 
 }  // namespace PX

@@ -41,6 +41,9 @@ class Conversation;
 class ActionList : public Component {
   PX_TYPE(ActionList, Component)
 
+  // A new action of the actions manager's default kind; null (logged) without a manager or a default.
+  static std::unique_ptr<Action> GetDefaultAction();
+
   // Joins the parameters' save texts.
   static constexpr std::string_view parameterSeparator = ParameterDataText::kSeparator;
   // More instant actions than this in one frame make a list wait for the next frame (an endless loop in a

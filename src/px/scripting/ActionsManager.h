@@ -23,6 +23,15 @@ class ActionsManager : public Reflected {
   int GetActionTypeIndex(const Action& action) const;
   // That entry's full title, or else the action's own category and title.
   std::string GetActionTypeLabel(const Action& action) const;
+  // Whether an entry's class name, with or without the "PX::" (or "PX.") prefix, is `name`.
+  bool DoesActionExist(std::string_view name) const;
+  // The default kind's class name: the older index form (defaultClass) when it names an entry, else
+  // defaultClassName, else the first entry's; empty when there is none.
+  std::string DefaultClassName() const;
+
+  // The default kind's class name from the registry's actions manager; empty (logged) when there is no
+  // manager or no default.
+  static std::string GetDefaultAction();
 
   void VisitFields(FieldVisitor& v) override {
     Super::VisitFields(v);
