@@ -9,6 +9,12 @@
 #include <utility>
 #include <vector>
 
+#include "game/GameTypes.h"
+#include "platform/base/Runtime.h"
+#include "platform/world/TypeRegistry.h"
+#include "px/scripting/Action.h"
+#include "px/scripting/ActionCategory.h"
+
 namespace PX {
 namespace {
 
@@ -286,6 +292,40 @@ TEST(ActionCatalogueTest, DesignerListingHasOneTabSeparatedLinePerKind) {
   EXPECT_EQ(lines.back(), "ActionUnlockAchievement\tCustom\tUnlock Steam Achievement");
   EXPECT_NE(listing.find("\nActionPause\tEngine\tWait\n"), std::string::npos);
   EXPECT_NE(listing.find("\nActionRandomCheck\tVariable\tCheck random number\tchoice\n"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace PX
+
+namespace PX {
+namespace {
+
+TEST(ActionCatalogueJoin, CategoryNamesAreActionCategoriesInOrder) {
+  int previous = -1;
+  for (const ActionKindInfo& info : ActionCatalogue::All()) {
+    auto value = Platform::EnumInfoOf<ActionCategory>().ValueOf(info.category);
+    ASSERT_TRUE(value.has_value()) << info.className << ": " << info.category;
+    EXPECT_GE(*value, previous) << info.className;
+    previous = *value;
+  }
+}
+
+// Every kind built so far carries the catalogue's category and title, and its number of endings.
+TEST(ActionCatalogueJoin, BuiltKindsMatchTheirRows) {
+  Platform::TypeRegistry& types = Platform::Runtime::Current().Types();
+  RegisterAllGameTypes(types);
+  int built = 0;
+  for (const Platform::TypeInfo* type : types.TypesDerivedFrom(Action::StaticType())) {
+    const ActionKindInfo* row = ActionCatalogue::Find(type->name);
+    if (!row || type->IsAbstract()) continue;
+    std::unique_ptr<Platform::Reflected> made = types.Create(type->name, Action::StaticType());
+    ASSERT_NE(made, nullptr) << type->name;
+    const auto& action = static_cast<const Action&>(*made);
+    EXPECT_EQ(action.CategoryAndTitle(), ActionCatalogue::FullTitle(*row)) << type->name;
+    EXPECT_EQ(action.NumEndings(), row->endings) << type->name;
+    ++built;
+  }
+  EXPECT_GE(built, 10);
 }
 
 }  // namespace
