@@ -1,9 +1,8 @@
 // The action-list runtime: what stepping an instant action costs, one frame of 1,000 lists that wait, and a
-// skipped 1,000-action cutscene. "allocs" counts heap allocations inside the measured loop (bench/support/HeapCounter
-// counts them); the frame's target is 0. "ns_per_step" is
-// the time of one action within a run of a 1,000-action list, everything a run does (starting, registering,
-// ending) included. The reference walks the same 1,000 actions with one virtual call each, for a ratio within
-// one run.
+// skipped 1,000-action cutscene. "allocs" counts heap allocations inside the measured loop
+// (bench/support/HeapCounter counts them); the frame's target is 0. "ns_per_step" is the time of one action
+// within a run of a 1,000-action list, everything a run does (starting, registering, ending) included. The
+// reference walks the same 1,000 actions with one virtual call each, for a ratio within one run.
 
 #include <benchmark/benchmark.h>
 
@@ -13,7 +12,6 @@
 #include <vector>
 
 #include "platform/app/Engine.h"
-#include "support/HeapCounter.h"
 #include "platform/base/Runtime.h"
 #include "platform/world/World.h"
 #include "px/camera/MainCamera.h"
@@ -37,6 +35,7 @@
 #include "px/scripting/LocalVariables.h"
 #include "px/scripting/actions/ActionPause.h"
 #include "px/speech/Dialog.h"
+#include "support/HeapCounter.h"
 
 namespace {
 
@@ -44,17 +43,6 @@ using namespace PX;
 
 constexpr int kActions = 1000;
 constexpr int kLists = 1000;
-
-class AllocationCount {
- public:
-  AllocationCount() : start_(PX::Bench::HeapAllocations()) {}
-  void Report(benchmark::State& state) const {
-    state.counters["allocs"] = static_cast<double>(PX::Bench::HeapAllocations() - start_);
-  }
-
- private:
-  std::size_t start_;
-};
 
 // An action that only counts: the runtime's own cost of a step.
 class CountingAction : public Action {
@@ -189,9 +177,8 @@ void BM_FrameWith1000WaitingLists(benchmark::State& state) {
     game.AddList(std::move(wait)).Interact();
   }
   for (int i = 0; i < 3; ++i) game.Frame();
-  AllocationCount allocations;
+  Bench::AllocationCount allocations(state, "allocs");
   for (auto _ : state) game.Frame();
-  allocations.Report(state);
 }
 BENCHMARK(BM_FrameWith1000WaitingLists)->Unit(benchmark::kMicrosecond);
 
@@ -208,9 +195,8 @@ void BM_FrameWith1000ListsResumingEachFrame(benchmark::State& state) {
     game.AddList(std::move(loop)).Interact();
   }
   for (int i = 0; i < 3; ++i) game.Frame();
-  AllocationCount allocations;
+  Bench::AllocationCount allocations(state, "allocs");
   for (auto _ : state) game.Frame();
-  allocations.Report(state);
 }
 BENCHMARK(BM_FrameWith1000ListsResumingEachFrame)->Unit(benchmark::kMicrosecond);
 
