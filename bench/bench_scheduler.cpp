@@ -25,6 +25,23 @@ AllocationCount PassAllocations(benchmark::State& state) {
   return AllocationCount(state, "heap_allocs_per_pass", AllocationCount::Per::Iteration);
 }
 
+// Frames before the measured ones, so pools and lists have grown to their steady size.
+void WarmUp(Clock& clock, Scheduler& scheduler) {
+  for (int i = 0; i < kWarmUpFrames; ++i) {
+    clock.Advance(5);
+    scheduler.ResumeFrame();
+  }
+}
+
+// The measured frame passes, with the allocations they make.
+void TimeFramePasses(benchmark::State& state, Clock& clock, Scheduler& scheduler) {
+  AllocationCount allocations = PassAllocations(state);
+  for (auto _ : state) {
+    clock.Advance(5);
+    scheduler.ResumeFrame();
+  }
+}
+
 Task WaitFarAway() {
   co_await GameSeconds{1e6};
 }
@@ -33,17 +50,8 @@ void BM_FramePass_1000WaitingFarInTheFuture(benchmark::State& state) {
   Clock clock;
   Scheduler scheduler(clock);
   for (int i = 0; i < kRoutines; ++i) scheduler.Start(WaitFarAway());
-  for (int i = 0; i < kWarmUpFrames; ++i) {
-    clock.Advance(5);
-    scheduler.ResumeFrame();
-  }
-  {
-    AllocationCount allocations = PassAllocations(state);
-    for (auto _ : state) {
-      clock.Advance(5);
-      scheduler.ResumeFrame();
-    }
-  }
+  WarmUp(clock, scheduler);
+  TimeFramePasses(state, clock, scheduler);
   if (scheduler.RunningCount() != kRoutines) state.SkipWithError("routines finished early");
 }
 BENCHMARK(BM_FramePass_1000WaitingFarInTheFuture);
@@ -60,18 +68,9 @@ void BM_FramePass_1000DueEveryFrame(benchmark::State& state) {
   Scheduler scheduler(clock);
   int resumes = 0;
   for (int i = 0; i < kRoutines; ++i) scheduler.Start(EveryFrame(&resumes));
-  for (int i = 0; i < kWarmUpFrames; ++i) {
-    clock.Advance(5);
-    scheduler.ResumeFrame();
-  }
+  WarmUp(clock, scheduler);
   resumes = 0;
-  {
-    AllocationCount allocations = PassAllocations(state);
-    for (auto _ : state) {
-      clock.Advance(5);
-      scheduler.ResumeFrame();
-    }
-  }
+  TimeFramePasses(state, clock, scheduler);
   if (resumes != kRoutines * static_cast<int>(state.iterations())) state.SkipWithError("missed resumes");
 }
 BENCHMARK(BM_FramePass_1000DueEveryFrame);
@@ -92,15 +91,8 @@ void BM_FramePass_1000DueEveryFrameInSubTasks(benchmark::State& state) {
   Clock clock;
   Scheduler scheduler(clock);
   for (int i = 0; i < kRoutines; ++i) scheduler.Start(EveryFrameThroughASubTask());
-  for (int i = 0; i < kWarmUpFrames; ++i) {
-    clock.Advance(5);
-    scheduler.ResumeFrame();
-  }
-  AllocationCount allocations = PassAllocations(state);
-  for (auto _ : state) {
-    clock.Advance(5);
-    scheduler.ResumeFrame();
-  }
+  WarmUp(clock, scheduler);
+  TimeFramePasses(state, clock, scheduler);
 }
 BENCHMARK(BM_FramePass_1000DueEveryFrameInSubTasks);
 
