@@ -68,16 +68,7 @@
 #include "px/scripting/SetTriggerParameters.h"
 #include "px/scripting/Variables.h"
 #include "px/scripting/VariablesManager.h"
-#include "px/scripting/actions/ActionCheckActionList.h"
-#include "px/scripting/actions/ActionComment.h"
-#include "px/scripting/actions/ActionParallel.h"
-#include "px/scripting/actions/ActionParamCheck.h"
-#include "px/scripting/actions/ActionParamSet.h"
-#include "px/scripting/actions/ActionPause.h"
-#include "px/scripting/actions/ActionPauseActionList.h"
-#include "px/scripting/actions/ActionRunActionList.h"
-#include "px/scripting/actions/ActionStopActionList.h"
-#include "px/scripting/actions/ActionWaitMultiple.h"
+#include "px/scripting/actions/ActionKinds.h"
 #include "px/speech/Conversation.h"
 #include "px/speech/Dialog.h"
 #include "px/speech/DialogueOption.h"
@@ -152,18 +143,9 @@ void RegisterFrameworkTypes(Platform::TypeRegistry& registry) {
   registry.Register<RuntimeActionList>();
   registry.Register<RuntimeVariables>();
   registry.Register<SetTriggerParameters>();
-  registry.Register<ActionCheckActionList>();
-  registry.Register<ActionComment>();
-  registry.Register<ActionParallel>();
-  registry.Register<ActionParamCheck>();
-  registry.Register<ActionParamSet>();
-  registry.Register<ActionPause>();
-  registry.Register<ActionPauseActionList>();
-  registry.Register<ActionRunActionList>();
-  registry.Register<ActionStopActionList>();
-  registry.Register<ActionWaitMultiple>();
   registry.Register<Variables>();
   registry.Register<VariablesManager>();
+  RegisterActionKinds(registry);
   registry.Register<Conversation>();
   registry.Register<Dialog>();
   registry.Register<DialogueOption>();

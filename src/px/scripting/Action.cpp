@@ -3,6 +3,7 @@
 #include "platform/world/World.h"
 #include "px/core/KickStarter.h"
 #include "px/core/PXDebug.h"
+#include "px/scripting/ActionCatalogue.h"
 #include "px/scripting/ActionList.h"
 #include "px/scripting/ActionListAsset.h"
 #include "px/scripting/ActionParameter.h"
@@ -55,6 +56,25 @@ ActionList* Action::ParentList() const {
 std::string Action::CategoryAndTitle() const {
   return std::string(Platform::EnumInfoOf<ActionCategory>().NameOf(static_cast<int>(category))) + ": " +
          title;
+}
+
+void Action::DescribeKind(std::string_view className) {
+  const ActionKindInfo* info = ActionCatalogue::Find(className);
+  if (!info) {
+    PXDebug::LogError("The action kind '" + std::string(className) + "' is not in the catalogue.");
+    return;
+  }
+  category = info->category;
+  title = info->title;
+  description = info->description;
+  numSockets = info->endings;
+  isDisplayed = true;
+}
+
+float Action::NoEffectYet() const {
+  LogWarning("'" + CategoryAndTitle() +
+             "' has no effect yet: the part of the game it acts on is still to come.");
+  return 0.f;
 }
 
 void Action::Log(std::string_view message) const {

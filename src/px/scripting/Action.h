@@ -121,6 +121,11 @@ class Action : public Reflected {
 
  protected:
   Action() = default;
+  // Takes the kind's category, title, description and number of endings from its row of the catalogue.
+  void DescribeKind(std::string_view className);
+  // What a kind does while the part of the framework it acts on is still to come: a warning that says so,
+  // then it finishes at once (a check fails, a choice stops).
+  float NoEffectYet() const;
   Action(const Action&) = default;
   Action& operator=(const Action&) = default;
 

@@ -7,278 +7,308 @@ namespace PX {
 namespace {
 
 // A kind with one ending.
-constexpr ActionKindInfo Kind(std::string_view className, std::string_view category, std::string_view title,
+constexpr ActionKindInfo Kind(std::string_view className, ActionCategory category, std::string_view title,
                               std::string_view description) {
   return {className, category, title, description, 1, false, false};
 }
 
 // A yes/no test: a pass ending and a fail ending.
-constexpr ActionKindInfo Check(std::string_view className, std::string_view category, std::string_view title,
+constexpr ActionKindInfo Check(std::string_view className, ActionCategory category, std::string_view title,
                                std::string_view description) {
   return {className, category, title, description, 2, true, false};
 }
 
 // A choice: a new one starts with two endings; designers add one per further outcome.
-constexpr ActionKindInfo Choice(std::string_view className, std::string_view category, std::string_view title,
+constexpr ActionKindInfo Choice(std::string_view className, ActionCategory category, std::string_view title,
                                 std::string_view description) {
   return {className, category, title, description, 2, false, true};
 }
 
 // Runs every ending at once; a new one starts with two branches.
-constexpr ActionKindInfo Branches(std::string_view className, std::string_view category,
-                                  std::string_view title, std::string_view description) {
+constexpr ActionKindInfo Branches(std::string_view className, ActionCategory category, std::string_view title,
+                                  std::string_view description) {
   return {className, category, title, description, 2, false, false};
 }
 
 constexpr std::array kKinds = {
     // ActionList
-    Check("ActionCheckActionList", "ActionList", "Check running",
+    Check("ActionCheckActionList", ActionCategory::ActionList, "Check running",
           "Tests whether another action list or action-list asset is running."),
-    Kind("ActionComment", "ActionList", "Comment",
+    Kind("ActionComment", ActionCategory::ActionList, "Comment",
          "A note for whoever reads the list; it can also write its text to the log when it runs."),
-    Branches("ActionParallel", "ActionList", "Run in parallel",
+    Branches("ActionParallel", ActionCategory::ActionList, "Run in parallel",
              "Carries on along several branches at once, one per ending."),
-    Check("ActionParamCheck", "ActionList", "Check parameter",
+    Check("ActionParamCheck", ActionCategory::ActionList, "Check parameter",
           "Compares one of the list's parameters with a value or with another parameter."),
-    Kind("ActionParamSet", "ActionList", "Set parameter",
+    Kind("ActionParamSet", ActionCategory::ActionList, "Set parameter",
          "Gives one of a list's parameters a new value, or copies another parameter's."),
-    Kind("ActionPauseActionList", "ActionList", "Pause or resume",
+    Kind("ActionPauseActionList", ActionCategory::ActionList, "Pause or resume",
          "Pauses a running action list or asset, or resumes a paused one."),
-    Kind("ActionRunActionList", "ActionList", "Run",
+    Kind("ActionRunActionList", ActionCategory::ActionList, "Run",
          "Runs another action list or action-list asset, from its start or a chosen action, with parameter "
          "values if it takes any."),
-    Kind("ActionStopActionList", "ActionList", "Kill", "Stops a running action list or action-list asset."),
-    Kind("ActionWaitMultiple", "ActionList", "Wait for preceding",
+    Kind("ActionStopActionList", ActionCategory::ActionList, "Kill",
+         "Stops a running action list or action-list asset."),
+    Kind("ActionWaitMultiple", ActionCategory::ActionList, "Wait for preceding",
          "Joins parallel branches: the list carries on once, after every branch leading here has arrived."),
 
     // Camera
-    Kind("ActionCamera", "Camera", "Switch",
+    Kind("ActionCamera", ActionCategory::Camera, "Switch",
          "Makes another camera the active one, cutting or blending to it."),
-    Kind("ActionCameraCrossfade", "Camera", "Crossfade",
+    Kind("ActionCameraCrossfade", ActionCategory::Camera, "Crossfade",
          "Cross-fades from the current view to another camera."),
-    Kind("ActionCameraShake", "Camera", "Shake", "Shakes the view with a chosen strength for a while."),
-    Kind("ActionCameraSplit", "Camera", "Split-screen",
+    Kind("ActionCameraShake", ActionCategory::Camera, "Shake",
+         "Shakes the view with a chosen strength for a while."),
+    Kind("ActionCameraSplit", ActionCategory::Camera, "Split-screen",
          "Shows two cameras at once, side by side or one above the other, or ends the split."),
-    Kind("ActionCameraTP", "Camera", "Rotate third-person", "Turns a third-person camera to a chosen angle."),
-    Kind("ActionFade", "Camera", "Fade", "Fades the screen out to a colour, or back in."),
+    Kind("ActionCameraTP", ActionCategory::Camera, "Rotate third-person",
+         "Turns a third-person camera to a chosen angle."),
+    Kind("ActionFade", ActionCategory::Camera, "Fade", "Fades the screen out to a colour, or back in."),
 
     // Character
-    Kind("ActionCharAnim", "Character", "Animate",
+    Kind("ActionCharAnim", ActionCategory::Character, "Animate",
          "Plays an animation on a character, or changes its standing, walking or talking animation."),
-    Kind("ActionCharFace", "Character", "Face object",
+    Kind("ActionCharFace", ActionCategory::Character, "Face object",
          "Turns a character to face an object or another character."),
-    Kind("ActionCharFaceDirection", "Character", "Face direction", "Turns a character to face a direction."),
-    Kind("ActionCharFollow", "Character", "NPC follow",
+    Kind("ActionCharFaceDirection", ActionCategory::Character, "Face direction",
+         "Turns a character to face a direction."),
+    Kind("ActionCharFollow", ActionCategory::Character, "NPC follow",
          "Makes a non-player character follow another character, or stop following."),
-    Kind("ActionCharHold", "Character", "Hold object", "Puts an object in a character's hand."),
-    Kind("ActionCharMove", "Character", "Move along path",
+    Kind("ActionCharHold", ActionCategory::Character, "Hold object", "Puts an object in a character's hand."),
+    Kind("ActionCharMove", ActionCategory::Character, "Move along path",
          "Sends a character along a path of points, or stops it where it is."),
-    Kind("ActionCharPathFind", "Character", "Move to point",
+    Kind("ActionCharPathFind", ActionCategory::Character, "Move to point",
          "Walks or runs a character to a marker, finding a way across the walkable area."),
-    Kind("ActionCharPortrait", "Character", "Switch Portrait",
+    Kind("ActionCharPortrait", ActionCategory::Character, "Switch Portrait",
          "Changes the portrait shown beside a character's lines."),
-    Kind("ActionCharRename", "Character", "Rename", "Changes the name shown for a character in subtitles."),
-    Kind("ActionCharRender", "Character", "Change rendering",
+    Kind("ActionCharRename", ActionCategory::Character, "Rename",
+         "Changes the name shown for a character in subtitles."),
+    Kind("ActionCharRender", ActionCategory::Character, "Change rendering",
          "Changes how a character is drawn: its sorting, its scale and whether the tint map colours it."),
 
     // Container
-    Check("ActionContainerCheck", "Container", "Check", "Tests whether a container holds an item."),
-    Kind("ActionContainerOpen", "Container", "Open",
+    Check("ActionContainerCheck", ActionCategory::Container, "Check",
+          "Tests whether a container holds an item."),
+    Kind("ActionContainerOpen", ActionCategory::Container, "Open",
          "Opens a container, so the player can take items from it."),
-    Kind("ActionContainerSet", "Container", "Add or remove",
+    Kind("ActionContainerSet", ActionCategory::Container, "Add or remove",
          "Puts items into a container or takes them out."),
 
     // Dialogue
-    Check("ActionCheckConversationExhausted", "Dialogue", "Check Conv exhausted",
+    Check("ActionCheckConversationExhausted", ActionCategory::Dialogue, "Check Conv exhausted",
           "Tests whether a conversation has no dialogue options left to choose."),
-    Choice("ActionConversation", "Dialogue", "Start conversation",
+    Choice("ActionConversation", ActionCategory::Dialogue, "Start conversation",
            "Shows a conversation's dialogue options; when it overrides them, each option leads to its own "
            "ending."),
-    Kind("ActionDialogOption", "Dialogue", "Toggle option",
+    Kind("ActionDialogOption", ActionCategory::Dialogue, "Toggle option",
          "Turns dialogue options of a conversation on or off."),
-    Kind("ActionDialogOptionRename", "Dialogue", "Rename option", "Changes the text of a dialogue option."),
-    Kind("ActionSpeech", "Dialogue", "Play speech",
+    Kind("ActionDialogOptionRename", ActionCategory::Dialogue, "Rename option",
+         "Changes the text of a dialogue option."),
+    Kind("ActionSpeech", ActionCategory::Dialogue, "Play speech",
          "A character, or the narrator, says a line, with subtitles and voice."),
-    Kind("ActionSpeechStop", "Dialogue", "Stop speech", "Ends the lines being spoken now."),
-    Kind("ActionSpeechWait", "Dialogue", "Wait for speech", "Waits until a character has finished speaking."),
+    Kind("ActionSpeechStop", ActionCategory::Dialogue, "Stop speech", "Ends the lines being spoken now."),
+    Kind("ActionSpeechWait", ActionCategory::Dialogue, "Wait for speech",
+         "Waits until a character has finished speaking."),
 
     // Document
-    Check("ActionDocumentCheck", "Document", "Check", "Tests whether the player has collected a document."),
-    Kind("ActionDocumentCollection", "Document", "Add or remove",
+    Check("ActionDocumentCheck", ActionCategory::Document, "Check",
+          "Tests whether the player has collected a document."),
+    Kind("ActionDocumentCollection", ActionCategory::Document, "Add or remove",
          "Adds a document to the player's collection or removes it."),
-    Kind("ActionDocumentOpen", "Document", "Open", "Opens a document for reading."),
+    Kind("ActionDocumentOpen", ActionCategory::Document, "Open", "Opens a document for reading."),
 
     // Engine
-    Kind("ActionEndGame", "Engine", "End game",
+    Kind("ActionEndGame", ActionCategory::Engine, "End game",
          "Quits the game, loads the autosave, starts the current scene afresh or restarts the whole game."),
-    Kind("ActionMovie", "Engine", "Play movie clip", "Plays a movie clip, full screen or on an object."),
-    Kind("ActionPause", "Engine", "Wait", "Waits a number of seconds before the list carries on."),
-    Check("ActionPlatformCheck", "Engine", "Check platform",
+    Kind("ActionMovie", ActionCategory::Engine, "Play movie clip",
+         "Plays a movie clip, full screen or on an object."),
+    Kind("ActionPause", ActionCategory::Engine, "Wait",
+         "Waits a number of seconds before the list carries on."),
+    Check("ActionPlatformCheck", ActionCategory::Engine, "Check platform",
           "Tests what the game runs on: a phone or tablet, a desktop computer, or a chosen platform."),
-    Kind("ActionSystemLock", "Engine", "Manage systems",
+    Kind("ActionSystemLock", ActionCategory::Engine, "Manage systems",
          "Turns the game's systems (cursor, input, interaction, dragging, menus, movement, camera, triggers, "
          "player) on or off, and can change the movement method."),
-    Kind("ActionSequencer", "Engine", "Control sequence",
+    Kind("ActionSequencer", ActionCategory::Engine, "Control sequence",
          "Plays, pauses, resumes or stops a sequence of the engine's sequencer."),
-    Kind("ActionTimescale", "Engine", "Change timescale",
+    Kind("ActionTimescale", ActionCategory::Engine, "Change timescale",
          "Slows game time down or speeds it up; 1 is normal speed and 0 stands still."),
 
     // Hotspot
-    Kind("ActionHotspotEnable", "Hotspot", "Enable or disable", "Turns a hotspot on or off."),
-    Kind("ActionInteraction", "Hotspot", "Change interaction",
+    Kind("ActionHotspotEnable", ActionCategory::Hotspot, "Enable or disable", "Turns a hotspot on or off."),
+    Kind("ActionInteraction", ActionCategory::Hotspot, "Change interaction",
          "Turns one of a hotspot's interactions on or off."),
-    Check("ActionInteractionCheck", "Hotspot", "Check interaction enabled",
+    Check("ActionInteractionCheck", ActionCategory::Hotspot, "Check interaction enabled",
           "Tests whether one of a hotspot's interactions is on."),
-    Kind("ActionRename", "Hotspot", "Rename", "Changes the name shown for a hotspot."),
+    Kind("ActionRename", ActionCategory::Hotspot, "Rename", "Changes the name shown for a hotspot."),
 
     // Input
-    Kind("ActionInputActive", "Input", "Toggle active",
+    Kind("ActionInputActive", ActionCategory::Input, "Toggle active",
          "Turns an active input (a button that runs a list when pressed) on or off."),
-    Check("ActionInputCheck", "Input", "Check", "Tests whether a button is pressed or an axis is moved."),
-    Check("ActionQTE", "Input", "QTE", "Runs a quick-time event; passes when the player wins it."),
+    Check("ActionInputCheck", ActionCategory::Input, "Check",
+          "Tests whether a button is pressed or an axis is moved."),
+    Check("ActionQTE", ActionCategory::Input, "QTE",
+          "Runs a quick-time event; passes when the player wins it."),
 
     // Inventory
-    Kind("ActionInvProperty", "Inventory", "Property to Variable",
+    Kind("ActionInvProperty", ActionCategory::Inventory, "Property to Variable",
          "Copies the value of one of an item's properties into a variable."),
-    Check("ActionInventoryCheck", "Inventory", "Check",
+    Check("ActionInventoryCheck", ActionCategory::Inventory, "Check",
           "Tests whether the player carries an item, and optionally how many of it."),
-    Check("ActionInventoryCheckSelected", "Inventory", "Check selected",
+    Check("ActionInventoryCheckSelected", ActionCategory::Inventory, "Check selected",
           "Tests whether a given item, or any item, is selected."),
-    Kind("ActionInventoryCrafting", "Inventory", "Crafting",
+    Kind("ActionInventoryCrafting", ActionCategory::Inventory, "Crafting",
          "Crafts what the ingredients make, or clears the ingredients."),
-    Kind("ActionInventorySelect", "Inventory", "Select", "Selects an item, or deselects the selected one."),
-    Kind("ActionInventorySet", "Inventory", "Add or remove",
+    Kind("ActionInventorySelect", ActionCategory::Inventory, "Select",
+         "Selects an item, or deselects the selected one."),
+    Kind("ActionInventorySet", ActionCategory::Inventory, "Add or remove",
          "Gives the player an item, takes one away, or swaps one item for another."),
 
     // Menu
-    Check("ActionMenuCheck", "Menu", "Check state", "Tests whether a menu is on, or whether it is locked."),
-    Kind("ActionMenuJournal", "Menu", "Set Journal page", "Turns a journal to a chosen page."),
-    Kind("ActionMenuSelect", "Menu", "Select element",
+    Check("ActionMenuCheck", ActionCategory::Menu, "Check state",
+          "Tests whether a menu is on, or whether it is locked."),
+    Kind("ActionMenuJournal", ActionCategory::Menu, "Set Journal page", "Turns a journal to a chosen page."),
+    Kind("ActionMenuSelect", ActionCategory::Menu, "Select element",
          "Gives a menu element the keyboard or controller focus."),
-    Kind("ActionMenuSetInputBox", "Menu", "Set Input box text", "Sets the text of a menu's input box."),
-    Check("ActionMenuSlotCheck", "Menu", "Check num slots",
+    Kind("ActionMenuSetInputBox", ActionCategory::Menu, "Set Input box text",
+         "Sets the text of a menu's input box."),
+    Check("ActionMenuSlotCheck", ActionCategory::Menu, "Check num slots",
           "Compares the number of slots a menu element shows with a number."),
-    Kind("ActionMenuState", "Menu", "Change state",
+    Kind("ActionMenuState", ActionCategory::Menu, "Change state",
          "Turns a menu on or off, locks or unlocks it, or shows or hides one of its elements."),
 
     // Moveable
-    Check("ActionMoveableCheck", "Moveable", "Check held by player",
+    Check("ActionMoveableCheck", ActionCategory::Moveable, "Check held by player",
           "Tests whether the player is holding a draggable object."),
-    Check("ActionTrackCheck", "Moveable", "Check track position",
+    Check("ActionTrackCheck", ActionCategory::Moveable, "Check track position",
           "Tests how far along its track a draggable object is."),
-    Kind("ActionTrackSet", "Moveable", "Set track position",
+    Kind("ActionTrackSet", ActionCategory::Moveable, "Set track position",
          "Moves a draggable object to a position along its track."),
 
     // Object
-    Kind("ActionAnim", "Object", "Animate", "Plays an animation on an object."),
-    Kind("ActionBlendShape", "Object", "Blend shape",
+    Kind("ActionAnim", ActionCategory::Object, "Animate", "Plays an animation on an object."),
+    Kind("ActionBlendShape", ActionCategory::Object, "Blend shape",
          "Changes the weight of one of an object's blend shapes."),
-    Kind("ActionChangeMaterial", "Object", "Change material",
+    Kind("ActionChangeMaterial", ActionCategory::Object, "Change material",
          "Changes the material an object is drawn with."),
-    Kind("ActionEvent", "Object", "Call event",
+    Kind("ActionEvent", ActionCategory::Object, "Call event",
          "Calls methods that an object's components offer for calling, in order."),
-    Kind("ActionHighlight", "Object", "Highlight",
+    Kind("ActionHighlight", ActionCategory::Object, "Highlight",
          "Turns the highlight of an object or item on or off, or flashes it."),
-    Kind("ActionInstantiate", "Object", "Add or remove",
+    Kind("ActionInstantiate", ActionCategory::Object, "Add or remove",
          "Adds an object to the scene from a template, or removes one from the scene."),
-    Check("ActionObjectCheck", "Object", "Check presence", "Tests whether an object is in the scene."),
-    Kind("ActionParent", "Object", "Set parent", "Attaches an object to another one, or frees it."),
-    Kind("ActionSendMessage", "Object", "Send message",
+    Check("ActionObjectCheck", ActionCategory::Object, "Check presence",
+          "Tests whether an object is in the scene."),
+    Kind("ActionParent", ActionCategory::Object, "Set parent",
+         "Attaches an object to another one, or frees it."),
+    Kind("ActionSendMessage", ActionCategory::Object, "Send message",
          "Calls a method by name on an object's components, from those they offer, optionally with a value."),
-    Kind("ActionSpriteFade", "Object", "Fade sprite", "Fades a sprite in or out."),
-    Check("ActionTagCheck", "Object", "Check tag", "Tests whether an object has a given tag."),
-    Kind("ActionTeleport", "Object", "Teleport", "Puts an object or character at a marker at once."),
-    Kind("ActionTintMap", "Object", "Change Tint map", "Changes the tint map that colours characters."),
-    Kind("ActionTransform", "Object", "Transform", "Moves, turns or scales an object, at once or over time."),
-    Kind("ActionTransformRecord", "Object", "Record transform",
+    Kind("ActionSpriteFade", ActionCategory::Object, "Fade sprite", "Fades a sprite in or out."),
+    Check("ActionTagCheck", ActionCategory::Object, "Check tag", "Tests whether an object has a given tag."),
+    Kind("ActionTeleport", ActionCategory::Object, "Teleport",
+         "Puts an object or character at a marker at once."),
+    Kind("ActionTintMap", ActionCategory::Object, "Change Tint map",
+         "Changes the tint map that colours characters."),
+    Kind("ActionTransform", ActionCategory::Object, "Transform",
+         "Moves, turns or scales an object, at once or over time."),
+    Kind("ActionTransformRecord", ActionCategory::Object, "Record transform",
          "Stores an object's position, rotation or scale in a variable."),
-    Kind("ActionVisible", "Object", "Visibility", "Shows or hides an object."),
-    Check("ActionVisibleCheck", "Object", "Check visibility", "Tests whether an object is visible."),
+    Kind("ActionVisible", ActionCategory::Object, "Visibility", "Shows or hides an object."),
+    Check("ActionVisibleCheck", ActionCategory::Object, "Check visibility",
+          "Tests whether an object is visible."),
 
     // Objective
-    Choice("ActionObjectiveCheck", "Objective", "Check state",
+    Choice("ActionObjectiveCheck", ActionCategory::Objective, "Check state",
            "Takes the ending of the state an objective is in."),
-    Choice("ActionObjectiveCheckType", "Objective", "Check state type",
+    Choice("ActionObjectiveCheckType", ActionCategory::Objective, "Check state type",
            "Takes an ending by the kind of state an objective is in: active, completed or failed."),
-    Kind("ActionObjectiveSet", "Objective", "Set state", "Begins an objective or changes its state."),
+    Kind("ActionObjectiveSet", ActionCategory::Objective, "Set state",
+         "Begins an objective or changes its state."),
 
     // Player
-    Check("ActionPlayerCheck", "Player", "Check", "Tests which character the player controls."),
-    Kind("ActionPlayerLock", "Player", "Constrain",
+    Check("ActionPlayerCheck", ActionCategory::Player, "Check", "Tests which character the player controls."),
+    Kind("ActionPlayerLock", ActionCategory::Player, "Constrain",
          "Stops the player from walking, running or moving in chosen directions, or lifts those limits."),
-    Kind("ActionPlayerSwitch", "Player", "Switch", "Gives the player control of another character."),
-    Kind("ActionPlayerTeleportInactive", "Player", "Teleport inactive",
+    Kind("ActionPlayerSwitch", ActionCategory::Player, "Switch",
+         "Gives the player control of another character."),
+    Kind("ActionPlayerTeleportInactive", ActionCategory::Player, "Teleport inactive",
          "Moves a player character that is not in control to a marker or another scene."),
 
     // Save
-    Kind("ActionManageProfiles", "Save", "Manage profiles",
+    Kind("ActionManageProfiles", ActionCategory::Save, "Manage profiles",
          "Creates, renames, deletes or switches options profiles."),
-    Kind("ActionManageSaves", "Save", "Manage saves", "Renames or deletes a saved game."),
-    Kind("ActionOptionSet", "Save", "Set Option",
+    Kind("ActionManageSaves", ActionCategory::Save, "Manage saves", "Renames or deletes a saved game."),
+    Kind("ActionOptionSet", ActionCategory::Save, "Set Option",
          "Changes one of the player's options: a language, subtitles or a volume."),
-    Check("ActionSaveCheck", "Save", "Check",
+    Check("ActionSaveCheck", ActionCategory::Save, "Check",
           "Tests the saved games: how many there are, whether a slot is used, or whether the game was just "
           "loaded."),
-    Kind("ActionSaveHandle", "Save", "Save or load", "Saves the game in a slot, or loads one."),
+    Kind("ActionSaveHandle", ActionCategory::Save, "Save or load", "Saves the game in a slot, or loads one."),
 
     // Scene
-    Kind("ActionNavMesh", "Scene", "Change setting",
+    Kind("ActionNavMesh", ActionCategory::Scene, "Change setting",
          "Changes a setting of the scene: its walkable area, player start, sorting map, tint map or start-up "
          "lists."),
-    Kind("ActionScene", "Scene", "Switch", "Changes to another scene, chosen by number or by name."),
-    Kind("ActionSceneAdd", "Scene", "Add or remove",
+    Kind("ActionScene", ActionCategory::Scene, "Switch",
+         "Changes to another scene, chosen by number or by name."),
+    Kind("ActionSceneAdd", ActionCategory::Scene, "Add or remove",
          "Opens another scene beside the current one, or closes it."),
-    Check("ActionSceneCheck", "Scene", "Check",
+    Check("ActionSceneCheck", ActionCategory::Scene, "Check",
           "Tests which scene is open now, or which one was open before."),
-    Check("ActionSceneCheckAttribute", "Scene", "Check attribute",
+    Check("ActionSceneCheckAttribute", ActionCategory::Scene, "Check attribute",
           "Tests one of the current scene's attributes."),
-    Kind("ActionSceneSwitchPrevious", "Scene", "Switch previous",
+    Kind("ActionSceneSwitchPrevious", ActionCategory::Scene, "Switch previous",
          "Changes back to the scene that was open before."),
 
     // Sound
-    Kind("ActionAmbience", "Sound", "Play ambience", "Plays, cross-fades to or stops an ambience track."),
-    Kind("ActionFootstepSounds", "Sound", "Change footsteps",
+    Kind("ActionAmbience", ActionCategory::Sound, "Play ambience",
+         "Plays, cross-fades to or stops an ambience track."),
+    Kind("ActionFootstepSounds", ActionCategory::Sound, "Change footsteps",
          "Changes the footstep sounds a character makes."),
-    Kind("ActionMixerSnapshot", "Sound", "Set Mixer snapshot",
+    Kind("ActionMixerSnapshot", ActionCategory::Sound, "Set Mixer snapshot",
          "Blends the audio mixer to a snapshot over time."),
-    Kind("ActionMusic", "Sound", "Play music", "Plays, cross-fades to or stops a music track."),
-    Kind("ActionSound", "Sound", "Play", "Plays, fades or stops a sound object."),
-    Kind("ActionSoundShot", "Sound", "Play one-shot", "Plays a sound clip once, without a sound object."),
-    Kind("ActionVolume", "Sound", "Change volume", "Changes a sound object's volume, at once or over time."),
+    Kind("ActionMusic", ActionCategory::Sound, "Play music", "Plays, cross-fades to or stops a music track."),
+    Kind("ActionSound", ActionCategory::Sound, "Play", "Plays, fades or stops a sound object."),
+    Kind("ActionSoundShot", ActionCategory::Sound, "Play one-shot",
+         "Plays a sound clip once, without a sound object."),
+    Kind("ActionVolume", ActionCategory::Sound, "Change volume",
+         "Changes a sound object's volume, at once or over time."),
 
     // ThirdParty
-    Kind("ActionCinemaDirector", "ThirdParty", "Cinema Director",
+    Kind("ActionCinemaDirector", ActionCategory::ThirdParty, "Cinema Director",
          "Would drive another vendor's cutscene tool; this game does not contain it, so it does nothing."),
-    Kind("ActionPlayMaker", "ThirdParty", "PlayMaker",
+    Kind("ActionPlayMaker", ActionCategory::ThirdParty, "PlayMaker",
          "Would drive another vendor's visual scripting tool; this game does not contain it, so it does "
          "nothing."),
 
     // Variable
-    Choice("ActionRandomCheck", "Variable", "Check random number",
+    Choice("ActionRandomCheck", ActionCategory::Variable, "Check random number",
            "Takes one of its endings at random; it can avoid taking the same one twice in a row."),
-    Check("ActionVarCheck", "Variable", "Check",
+    Check("ActionVarCheck", ActionCategory::Variable, "Check",
           "Compares a variable with a value or with another variable."),
-    Kind("ActionVarCopy", "Variable", "Copy", "Copies one variable's value into another variable."),
-    Choice("ActionVarPopup", "Variable", "Pop Up switch",
+    Kind("ActionVarCopy", ActionCategory::Variable, "Copy",
+         "Copies one variable's value into another variable."),
+    Choice("ActionVarPopup", ActionCategory::Variable, "Pop Up switch",
            "Takes the ending whose number is the value of a pop-up variable."),
-    Kind("ActionVarPreset", "Variable", "Assign preset",
+    Kind("ActionVarPreset", ActionCategory::Variable, "Assign preset",
          "Gives variables the values of one of their presets."),
     Choice(
-        "ActionVarSequence", "Variable", "Run sequence",
+        "ActionVarSequence", ActionCategory::Variable, "Run sequence",
         "Takes the ending whose number is an integer variable's value, then counts the variable on for next "
         "time."),
-    Kind("ActionVarSet", "Variable", "Set",
+    Kind("ActionVarSet", ActionCategory::Variable, "Set",
          "Sets a variable: to a value, increased by a value, to a random value or to a formula's result."),
 
     // Custom
-    Check("ActionCheckLanguage", "Custom", "Check Language", "Checks which Lenguage is currently set."),
-    Choice("ActionCheckMultipleTemplate", "Custom", "Check multiple template",
+    Check("ActionCheckLanguage", ActionCategory::Custom, "Check Language",
+          "Checks which Lenguage is currently set."),
+    Choice("ActionCheckMultipleTemplate", ActionCategory::Custom, "Check multiple template",
            "An example choice among several endings, to copy when writing a new kind."),
-    Check("ActionCheckTemplate", "Custom", "Check template",
+    Check("ActionCheckTemplate", ActionCategory::Custom, "Check template",
           "An example yes/no test, to copy when writing a new kind."),
-    Kind("ActionTemplate", "Custom", "Template",
+    Kind("ActionTemplate", ActionCategory::Custom, "Template",
          "An example action with one ending, to copy when writing a new kind."),
-    Kind("ActionUnlockAchievement", "Custom", "Unlock Steam Achievement",
+    Kind("ActionUnlockAchievement", ActionCategory::Custom, "Unlock Steam Achievement",
          "Would unlock an achievement in an online store; this game has no store link, so it does nothing."),
 };
 
@@ -303,7 +333,7 @@ const ActionKindInfo* ActionCatalogue::Find(std::string_view className) {
 }
 
 std::string ActionCatalogue::FullTitle(const ActionKindInfo& info) {
-  std::string label(info.category);
+  std::string label(Platform::EnumName(info.category));
   label += ": ";
   label += info.title;
   return label;
@@ -312,7 +342,11 @@ std::string ActionCatalogue::FullTitle(const ActionKindInfo& info) {
 std::string ActionCatalogue::DesignerListing() {
   std::string listing;
   for (const ActionKindInfo& info : kKinds) {
-    listing.append(info.className).append("\t").append(info.category).append("\t").append(info.title);
+    listing.append(info.className)
+        .append("\t")
+        .append(Platform::EnumName(info.category))
+        .append("\t")
+        .append(info.title);
     if (std::string_view mark = EndingsMark(info); !mark.empty()) listing.append("\t").append(mark);
     listing += '\n';
   }

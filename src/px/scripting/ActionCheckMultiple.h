@@ -12,6 +12,9 @@ class ActionCheckMultiple : public Action {
 
   std::vector<ActionEnd> endings;
 
+  // A choice that picks no outcome stops its branch; each kind picks in an End of its own.
+  ActionEnd End(const Actions& /*actions*/) override { return GenerateStopActionEnd(); }
+
   int NumSockets() const override { return static_cast<int>(endings.size()); }
   int NumEndings() const override { return static_cast<int>(endings.size()); }
   ActionEnd DesignedEnding(int i) const override {

@@ -3,12 +3,14 @@
 
 #include <string_view>
 
+#include "px/scripting/ActionCategory.h"
+
 namespace PX {
 
 struct ActionKindInfo {
   std::string_view className;  // the "type" that designers' data writes, without namespace
-  std::string_view category;   // the name of the kind's ActionCategory value
-  std::string_view title;      // shown after the category and ": " in labels
+  ActionCategory category = ActionCategory::Custom;
+  std::string_view title;  // shown after the category and ": " in labels
   std::string_view description;
   int endings = 1;        // how many endings a new instance starts with
   bool isCheck = false;   // a yes/no test: the endings are pass, then fail

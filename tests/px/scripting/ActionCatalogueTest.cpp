@@ -14,6 +14,8 @@
 #include "platform/world/TypeRegistry.h"
 #include "px/scripting/Action.h"
 #include "px/scripting/ActionCategory.h"
+#include "px/scripting/ActionCheck.h"
+#include "px/scripting/ActionCheckMultiple.h"
 
 namespace PX {
 namespace {
@@ -194,7 +196,7 @@ TEST(ActionCatalogueTest, HoldsEveryPromisedKindInOrder) {
     const ActionKindInfo& info = all[i];
     SCOPED_TRACE(std::string(row.className));
     EXPECT_EQ(info.className, row.className);
-    EXPECT_EQ(info.category, row.category);
+    EXPECT_EQ(Platform::EnumName(info.category), row.category);
     EXPECT_EQ(info.title, row.title);
     EXPECT_EQ(info.isCheck, row.mark == kCheck);
     EXPECT_EQ(info.isChoice, row.mark == kChoice);
@@ -219,7 +221,8 @@ TEST(ActionCatalogueTest, EndingsFollowTheKindOfAction) {
 TEST(ActionCatalogueTest, CategoriesComeInTheirOrderWithTheirCounts) {
   std::vector<std::pair<std::string_view, int>> runs;
   for (const ActionKindInfo& info : ActionCatalogue::All()) {
-    if (runs.empty() || runs.back().first != info.category) runs.emplace_back(info.category, 0);
+    const std::string_view category = Platform::EnumName(info.category);
+    if (runs.empty() || runs.back().first != category) runs.emplace_back(category, 0);
     ++runs.back().second;
   }
   EXPECT_EQ(runs, kPromisedCategories);
@@ -261,7 +264,7 @@ TEST(ActionCatalogueTest, EveryKindIsDescribedInTextThatFitsOneLine) {
     SCOPED_TRACE(std::string(info.className));
     EXPECT_FALSE(info.title.empty());
     EXPECT_FALSE(info.description.empty());
-    for (std::string_view text : {info.className, info.category, info.title, info.description})
+    for (std::string_view text : {info.className, info.title, info.description})
       EXPECT_EQ(text.find_first_of("\t\n"), std::string_view::npos) << text;
   }
   EXPECT_EQ(ActionCatalogue::Find("ActionCheckLanguage")->description,
@@ -281,8 +284,8 @@ TEST(ActionCatalogueTest, DesignerListingHasOneTabSeparatedLinePerKind) {
 
   for (std::size_t i = 0; i < all.size(); ++i) {
     const ActionKindInfo& info = all[i];
-    std::string expected =
-        std::string(info.className) + "\t" + std::string(info.category) + "\t" + std::string(info.title);
+    std::string expected = std::string(info.className) + "\t" +
+                           std::string(Platform::EnumName(info.category)) + "\t" + std::string(info.title);
     if (info.isCheck) expected += "\tcheck";
     if (info.isChoice) expected += "\tchoice";
     if (info.className == "ActionParallel") expected += "\tchoice";
@@ -300,32 +303,36 @@ TEST(ActionCatalogueTest, DesignerListingHasOneTabSeparatedLinePerKind) {
 namespace PX {
 namespace {
 
-TEST(ActionCatalogueJoin, CategoryNamesAreActionCategoriesInOrder) {
+TEST(ActionCatalogueJoin, CategoriesComeInActionCategoryOrder) {
   int previous = -1;
   for (const ActionKindInfo& info : ActionCatalogue::All()) {
-    auto value = Platform::EnumInfoOf<ActionCategory>().ValueOf(info.category);
-    ASSERT_TRUE(value.has_value()) << info.className << ": " << info.category;
-    EXPECT_GE(*value, previous) << info.className;
-    previous = *value;
+    EXPECT_GE(static_cast<int>(info.category), previous) << info.className;
+    previous = static_cast<int>(info.category);
   }
 }
 
-// Every kind built so far carries the catalogue's category and title, and its number of endings.
-TEST(ActionCatalogueJoin, BuiltKindsMatchTheirRows) {
+// Every kind of the catalogue is registered and made with its row's category, title and endings, from the
+// base its endings call for; and the registry knows no other action kind.
+TEST(ActionCatalogueJoin, EveryKindIsRegisteredAsItsRow) {
   Platform::TypeRegistry& types = Platform::Runtime::Current().Types();
   RegisterAllGameTypes(types);
-  int built = 0;
-  for (const Platform::TypeInfo* type : types.TypesDerivedFrom(Action::StaticType())) {
-    const ActionKindInfo* row = ActionCatalogue::Find(type->name);
-    if (!row || type->IsAbstract()) continue;
-    std::unique_ptr<Platform::Reflected> made = types.Create(type->name, Action::StaticType());
-    ASSERT_NE(made, nullptr) << type->name;
+  for (const ActionKindInfo& row : ActionCatalogue::All()) {
+    SCOPED_TRACE(std::string(row.className));
+    std::unique_ptr<Platform::Reflected> made = types.Create(row.className, Action::StaticType());
+    ASSERT_NE(made, nullptr);
     const auto& action = static_cast<const Action&>(*made);
-    EXPECT_EQ(action.CategoryAndTitle(), ActionCatalogue::FullTitle(*row)) << type->name;
-    EXPECT_EQ(action.NumEndings(), row->endings) << type->name;
-    ++built;
+    EXPECT_EQ(action.Type().name, row.className);
+    EXPECT_EQ(action.CategoryAndTitle(), ActionCatalogue::FullTitle(row));
+    EXPECT_EQ(action.description, row.description);
+    EXPECT_EQ(action.NumEndings(), row.endings);
+    EXPECT_TRUE(action.isDisplayed);
+    EXPECT_EQ(dynamic_cast<const ActionCheck*>(&action) != nullptr, row.isCheck);
+    EXPECT_EQ(dynamic_cast<const ActionCheckMultiple*>(&action) != nullptr, row.isChoice);
   }
-  EXPECT_GE(built, 10);
+  for (const Platform::TypeInfo* type : types.TypesDerivedFrom(Action::StaticType())) {
+    if (type->IsAbstract() || type->name == "MissingAction") continue;
+    EXPECT_NE(ActionCatalogue::Find(type->name), nullptr) << type->name << " is not in the catalogue";
+  }
 }
 
 }  // namespace

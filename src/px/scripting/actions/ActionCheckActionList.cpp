@@ -9,9 +9,7 @@
 namespace PX {
 
 ActionCheckActionList::ActionCheckActionList() {
-  category = ActionCategory::ActionList;
-  title = "Check running";
-  description = "Checks whether an ActionList or ActionList asset is running.";
+  DescribeKind("ActionCheckActionList");
 }
 
 void ActionCheckActionList::AssignValues(Parameters parameters) {

@@ -8,9 +8,7 @@
 namespace PX {
 
 ActionComment::ActionComment() {
-  category = ActionCategory::ActionList;
-  title = "Comment";
-  description = "A note in the script, which can be written to the log when the list passes it.";
+  DescribeKind("ActionComment");
 }
 
 std::unique_ptr<ActionComment> ActionComment::CreateNew(std::string text, PXLogType logType) {

@@ -6,10 +6,7 @@
 namespace PX {
 
 ActionParallel::ActionParallel() {
-  category = ActionCategory::ActionList;
-  title = "Run in parallel";
-  description = "Runs several branches of the list at the same time, one for each ending.";
-  numSockets = 2;
+  DescribeKind("ActionParallel");
   endings.resize(2);
 }
 

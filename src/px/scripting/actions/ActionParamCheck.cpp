@@ -26,9 +26,7 @@ float Length(Vector3 v) {
 }  // namespace
 
 ActionParamCheck::ActionParamCheck() {
-  category = ActionCategory::ActionList;
-  title = "Check parameter";
-  description = "Compares a parameter of an ActionList or ActionList asset with a value.";
+  DescribeKind("ActionParamCheck");
 }
 
 void ActionParamCheck::AssignValues(Parameters parameters) {

@@ -29,9 +29,7 @@ float RandomFloat(float low, float high) {
 }  // namespace
 
 ActionParamSet::ActionParamSet() {
-  category = ActionCategory::ActionList;
-  title = "Set parameter";
-  description = "Gives a parameter of an ActionList or ActionList asset a new value.";
+  DescribeKind("ActionParamSet");
 }
 
 void ActionParamSet::AssignValues(Parameters parameters) {

@@ -7,9 +7,7 @@
 namespace PX {
 
 ActionPause::ActionPause() {
-  category = ActionCategory::Engine;
-  title = "Wait";
-  description = "Waits a set time before the list goes on.";
+  DescribeKind("ActionPause");
 }
 
 std::unique_ptr<ActionPause> ActionPause::CreateNew(float waitTime) {

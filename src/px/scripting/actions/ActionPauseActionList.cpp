@@ -10,9 +10,7 @@
 namespace PX {
 
 ActionPauseActionList::ActionPauseActionList() {
-  category = ActionCategory::ActionList;
-  title = "Pause or resume";
-  description = "Pauses an ActionList or ActionList asset, or resumes one that was paused.";
+  DescribeKind("ActionPauseActionList");
 }
 
 void ActionPauseActionList::AssignValues(Parameters parameters) {

@@ -12,9 +12,7 @@
 namespace PX {
 
 ActionRunActionList::ActionRunActionList() {
-  category = ActionCategory::ActionList;
-  title = "Run";
-  description = "Runs another ActionList or ActionList asset, from its start or from a chosen action.";
+  DescribeKind("ActionRunActionList");
 }
 
 std::unique_ptr<ActionRunActionList> ActionRunActionList::CreateNew(ActionList* list,

@@ -9,9 +9,7 @@
 namespace PX {
 
 ActionStopActionList::ActionStopActionList() {
-  category = ActionCategory::ActionList;
-  title = "Kill";
-  description = "Ends a running ActionList, or every running instance of an ActionList asset.";
+  DescribeKind("ActionStopActionList");
 }
 
 void ActionStopActionList::AssignValues(Parameters parameters) {

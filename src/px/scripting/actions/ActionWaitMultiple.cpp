@@ -14,9 +14,7 @@ bool SkipsTo(ResultAction result, int skipAction, int index) {
 }  // namespace
 
 ActionWaitMultiple::ActionWaitMultiple() {
-  category = ActionCategory::ActionList;
-  title = "Wait for preceding";
-  description = "Waits until every branch that leads here has arrived, then goes on once.";
+  DescribeKind("ActionWaitMultiple");
 }
 
 int ActionWaitMultiple::CountTriggers(const Actions& actions) const {
