@@ -23,6 +23,7 @@
 
 namespace PX {
 
+class ActionDataLinks;
 class ActionList;
 class ActionListAsset;
 class ActionParameter;
@@ -89,6 +90,9 @@ class Action : public Reflected {
   // and fail for checks, each ending of choices and parallel actions.
   virtual int NumEndings() const { return 1; }
   virtual ActionEnd DesignedEnding(int i) const;
+
+  // The variables and lists the action names, for the data checker.
+  virtual void CollectDataLinks(ActionDataLinks& links) const { (void)links; }
 
   // Whether a skipped check takes its remembered branch instead of testing again.
   virtual bool RepeatsBranchWhenSkipped() const { return true; }
