@@ -12,6 +12,7 @@
 #include "px/camera/Parallax2D.h"
 #include "px/camera/_Camera.h"
 #include "px/characters/Char.h"
+#include "px/characters/Marker.h"
 #include "px/characters/FollowSortingMap.h"
 #include "px/characters/NPC.h"
 #include "px/characters/NavMeshBase.h"
@@ -89,6 +90,7 @@ void RegisterFrameworkTypes(Platform::TypeRegistry& registry) {
   registry.Register<Parallax2D>();
   registry.Register<_Camera>();
   registry.Register<Char>();
+  registry.Register<Marker>();
   registry.Register<FollowSortingMap>();
   registry.Register<NPC>();
   registry.Register<NavMeshBase>();

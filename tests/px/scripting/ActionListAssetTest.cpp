@@ -110,6 +110,24 @@ TEST_F(ActionListAssetTest, AnUnknownKindIsReportedAndPassedOver) {
   EXPECT_TRUE(log.Contains(LogLevel::Info, "last")) << "the list still runs";
 }
 
+// Only action kinds of the registry are made: a registered type of another base, a frame that is not a
+// kind of its own and a near-miss of a real name are all stand-ins that the list passes over.
+TEST_F(ActionListAssetTest, NamesThatAreNotActionKindsArePassedOver) {
+  SceneWithStartList(R"([
+      {"type": "Hotspot"},
+      {"type": "ActionCheck"},
+      {"type": "actionpause", "timeToPause": 100},
+      {"type": "PX::ActionPause", "timeToPause": 100},
+      {"type": "ActionComment", "commentText": "last", "pxLogType": "AsInfo"}])");
+  LogCapture log;
+  Start();
+  for (std::string_view name : {"Hotspot", "ActionCheck", "actionpause", "PX::ActionPause"})
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Action of the unknown kind '" + std::string(name) + "'"))
+        << name << "\n"
+        << log.Joined();
+  EXPECT_TRUE(log.Contains(LogLevel::Info, "last")) << "nothing waited: the list ran straight through";
+}
+
 TEST_F(ActionListAssetTest, LinksToMissingListsAndAssetsAreEmpty) {
   SceneWithStartList(R"([
       {"type": "ActionComment", "commentText": "first", "pxLogType": "AsInfo",

@@ -1,7 +1,14 @@
 #pragma once
-// "Character: Move to point": Walks or runs a character to a marker, finding a way across the walkable area.
+// "Character: Move to point": sends a character to a marker, along a path found on the walkable area (or in
+// a straight line), walking or running, optionally turning to the marker's facing on arrival; the list can
+// wait until it gets there.
 // Until characters can be driven from scripts it has no effect: running it says so, and the list goes on.
 
+#include <memory>
+
+#include "px/characters/Char.h"
+#include "px/characters/Marker.h"
+#include "px/characters/PathSpeed.h"
 #include "px/scripting/Action.h"
 
 namespace PX {
@@ -9,9 +16,36 @@ namespace PX {
 class ActionCharPathFind : public Action {
   PX_ACTION(ActionCharPathFind, Action)
 
-  ActionCharPathFind() { DescribeKind("ActionCharPathFind"); }
+  bool isPlayer = false;
+  Ref<Char> charToMove;
+  int charToMoveID = 0;
+  int charToMoveParameterID = -1;
+  Ref<Marker> marker;
+  int markerID = 0;
+  int markerParameterID = -1;
+  PathSpeed speed = PathSpeed::Walk;
+  bool pathFind = true;  // off: straight to the marker
+  bool turnToFaceAfter = false;
 
+  ActionCharPathFind();
+  static std::unique_ptr<ActionCharPathFind> CreateNew(Char* character, Marker* marker,
+                                                       PathSpeed speed = PathSpeed::Walk,
+                                                       bool usePathfinding = true,
+                                                       bool waitUntilFinish = true,
+                                                       bool turnToFaceAfter = false);
+
+  void AssignValues(Parameters parameters) override;
   float Run() override { return NoEffectYet(); }
+
+  // The character and marker worked out for this run.
+  Char* RuntimeChar() const { return runtimeChar_.Get(); }
+  Marker* RuntimeMarker() const { return runtimeMarker_.Get(); }
+
+  void VisitFields(FieldVisitor& v) override;
+
+ private:
+  Ref<Char> runtimeChar_;
+  Ref<Marker> runtimeMarker_;
 };
 
 }  // namespace PX
