@@ -85,5 +85,40 @@ TEST(FrameworkDataCheckTest, ActionListsMustReadAndTheirSkipsStayInside) {
           "actions: running it ends the list there"}));
 }
 
+// Lists that actions aim at must be named, and a scene list named by constant ID must be in its scene.
+TEST(FrameworkDataCheckTest, ListsThatActionsAimAtMustBeNamed) {
+  PX::Test::TempDir dir;
+  dir.Write("References.json", "{}");
+  dir.Write("scenes/build.json", R"({"scenes": ["Study"]})");
+  dir.Write("scenes/Study.json", R"({"objects": [
+      {"name": "Other", "components": [{"type": "Cutscene"}, {"type": "ConstantID", "constantID": 8}]},
+      {"name": "Script", "components": [{"type": "Cutscene", "actions": [
+          {"type": "ActionRunActionList"},
+          {"type": "ActionStopActionList", "actionListConstantID": 8},
+          {"type": "ActionCheckActionList", "actionListConstantID": 9},
+          {"type": "ActionPauseActionList", "listSource": "AssetFile"},
+          {"type": "ActionCheckActionList", "checkSelfSkipping": true},
+          {"type": "ActionParamSet"}]}]}]})");
+  dir.Write("actionlists/Runner.json", R"({"actions": [
+      {"type": "ActionRunActionList", "listSource": "AssetFile", "actionListAsset": "actionlists/Runner"},
+      {"type": "ActionRunActionList", "listSource": "AssetFile", "actionListAssetParameterID": 0},
+      {"type": "ActionStopActionList", "actionListConstantID": 99}]})");
+  RegisterAllGameTypes(Platform::Runtime::Current().Types());
+  Platform::GameData data(dir.Path(), Platform::DataMode::Check);
+  Platform::DataCheck check(data, Platform::Runtime::Current().Types());
+  AddFrameworkDataChecks(check);
+  check.Run();
+
+  EXPECT_EQ(Problems(data, DataProblem::Severity::Error),
+            (std::vector<std::string>{"scenes/Study.json: ActionList 'Script', action 2: 'ActionList: Check "
+                                      "running' names the list with constant ID 9, which is not in the scene"}));
+  EXPECT_EQ(Problems(data, DataProblem::Severity::Warning),
+            (std::vector<std::string>{
+                "scenes/Study.json: ActionList 'Script', action 0: 'ActionList: Run' names no action list",
+                "scenes/Study.json: ActionList 'Script', action 3: 'ActionList: Pause or resume' names no "
+                "action-list asset"}))
+      << "an asset's list named by constant ID is found in whichever scene runs it";
+}
+
 }  // namespace
 }  // namespace PX

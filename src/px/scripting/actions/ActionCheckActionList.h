@@ -4,6 +4,7 @@
 // run only when its target is skippable (a background list is not fast-forwarded, so it is tested afresh).
 
 #include "px/scripting/ActionCheck.h"
+#include "px/scripting/ActionDataLinks.h"
 #include "px/scripting/ActionListTarget.h"
 
 namespace PX {
@@ -19,6 +20,10 @@ class ActionCheckActionList : public ActionCheck {
   void AssignValues(Parameters parameters) override;
   bool CheckCondition() override;
   bool RepeatsBranchWhenSkipped() const override { return !checkSelfSkipping && target.IsSkippable(); }
+
+  void CollectDataLinks(ActionDataLinks& links) const override {
+    if (!checkSelfSkipping) links.List(target, "its target");
+  }
 
   void VisitFields(FieldVisitor& v) override;
 };

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "px/scripting/ActionCheck.h"
+#include "px/scripting/ActionDataLinks.h"
 #include "px/scripting/ActionListTarget.h"
 #include "px/scripting/BoolCondition.h"
 #include "px/scripting/BoolValue.h"
@@ -39,6 +40,10 @@ class ActionParamCheck : public ActionCheck {
 
   void AssignValues(Parameters parameters) override;
   bool CheckCondition() override;
+
+  void CollectDataLinks(ActionDataLinks& links) const override {
+    if (!checkOwn) links.List(target, "its target");
+  }
 
   void VisitFields(FieldVisitor& v) override;
 

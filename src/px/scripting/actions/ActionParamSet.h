@@ -6,6 +6,7 @@
 #include <string>
 
 #include "px/scripting/Action.h"
+#include "px/scripting/ActionDataLinks.h"
 #include "px/scripting/ActionListTarget.h"
 #include "px/scripting/BoolValue.h"
 #include "px/scripting/SetParamMethod.h"
@@ -40,6 +41,10 @@ class ActionParamSet : public Action {
 
   void AssignValues(Parameters parameters) override;
   float Run() override;
+
+  void CollectDataLinks(ActionDataLinks& links) const override {
+    if (!changeOwn) links.List(target, "its target");
+  }
 
   void VisitFields(FieldVisitor& v) override;
 

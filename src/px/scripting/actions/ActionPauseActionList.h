@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "px/scripting/Action.h"
+#include "px/scripting/ActionDataLinks.h"
 #include "px/scripting/ActionListTarget.h"
 #include "px/scripting/PauseResume.h"
 
@@ -22,6 +23,8 @@ class ActionPauseActionList : public Action {
 
   void AssignValues(Parameters parameters) override;
   float Run() override;
+
+  void CollectDataLinks(ActionDataLinks& links) const override { links.List(target, "its target"); }
 
   void VisitFields(FieldVisitor& v) override;
 

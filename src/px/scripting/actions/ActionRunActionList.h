@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "px/scripting/Action.h"
+#include "px/scripting/ActionDataLinks.h"
 #include "px/scripting/ActionListTarget.h"
 #include "px/scripting/ActionParameter.h"
 
@@ -36,6 +37,8 @@ class ActionRunActionList : public Action {
   void AssignValues(Parameters parameters) override;
   float Run() override;
   void Skip() override;
+
+  void CollectDataLinks(ActionDataLinks& links) const override { links.List(target, "its target"); }
 
   void VisitFields(FieldVisitor& v) override;
 

@@ -3,6 +3,7 @@
 // no later action of it runs.
 
 #include "px/scripting/Action.h"
+#include "px/scripting/ActionDataLinks.h"
 #include "px/scripting/ActionListTarget.h"
 
 namespace PX {
@@ -16,6 +17,8 @@ class ActionStopActionList : public Action {
 
   void AssignValues(Parameters parameters) override;
   float Run() override;
+
+  void CollectDataLinks(ActionDataLinks& links) const override { links.List(target, "its target"); }
 
   void VisitFields(FieldVisitor& v) override;
 };
