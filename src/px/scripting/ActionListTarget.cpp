@@ -7,6 +7,21 @@
 
 namespace PX {
 
+ActionListTarget ActionListTarget::Of(ActionList* list) {
+  ActionListTarget target;
+  target.listSource = ActionListSource::InScene;
+  target.actionList = list;
+  return target;
+}
+
+ActionListTarget ActionListTarget::Of(const ActionListAsset* asset) {
+  ActionListTarget target;
+  target.listSource = ActionListSource::AssetFile;
+  target.actionListAsset =
+      AssetRef<ActionListAsset>(asset, asset ? ActionListAsset::PathOf(asset->name) : std::string());
+  return target;
+}
+
 void ActionListTarget::AssignValues(const Action& owner, Action::Parameters parameters) {
   runtimeList_.Reset();
   runtimeAsset_ = nullptr;

@@ -21,6 +21,10 @@ struct ActionListTarget {
   AssetRef<ActionListAsset> actionListAsset;
   int actionListAssetParameterID = -1;  // an AssetObject parameter naming the asset
 
+  // A target naming that scene list, or that asset.
+  static ActionListTarget Of(ActionList* list);
+  static ActionListTarget Of(const ActionListAsset* asset);
+
   // Works out the target for this run (logging, through `owner`, a link that names nothing).
   void AssignValues(const Action& owner, Action::Parameters parameters);
   // The target worked out by AssignValues, by its source; null when it names nothing.

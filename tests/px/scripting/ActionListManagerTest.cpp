@@ -135,8 +135,7 @@ TEST_F(ActionListManagerTest, SkippingResetsTheListsACutsceneStartedAndRunsThemA
 TEST_F(ActionListManagerTest, ListsEndingWhileASkipWalksTheRegistersAreLookedUpAgain) {
   Cutscene& background = world.AddList("Background", Steps(world.Note("bg", {10.f})));
   background.actionListType = ActionListType::RunInBackground;
-  auto kill = std::make_unique<ActionStopActionList>();
-  kill->target.actionList = &background;
+  auto kill = ActionStopActionList::CreateNew(&background);
   Cutscene& second = world.AddList("Second", Steps(world.Note("s", {10.f})));
   Cutscene& outer = world.AddList("Outer", Steps(world.Note("o", {10.f}), std::move(kill)));
   background.Interact();

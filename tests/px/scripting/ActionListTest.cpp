@@ -191,9 +191,8 @@ TEST(ActionListCasesTest, RunningItselfAgainRestartsFromTheFirstActionAfterItsTr
 }
 
 TEST_F(ActionListTest, AKillOfItsOwnListEndsItAtOnce) {
-  auto kill = std::make_unique<ActionStopActionList>();
   Cutscene& list = world.AddList("Intro");
-  kill->target.actionList = &list;
+  auto kill = ActionStopActionList::CreateNew(&list);
   list.actions = Steps(world.Note("a"), std::move(kill), world.Note("b"));
   list.Interact();
   EXPECT_EQ(journal, (Journal{"begin:Intro", "a"}));

@@ -112,9 +112,7 @@ TEST_F(RuntimeActionListTest, KillAllInstancesSaysHowManyItEnded) {
 
 TEST_F(RuntimeActionListTest, AnInstanceKillingItselfIsDestroyedAtTheEndOfTheFrame) {
   ActionListAsset& asset = world.AddAsset("Chapter");
-  auto kill = std::make_unique<ActionStopActionList>();
-  kill->target.listSource = ActionListSource::AssetFile;
-  kill->target.actionListAsset = AssetRef<ActionListAsset>(&asset, "actionlists/Chapter");
+  auto kill = ActionStopActionList::CreateNew(&asset);
   asset.actions = Steps(world.Note("a"), std::move(kill), world.Note("b"));
   RuntimeActionList* list = AdvGame::RunActionListAsset(&asset);
   ASSERT_NE(list, nullptr);

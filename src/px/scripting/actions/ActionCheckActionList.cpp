@@ -12,6 +12,18 @@ ActionCheckActionList::ActionCheckActionList() {
   DescribeKind("ActionCheckActionList");
 }
 
+std::unique_ptr<ActionCheckActionList> ActionCheckActionList::CreateNew(ActionList* list) {
+  auto action = std::make_unique<ActionCheckActionList>();
+  action->target = ActionListTarget::Of(list);
+  return action;
+}
+
+std::unique_ptr<ActionCheckActionList> ActionCheckActionList::CreateNew(const ActionListAsset* asset) {
+  auto action = std::make_unique<ActionCheckActionList>();
+  action->target = ActionListTarget::Of(asset);
+  return action;
+}
+
 void ActionCheckActionList::AssignValues(Parameters parameters) {
   target.AssignValues(*this, parameters);
 }

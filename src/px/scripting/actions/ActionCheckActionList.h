@@ -3,6 +3,8 @@
 // checkSelfSkipping, when its own list is being skipped. Skipped, it takes the branch it took in the real
 // run only when its target is skippable (a background list is not fast-forwarded, so it is tested afresh).
 
+#include <memory>
+
 #include "px/scripting/ActionCheck.h"
 #include "px/scripting/ActionDataLinks.h"
 #include "px/scripting/ActionListTarget.h"
@@ -16,6 +18,8 @@ class ActionCheckActionList : public ActionCheck {
   bool checkSelfSkipping = false;
 
   ActionCheckActionList();
+  static std::unique_ptr<ActionCheckActionList> CreateNew(ActionList* list);
+  static std::unique_ptr<ActionCheckActionList> CreateNew(const ActionListAsset* asset);
 
   void AssignValues(Parameters parameters) override;
   bool CheckCondition() override;

@@ -13,6 +13,24 @@ ActionPauseActionList::ActionPauseActionList() {
   DescribeKind("ActionPauseActionList");
 }
 
+std::unique_ptr<ActionPauseActionList> ActionPauseActionList::CreateNew_Pause(ActionList* list,
+                                                                              bool waitUntilFinish) {
+  auto action = std::make_unique<ActionPauseActionList>();
+  action->pauseResume = PauseResume::Pause;
+  action->target = ActionListTarget::Of(list);
+  action->willWait = waitUntilFinish;
+  return action;
+}
+
+std::unique_ptr<ActionPauseActionList> ActionPauseActionList::CreateNew_Resume(ActionList* list,
+                                                                               bool rerunPausedActions) {
+  auto action = std::make_unique<ActionPauseActionList>();
+  action->pauseResume = PauseResume::Resume;
+  action->target = ActionListTarget::Of(list);
+  action->rerunPausedActions = rerunPausedActions;
+  return action;
+}
+
 void ActionPauseActionList::AssignValues(Parameters parameters) {
   target.AssignValues(*this, parameters);
 }

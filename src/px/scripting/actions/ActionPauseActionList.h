@@ -5,6 +5,8 @@
 
 #include <vector>
 
+#include <memory>
+
 #include "px/scripting/Action.h"
 #include "px/scripting/ActionDataLinks.h"
 #include "px/scripting/ActionListTarget.h"
@@ -20,6 +22,10 @@ class ActionPauseActionList : public Action {
   bool rerunPausedActions = false;
 
   ActionPauseActionList();
+  static std::unique_ptr<ActionPauseActionList> CreateNew_Pause(ActionList* list,
+                                                                bool waitUntilFinish = false);
+  static std::unique_ptr<ActionPauseActionList> CreateNew_Resume(ActionList* list,
+                                                                 bool rerunPausedActions = false);
 
   void AssignValues(Parameters parameters) override;
   float Run() override;

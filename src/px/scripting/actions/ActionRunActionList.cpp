@@ -18,8 +18,7 @@ ActionRunActionList::ActionRunActionList() {
 std::unique_ptr<ActionRunActionList> ActionRunActionList::CreateNew(ActionList* list,
                                                                     int startingActionIndex) {
   auto action = std::make_unique<ActionRunActionList>();
-  action->target.listSource = ActionListSource::InScene;
-  action->target.actionList = list;
+  action->target = ActionListTarget::Of(list);
   action->runFromStart = startingActionIndex <= 0;
   action->jumpToAction = startingActionIndex;
   action->runInParallel = true;
@@ -29,9 +28,7 @@ std::unique_ptr<ActionRunActionList> ActionRunActionList::CreateNew(ActionList* 
 std::unique_ptr<ActionRunActionList> ActionRunActionList::CreateNew(const ActionListAsset* asset,
                                                                     int startingActionIndex) {
   auto action = std::make_unique<ActionRunActionList>();
-  action->target.listSource = ActionListSource::AssetFile;
-  action->target.actionListAsset =
-      AssetRef<ActionListAsset>(asset, asset ? ActionListAsset::PathOf(asset->name) : std::string());
+  action->target = ActionListTarget::Of(asset);
   action->runFromStart = startingActionIndex <= 0;
   action->jumpToAction = startingActionIndex;
   action->runInParallel = true;

@@ -12,6 +12,18 @@ ActionStopActionList::ActionStopActionList() {
   DescribeKind("ActionStopActionList");
 }
 
+std::unique_ptr<ActionStopActionList> ActionStopActionList::CreateNew(ActionList* list) {
+  auto action = std::make_unique<ActionStopActionList>();
+  action->target = ActionListTarget::Of(list);
+  return action;
+}
+
+std::unique_ptr<ActionStopActionList> ActionStopActionList::CreateNew(const ActionListAsset* asset) {
+  auto action = std::make_unique<ActionStopActionList>();
+  action->target = ActionListTarget::Of(asset);
+  return action;
+}
+
 void ActionStopActionList::AssignValues(Parameters parameters) {
   target.AssignValues(*this, parameters);
 }

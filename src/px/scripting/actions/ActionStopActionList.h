@@ -2,6 +2,8 @@
 // "Kill": ends a scene list, or every running instance of an asset. Ending its own list ends it at once:
 // no later action of it runs.
 
+#include <memory>
+
 #include "px/scripting/Action.h"
 #include "px/scripting/ActionDataLinks.h"
 #include "px/scripting/ActionListTarget.h"
@@ -14,6 +16,9 @@ class ActionStopActionList : public Action {
   ActionListTarget target;
 
   ActionStopActionList();
+  static std::unique_ptr<ActionStopActionList> CreateNew(ActionList* list);
+  // Ends every running instance of the asset.
+  static std::unique_ptr<ActionStopActionList> CreateNew(const ActionListAsset* asset);
 
   void AssignValues(Parameters parameters) override;
   float Run() override;

@@ -13,8 +13,7 @@ using Test::ListWorld;
 using Test::Steps;
 
 std::unique_ptr<ActionCheckActionList> CheckRunning(ActionList* list) {
-  auto check = std::make_unique<ActionCheckActionList>();
-  check->target.actionList = list;
+  auto check = ActionCheckActionList::CreateNew(list);
   check->resultActionFail = ResultAction::Skip;
   check->skipActionFail = 2;
   return check;

@@ -15,11 +15,8 @@ using Test::ListWorld;
 using Test::Steps;
 
 std::unique_ptr<ActionPauseActionList> PauseOrResume(ActionList& list, PauseResume what, bool wait = false) {
-  auto action = std::make_unique<ActionPauseActionList>();
-  action->pauseResume = what;
-  action->target.actionList = &list;
-  action->willWait = wait;
-  return action;
+  return what == PauseResume::Pause ? ActionPauseActionList::CreateNew_Pause(&list, wait)
+                                    : ActionPauseActionList::CreateNew_Resume(&list);
 }
 
 TEST(ActionPauseActionListTest, PausesAListWaitingUntilItHasStoppedThenResumesIt) {
