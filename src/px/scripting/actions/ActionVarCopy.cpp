@@ -61,11 +61,9 @@ float ActionVarCopy::Run() {
       VariableFinder::Find(fromLocation, runtimeFromID_, localVariables_.Get(), runtimeFromVariables_.Get());
   GVar* to = VariableFinder::Find(toLocation, runtimeToID_, localVariables_.Get(), runtimeToVariables_.Get());
   if (!from || !to) {
-    const bool fromMissing = !from;
-    LogWarning("Cannot copy " +
-               (fromMissing ? VariableFinder::Describe(fromLocation, runtimeFromID_)
-                            : VariableFinder::Describe(toLocation, runtimeToID_)) +
-               (fromMissing ? " from" : " into") + " since it cannot be found!");
+    const std::string missing = from ? "into " + VariableFinder::Describe(toLocation, runtimeToID_)
+                                     : "from " + VariableFinder::Describe(fromLocation, runtimeFromID_);
+    LogWarning("Cannot copy " + missing + " since it cannot be found!");
     return 0.f;
   }
   if (!CanCopy(from->type, to->type)) {
