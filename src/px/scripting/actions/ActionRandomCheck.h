@@ -1,18 +1,53 @@
 #pragma once
-// "Variable: Check random number": Takes one of its endings at random; it can avoid taking the same one twice
-// in a row.
-// Until variables can be driven from scripts it has no effect: running it says so, and it stops its branch.
+// "Variable: Check random number": takes one of its endings at random, drawn from the engine's seeded
+// generator. With disallowSuccessive (and two endings or more) it never takes the same ending twice in a
+// row; the last outcome is kept in ownVarValue or, with saveToVariable, in an Integer variable, so that
+// other lists and saved games share it.
+//
+// A skip pass takes the ending the real run took, without drawing again.
+
+#include <memory>
 
 #include "px/scripting/ActionCheckMultiple.h"
+#include "px/scripting/VariableLocation.h"
 
 namespace PX {
+
+class GVar;
+class Variables;
 
 class ActionRandomCheck : public ActionCheckMultiple {
   PX_ACTION(ActionRandomCheck, ActionCheckMultiple)
 
-  ActionRandomCheck() { DescribeKind("ActionRandomCheck"); }
+  bool disallowSuccessive = false;
+  bool saveToVariable = false;
+  // --- With saveToVariable: the Integer variable that keeps the last outcome ---
+  VariableLocation location = VariableLocation::Global;
+  int variableID = 0;
+  int parameterID = -1;  // a parameter naming the variable (see VariableFinder)
+  Ref<Variables> variables;
+  int variablesConstantID = 0;
+  int ownVarValue = -1;  // the last outcome (-1: none yet)
 
-  float Run() override { return NoEffectYet(); }
+  ActionRandomCheck();
+  static std::unique_ptr<ActionRandomCheck> CreateNew(int numOutcomes, bool disallowSuccessive);
+
+  void AssignParentList(ActionList* list) override;
+  void AssignValues(Parameters parameters) override;
+  ActionEnd End(const Actions& actions) override;
+  void CollectDataLinks(ActionDataLinks& links) const override;
+
+  void VisitFields(FieldVisitor& v) override;
+
+ private:
+  // The Integer variable that keeps the outcome; null (logged) when there is none.
+  GVar* OutcomeVariable() const;
+  void SaveOutcome(GVar* variable);
+  bool RepeatsRememberedEnding() const;
+
+  int runtimeVariableID_ = 0;
+  Ref<Variables> runtimeVariables_;
+  Ref<LocalVariables> localVariables_;
 };
 
 }  // namespace PX

@@ -1,18 +1,48 @@
 #pragma once
-// "Variable: Run sequence": Takes the ending whose number is an integer variable's value, then counts the
-// variable on for next time.
-// Until variables can be driven from scripts it has no effect: running it says so, and it stops its branch.
+// "Variable: Run sequence": takes the ending whose number is an Integer variable's value, then counts the
+// variable on, so the next run takes the next ending. After the last ending the sequence starts over at
+// the first (doLoop), or keeps taking the last one.
+//
+// In a skip pass the count goes on from the value the cutscene began with (SkipPassValues).
+
+#include <memory>
 
 #include "px/scripting/ActionCheckMultiple.h"
+#include "px/scripting/VariableLocation.h"
 
 namespace PX {
+
+class GVar;
+class Variables;
 
 class ActionVarSequence : public ActionCheckMultiple {
   PX_ACTION(ActionVarSequence, ActionCheckMultiple)
 
-  ActionVarSequence() { DescribeKind("ActionVarSequence"); }
+  VariableLocation location = VariableLocation::Global;
+  int variableID = 0;
+  int parameterID = -1;  // a parameter naming the variable (see VariableFinder)
+  Ref<Variables> variables;
+  int variablesConstantID = 0;
+  bool doLoop = true;  // past the last ending start over; otherwise stay at the last
 
-  float Run() override { return NoEffectYet(); }
+  ActionVarSequence();
+  static std::unique_ptr<ActionVarSequence> CreateNew(VariableLocation location, int variableID,
+                                                      int numEndings, bool doLoop = true);
+
+  void AssignParentList(ActionList* list) override;
+  void AssignValues(Parameters parameters) override;
+  ActionEnd End(const Actions& actions) override;
+  void CollectDataLinks(ActionDataLinks& links) const override;
+
+  void VisitFields(FieldVisitor& v) override;
+
+ private:
+  // The ending for a count; a count outside the endings is taken as one past the last.
+  int EndingFor(int count) const;
+
+  int runtimeVariableID_ = 0;
+  Ref<Variables> runtimeVariables_;
+  Ref<LocalVariables> localVariables_;
 };
 
 }  // namespace PX

@@ -1,18 +1,106 @@
 #pragma once
-// "Variable: Set": Sets a variable: to a value, increased by a value, to a random value or to a formula's
-// result.
-// Until variables can be driven from scripts it has no effect: running it says so, and the list goes on.
+// "Variable: Set": gives a variable a new value by its type: a flag, a number (set, increased, random, or a
+// formula's result), a text (its tokens replaced, or a menu input box's text) or a vector (set or added).
+// The action-list manager is told afterwards, so the scene's on-variable-change list can run.
+//
+// During a skip pass numbers are worked out from the values the cutscene began with (SkipPassValues).
+
+#include <memory>
+#include <optional>
+#include <string>
 
 #include "px/scripting/Action.h"
+#include "px/scripting/BoolValue.h"
+#include "px/scripting/SetVarMethod.h"
+#include "px/scripting/VariableLocation.h"
+#include "px/scripting/actions/SetVarMethodIntBool.h"
+#include "px/scripting/actions/SetVarMethodString.h"
 
 namespace PX {
+
+class GVar;
+class Variables;
 
 class ActionVarSet : public Action {
   PX_ACTION(ActionVarSet, Action)
 
-  ActionVarSet() { DescribeKind("ActionVarSet"); }
+  // --- The variable ---
+  VariableLocation location = VariableLocation::Global;
+  int variableID = 0;
+  int parameterID = -1;      // a parameter naming the variable (see VariableFinder)
+  Ref<Variables> variables;  // Component: the component that holds it
+  int variablesConstantID = 0;
 
-  float Run() override { return NoEffectYet(); }
+  // --- How it is set ---
+  SetVarMethod setVarMethod = SetVarMethod::SetValue;
+  SetVarMethodIntBool setVarMethodIntBool = SetVarMethodIntBool::EnteredHere;
+  SetVarMethodString setVarMethodString = SetVarMethodString::EnteredHere;
+  int intValue = 0;
+  BoolValue boolValue = BoolValue::True;
+  float floatValue = 0.f;
+  std::string stringValue;  // its tokens are replaced when it is set
+  Vector3 vector3Value;
+  std::string formula;          // its tokens are replaced before it is worked out
+  int valueParameterID = -1;    // overrides the entered value of the parameter's type
+  int formulaParameterID = -1;  // a String parameter overriding the formula
+  std::string menuName;         // SetAsMenuElementText: the menu and its input box
+  std::string elementName;
+  Ref<Object> animator;       // SetAsAnimationParameter: the object whose animator holds the parameter
+  std::string parameterName;  // the animator parameter's name
+
+  ActionVarSet();
+  static std::unique_ptr<ActionVarSet> CreateNew_Global(int variableID, int value,
+                                                        SetVarMethod method = SetVarMethod::SetValue);
+  static std::unique_ptr<ActionVarSet> CreateNew_Local(int variableID, int value,
+                                                       SetVarMethod method = SetVarMethod::SetValue);
+  static std::unique_ptr<ActionVarSet> CreateNew_Global(int variableID, float value,
+                                                        SetVarMethod method = SetVarMethod::SetValue);
+  static std::unique_ptr<ActionVarSet> CreateNew_Local(int variableID, float value,
+                                                       SetVarMethod method = SetVarMethod::SetValue);
+  static std::unique_ptr<ActionVarSet> CreateNew_Global(int variableID, bool value);
+  static std::unique_ptr<ActionVarSet> CreateNew_Local(int variableID, bool value);
+  static std::unique_ptr<ActionVarSet> CreateNew_Global(int variableID, const std::string& value);
+  static std::unique_ptr<ActionVarSet> CreateNew_Local(int variableID, const std::string& value);
+  static std::unique_ptr<ActionVarSet> CreateNew_Global(int variableID, const char* value);
+  static std::unique_ptr<ActionVarSet> CreateNew_Local(int variableID, const char* value);
+  static std::unique_ptr<ActionVarSet> CreateNew_Global(int variableID, Vector3 value,
+                                                        SetVarMethod method = SetVarMethod::SetValue);
+  static std::unique_ptr<ActionVarSet> CreateNew_Local(int variableID, Vector3 value,
+                                                       SetVarMethod method = SetVarMethod::SetValue);
+  // A number variable set to a formula's result.
+  static std::unique_ptr<ActionVarSet> CreateNew_Formula(VariableLocation location, int variableID,
+                                                         std::string formula);
+
+  void AssignParentList(ActionList* list) override;
+  void AssignValues(Parameters parameters) override;
+  float Run() override;
+  void CollectDataLinks(ActionDataLinks& links) const override;
+
+  void VisitFields(FieldVisitor& v) override;
+
+ private:
+  static std::unique_ptr<ActionVarSet> Make(VariableLocation location, int variableID);
+  GVar* Target() const;
+  // Each returns whether the variable was given a value.
+  bool SetBoolean(GVar& variable);
+  bool SetInteger(GVar& variable, bool fromBackup);
+  bool SetFloat(GVar& variable, bool fromBackup);
+  bool SetString(GVar& variable);
+  bool SetVector3(GVar& variable);
+  // The formula's result; nothing (logged) when it gives no number.
+  std::optional<double> FormulaResult() const;
+  void WarnNoAnimatorParameter() const;
+
+  // This run's values: bound to parameters, tokens replaced.
+  int runtimeVariableID_ = 0;
+  Ref<Variables> runtimeVariables_;
+  Ref<LocalVariables> localVariables_;
+  int runtimeInt_ = 0;
+  BoolValue runtimeBool_ = BoolValue::True;
+  float runtimeFloat_ = 0.f;
+  std::string runtimeText_;
+  Vector3 runtimeVector3_;
+  std::string runtimeFormula_;
 };
 
 }  // namespace PX

@@ -1,0 +1,352 @@
+#include "px/scripting/actions/ActionVarCheck.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+#include "platform/base/Approx.h"
+#include "px/persistence/Options.h"
+#include "px/scripting/ActionDataLinks.h"
+#include "px/scripting/ActionList.h"
+#include "px/scripting/ActionListAsset.h"
+#include "px/scripting/AdvGame.h"
+#include "px/scripting/GVar.h"
+#include "px/scripting/LocalVariables.h"
+#include "px/scripting/ParameterBinding.h"
+#include "px/scripting/VariableFinder.h"
+#include "px/scripting/Variables.h"
+
+namespace PX {
+
+namespace {
+
+std::string Lower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return text;
+}
+
+float Length(Vector3 v) {
+  return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+}
+
+// The value a factory's check compares with, by its type.
+void SetCheckValue(ActionVarCheck& check, int value, IntCondition condition) {
+  check.intValue = value;
+  check.intCondition = condition;
+}
+
+void SetCheckValue(ActionVarCheck& check, float value, IntCondition condition) {
+  check.floatValue = value;
+  check.intCondition = condition;
+}
+
+void SetCheckValue(ActionVarCheck& check, bool value, BoolCondition condition) {
+  check.boolValue = value ? BoolValue::True : BoolValue::False;
+  check.boolCondition = condition;
+}
+
+void SetCheckValue(ActionVarCheck& check, const std::string& value, bool caseSensitive,
+                   BoolCondition condition) {
+  check.stringValue = value;
+  check.checkCase = caseSensitive;
+  check.boolCondition = condition;
+}
+
+void SetCheckValue(ActionVarCheck& check, Vector3 value, VectorCondition condition) {
+  check.vector3Value = value;
+  check.vectorCondition = condition;
+}
+
+}  // namespace
+
+ActionVarCheck::ActionVarCheck() {
+  DescribeKind("ActionVarCheck");
+}
+
+// --- Factories --------------------------------------------------------------------------------------------
+
+std::unique_ptr<ActionVarCheck> ActionVarCheck::Make(VariableLocation location, int variableID,
+                                                     Variables* component) {
+  auto check = std::make_unique<ActionVarCheck>();
+  check->location = location;
+  check->variableID = variableID;
+  check->variables = component;
+  return check;
+}
+
+std::unique_ptr<ActionVarCheck> ActionVarCheck::CreateNew_Global(int variableID, int checkValue,
+                                                                 IntCondition condition) {
+  auto check = Make(VariableLocation::Global, variableID, nullptr);
+  SetCheckValue(*check, checkValue, condition);
+  return check;
+}
+
+std::unique_ptr<ActionVarCheck> ActionVarCheck::CreateNew_Global(int variableID, float checkValue,
+                                                                 IntCondition condition) {
+  auto check = Make(VariableLocation::Global, variableID, nullptr);
+  SetCheckValue(*check, checkValue, condition);
+  return check;
+}
+
+std::unique_ptr<ActionVarCheck> ActionVarCheck::CreateNew_Global(int variableID, bool checkValue,
+                                                                 BoolCondition condition) {
+  auto check = Make(VariableLocation::Global, variableID, nullptr);
+  SetCheckValue(*check, checkValue, condition);
+  return check;
+}
+
+std::unique_ptr<ActionVarCheck> ActionVarCheck::CreateNew_Global(int variableID,
+                                                                 const std::string& checkValue,
+                                                                 bool caseSensitive,
+                                                                 BoolCondition condition) {
+  auto check = Make(VariableLocation::Global, variableID, nullptr);
+  SetCheckValue(*check, checkValue, caseSensitive, condition);
+  return check;
+}
+
+std::unique_ptr<ActionVarCheck> ActionVarCheck::CreateNew_Global(int variableID, const char* checkValue,
+                                                                 bool caseSensitive,
+                                                                 BoolCondition condition) {
+  auto check = Make(VariableLocation::Global, variableID, nullptr);
+  SetCheckValue(*check, std::string(checkValue), caseSensitive, condition);
+  return check;
+}
+
+std::unique_ptr<ActionVarCheck> ActionVarCheck::CreateNew_Global(int variableID, Vector3 checkValue,
+                                                                 VectorCondition condition) {
+  auto check = Make(VariableLocation::Global, variableID, nullptr);
+  SetCheckValue(*check, checkValue, condition);
+  return check;
+}
+
+std::unique_ptr<ActionVarCheck> ActionVarCheck::CreateNew_Local(int variableID, int checkValue,
+                                                                IntCondition condition) {
+  auto check = Make(VariableLocation::Local, variableID, nullptr);
+  SetCheckValue(*check, checkValue, condition);
+  return check;
+}
+
+std::unique_ptr<ActionVarCheck> ActionVarCheck::CreateNew_Local(int variableID, float checkValue,
+                                                                IntCondition condition) {
+  auto check = Make(VariableLocation::Local, variableID, nullptr);
+  SetCheckValue(*check, checkValue, condition);
+  return check;
+}
+
+std::unique_ptr<ActionVarCheck> ActionVarCheck::CreateNew_Local(int variableID, bool checkValue,
+                                                                BoolCondition condition) {
+  auto check = Make(VariableLocation::Local, variableID, nullptr);
+  SetCheckValue(*check, checkValue, condition);
+  return check;
+}
+
+std::unique_ptr<ActionVarCheck> ActionVarCheck::CreateNew_Local(int variableID, const std::string& checkValue,
+                                                                bool caseSensitive, BoolCondition condition) {
+  auto check = Make(VariableLocation::Local, variableID, nullptr);
+  SetCheckValue(*check, checkValue, caseSensitive, condition);
+  return check;
+}
+
+std::unique_ptr<ActionVarCheck> ActionVarCheck::CreateNew_Local(int variableID, const char* checkValue,
+                                                                bool caseSensitive, BoolCondition condition) {
+  auto check = Make(VariableLocation::Local, variableID, nullptr);
+  SetCheckValue(*check, std::string(checkValue), caseSensitive, condition);
+  return check;
+}
+
+std::unique_ptr<ActionVarCheck> ActionVarCheck::CreateNew_Local(int variableID, Vector3 checkValue,
+                                                                VectorCondition condition) {
+  auto check = Make(VariableLocation::Local, variableID, nullptr);
+  SetCheckValue(*check, checkValue, condition);
+  return check;
+}
+
+std::unique_ptr<ActionVarCheck> ActionVarCheck::CreateNew_Component(Variables* variables, int variableID,
+                                                                    int checkValue, IntCondition condition) {
+  auto check = Make(VariableLocation::Component, variableID, variables);
+  SetCheckValue(*check, checkValue, condition);
+  return check;
+}
+
+std::unique_ptr<ActionVarCheck> ActionVarCheck::CreateNew_Component(Variables* variables, int variableID,
+                                                                    float checkValue,
+                                                                    IntCondition condition) {
+  auto check = Make(VariableLocation::Component, variableID, variables);
+  SetCheckValue(*check, checkValue, condition);
+  return check;
+}
+
+std::unique_ptr<ActionVarCheck> ActionVarCheck::CreateNew_Component(Variables* variables, int variableID,
+                                                                    bool checkValue,
+                                                                    BoolCondition condition) {
+  auto check = Make(VariableLocation::Component, variableID, variables);
+  SetCheckValue(*check, checkValue, condition);
+  return check;
+}
+
+std::unique_ptr<ActionVarCheck> ActionVarCheck::CreateNew_Component(Variables* variables, int variableID,
+                                                                    const std::string& checkValue,
+                                                                    bool caseSensitive,
+                                                                    BoolCondition condition) {
+  auto check = Make(VariableLocation::Component, variableID, variables);
+  SetCheckValue(*check, checkValue, caseSensitive, condition);
+  return check;
+}
+
+std::unique_ptr<ActionVarCheck> ActionVarCheck::CreateNew_Component(Variables* variables, int variableID,
+                                                                    const char* checkValue,
+                                                                    bool caseSensitive,
+                                                                    BoolCondition condition) {
+  auto check = Make(VariableLocation::Component, variableID, variables);
+  SetCheckValue(*check, std::string(checkValue), caseSensitive, condition);
+  return check;
+}
+
+std::unique_ptr<ActionVarCheck> ActionVarCheck::CreateNew_Component(Variables* variables, int variableID,
+                                                                    Vector3 checkValue,
+                                                                    VectorCondition condition) {
+  auto check = Make(VariableLocation::Component, variableID, variables);
+  SetCheckValue(*check, checkValue, condition);
+  return check;
+}
+
+// --- Preparing --------------------------------------------------------------------------------------------
+
+void ActionVarCheck::AssignParentList(ActionList* list) {
+  localVariables_ = LocalVariablesOf(list);
+}
+
+VariableLocation ActionVarCheck::CompareLocation() const {
+  switch (getVarMethod) {
+    case GetVarMethod::LocalVariable:
+      return VariableLocation::Local;
+    case GetVarMethod::ComponentVariable:
+      return VariableLocation::Component;
+    default:
+      return VariableLocation::Global;
+  }
+}
+
+void ActionVarCheck::AssignValues(Parameters parameters) {
+  VariableFinder::Bound bound = VariableFinder::Bind(*this, parameters, parameterID, location, variableID,
+                                                     variables.Get(), variablesConstantID, "variableID");
+  runtimeVariableID_ = bound.id;
+  runtimeVariables_ = bound.component;
+  if (UsesCompareVariable()) {
+    VariableFinder::Bound compare =
+        VariableFinder::Bind(*this, parameters, compareParameterID, CompareLocation(), compareVariableID,
+                             compareVariables.Get(), compareVariablesConstantID, "compareVariableID");
+    runtimeCompareVariableID_ = compare.id;
+    runtimeCompareVariables_ = compare.component;
+  }
+
+  runtimeInt_ = ParameterBinding::AssignInteger(parameters, valueParameterID, intValue);
+  runtimeBool_ = ParameterBinding::AssignBoolean(parameters, valueParameterID, boolValue);
+  runtimeFloat_ = ParameterBinding::AssignFloat(parameters, valueParameterID, floatValue);
+  runtimeVector3_ = ParameterBinding::AssignVector3(parameters, valueParameterID, vector3Value);
+  const std::string text = ParameterBinding::AssignString(parameters, valueParameterID, stringValue);
+  runtimeText_ = AdvGame::ConvertTokens(text, Options::GetLanguage(), localVariables_.Get(), parameters);
+}
+
+// --- Testing ----------------------------------------------------------------------------------------------
+
+bool ActionVarCheck::CheckCondition() {
+  const GVar* variable =
+      VariableFinder::Find(location, runtimeVariableID_, localVariables_.Get(), runtimeVariables_.Get());
+  if (!UsesCompareVariable()) return CheckCondition(variable, nullptr);
+  const GVar* compare = VariableFinder::Find(CompareLocation(), runtimeCompareVariableID_,
+                                             localVariables_.Get(), runtimeCompareVariables_.Get());
+  if (variable && !compare) {
+    LogWarning("Cannot compare " + variable->label + " with " +
+               VariableFinder::Describe(CompareLocation(), runtimeCompareVariableID_) +
+               " since it cannot be found!");
+    return false;
+  }
+  return CheckCondition(variable, compare);
+}
+
+bool ActionVarCheck::CheckCondition(const GVar* variable, const GVar* compareVariable) const {
+  if (!variable) {
+    LogWarning("Cannot check state of variable since it cannot be found!");
+    return false;
+  }
+  if (compareVariable && compareVariable->type != variable->type) {
+    LogWarning("Cannot compare " + variable->label + " and " + compareVariable->label +
+               " as they are not the same type!");
+    return false;
+  }
+  switch (variable->type) {
+    case VariableType::Boolean: {
+      const bool other = compareVariable ? compareVariable->BooleanValue() : runtimeBool_ == BoolValue::True;
+      return CompareEquality(variable->BooleanValue() == other);
+    }
+    case VariableType::Integer:
+    case VariableType::PopUp:
+      return Compare(variable->IntegerValue(),
+                     compareVariable ? compareVariable->IntegerValue() : runtimeInt_);
+    case VariableType::Float:
+      return Compare(variable->FloatValue(), compareVariable ? compareVariable->FloatValue() : runtimeFloat_);
+    case VariableType::String:
+      return CompareTexts(variable->TextValue(),
+                          compareVariable ? compareVariable->TextValue() : runtimeText_);
+    case VariableType::Vector3:
+      return CompareVectors(variable->Vector3Value(),
+                            compareVariable ? compareVariable->Vector3Value() : runtimeVector3_);
+  }
+  return false;
+}
+
+bool ActionVarCheck::Compare(int value, int other) const {
+  switch (intCondition) {
+    case IntCondition::EqualTo:
+      return value == other;
+    case IntCondition::NotEqualTo:
+      return value != other;
+    case IntCondition::LessThan:
+      return value < other;
+    case IntCondition::MoreThan:
+      return value > other;
+  }
+  return false;
+}
+
+bool ActionVarCheck::Compare(float value, float other) const {
+  const bool equal = Platform::Approximately(value, other);
+  switch (intCondition) {
+    case IntCondition::EqualTo:
+      return equal;
+    case IntCondition::NotEqualTo:
+      return !equal;
+    case IntCondition::LessThan:
+      return !equal && value < other;
+    case IntCondition::MoreThan:
+      return !equal && value > other;
+  }
+  return false;
+}
+
+bool ActionVarCheck::CompareTexts(const std::string& value, const std::string& other) const {
+  return CompareEquality(checkCase ? value == other : Lower(value) == Lower(other));
+}
+
+bool ActionVarCheck::CompareVectors(Vector3 value, Vector3 other) const {
+  if (vectorCondition == VectorCondition::MagnitudeGreaterThan) return Length(value) > Length(other);
+  return value == other;
+}
+
+void ActionVarCheck::CollectDataLinks(ActionDataLinks& links) const {
+  if (parameterID < 0) links.Variable(location, variableID, "variableID");
+  if (UsesCompareVariable() && compareParameterID < 0)
+    links.Variable(CompareLocation(), compareVariableID, "compareVariableID");
+}
+
+void ActionVarCheck::VisitFields(FieldVisitor& v) {
+  Super::VisitFields(v);
+  PX_FIELDS(v, location, variableID, parameterID, variables, variablesConstantID, getVarMethod,
+            compareVariableID, compareParameterID, compareVariables, compareVariablesConstantID, intCondition,
+            boolCondition, checkCase, vectorCondition, intValue, boolValue, floatValue, stringValue,
+            vector3Value, valueParameterID);
+}
+
+}  // namespace PX

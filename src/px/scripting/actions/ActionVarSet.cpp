@@ -1,0 +1,311 @@
+#include "px/scripting/actions/ActionVarSet.h"
+
+#include <cstdint>
+#include <limits>
+
+#include "px/core/KickStarter.h"
+#include "px/persistence/Options.h"
+#include "px/scripting/ActionDataLinks.h"
+#include "px/scripting/ActionList.h"
+#include "px/scripting/ActionListAsset.h"
+#include "px/scripting/ActionListManager.h"
+#include "px/scripting/AdvGame.h"
+#include "px/scripting/GVar.h"
+#include "px/scripting/LocalVariables.h"
+#include "px/scripting/ParameterBinding.h"
+#include "px/scripting/SkipPassValues.h"
+#include "px/scripting/VariableFinder.h"
+#include "px/scripting/Variables.h"
+
+namespace PX {
+
+namespace {
+
+int ClampedSum(int a, int b) {
+  const std::int64_t sum = std::int64_t{a} + b;
+  constexpr std::int64_t kMin = std::numeric_limits<int>::min();
+  constexpr std::int64_t kMax = std::numeric_limits<int>::max();
+  return static_cast<int>(sum < kMin ? kMin : sum > kMax ? kMax : sum);
+}
+
+}  // namespace
+
+ActionVarSet::ActionVarSet() {
+  DescribeKind("ActionVarSet");
+}
+
+// --- Factories --------------------------------------------------------------------------------------------
+
+std::unique_ptr<ActionVarSet> ActionVarSet::Make(VariableLocation location, int variableID) {
+  auto action = std::make_unique<ActionVarSet>();
+  action->location = location;
+  action->variableID = variableID;
+  return action;
+}
+
+std::unique_ptr<ActionVarSet> ActionVarSet::CreateNew_Global(int variableID, int value, SetVarMethod method) {
+  auto action = Make(VariableLocation::Global, variableID);
+  action->intValue = value;
+  action->setVarMethod = method;
+  return action;
+}
+
+std::unique_ptr<ActionVarSet> ActionVarSet::CreateNew_Local(int variableID, int value, SetVarMethod method) {
+  auto action = CreateNew_Global(variableID, value, method);
+  action->location = VariableLocation::Local;
+  return action;
+}
+
+std::unique_ptr<ActionVarSet> ActionVarSet::CreateNew_Global(int variableID, float value,
+                                                             SetVarMethod method) {
+  auto action = Make(VariableLocation::Global, variableID);
+  action->floatValue = value;
+  action->setVarMethod = method;
+  return action;
+}
+
+std::unique_ptr<ActionVarSet> ActionVarSet::CreateNew_Local(int variableID, float value,
+                                                            SetVarMethod method) {
+  auto action = CreateNew_Global(variableID, value, method);
+  action->location = VariableLocation::Local;
+  return action;
+}
+
+std::unique_ptr<ActionVarSet> ActionVarSet::CreateNew_Global(int variableID, bool value) {
+  auto action = Make(VariableLocation::Global, variableID);
+  action->boolValue = value ? BoolValue::True : BoolValue::False;
+  return action;
+}
+
+std::unique_ptr<ActionVarSet> ActionVarSet::CreateNew_Local(int variableID, bool value) {
+  auto action = CreateNew_Global(variableID, value);
+  action->location = VariableLocation::Local;
+  return action;
+}
+
+std::unique_ptr<ActionVarSet> ActionVarSet::CreateNew_Global(int variableID, const std::string& value) {
+  auto action = Make(VariableLocation::Global, variableID);
+  action->stringValue = value;
+  return action;
+}
+
+std::unique_ptr<ActionVarSet> ActionVarSet::CreateNew_Local(int variableID, const std::string& value) {
+  auto action = CreateNew_Global(variableID, value);
+  action->location = VariableLocation::Local;
+  return action;
+}
+
+std::unique_ptr<ActionVarSet> ActionVarSet::CreateNew_Global(int variableID, const char* value) {
+  return CreateNew_Global(variableID, std::string(value));
+}
+
+std::unique_ptr<ActionVarSet> ActionVarSet::CreateNew_Local(int variableID, const char* value) {
+  return CreateNew_Local(variableID, std::string(value));
+}
+
+std::unique_ptr<ActionVarSet> ActionVarSet::CreateNew_Global(int variableID, Vector3 value,
+                                                             SetVarMethod method) {
+  auto action = Make(VariableLocation::Global, variableID);
+  action->vector3Value = value;
+  action->setVarMethod = method;
+  return action;
+}
+
+std::unique_ptr<ActionVarSet> ActionVarSet::CreateNew_Local(int variableID, Vector3 value,
+                                                            SetVarMethod method) {
+  auto action = CreateNew_Global(variableID, value, method);
+  action->location = VariableLocation::Local;
+  return action;
+}
+
+std::unique_ptr<ActionVarSet> ActionVarSet::CreateNew_Formula(VariableLocation location, int variableID,
+                                                              std::string formula) {
+  auto action = Make(location, variableID);
+  action->setVarMethod = SetVarMethod::Formula;
+  action->formula = std::move(formula);
+  return action;
+}
+
+// --- Preparing --------------------------------------------------------------------------------------------
+
+void ActionVarSet::AssignParentList(ActionList* list) {
+  localVariables_ = LocalVariablesOf(list);
+}
+
+void ActionVarSet::AssignValues(Parameters parameters) {
+  VariableFinder::Bound bound = VariableFinder::Bind(*this, parameters, parameterID, location, variableID,
+                                                     variables.Get(), variablesConstantID, "variableID");
+  runtimeVariableID_ = bound.id;
+  runtimeVariables_ = bound.component;
+
+  runtimeInt_ = ParameterBinding::AssignInteger(parameters, valueParameterID, intValue);
+  runtimeBool_ = ParameterBinding::AssignBoolean(parameters, valueParameterID, boolValue);
+  runtimeFloat_ = ParameterBinding::AssignFloat(parameters, valueParameterID, floatValue);
+  runtimeVector3_ = ParameterBinding::AssignVector3(parameters, valueParameterID, vector3Value);
+  const int language = Options::GetLanguage();
+  const std::string text = ParameterBinding::AssignString(parameters, valueParameterID, stringValue);
+  runtimeText_ = AdvGame::ConvertTokens(text, language, localVariables_.Get(), parameters);
+
+  // A formula that names its own variable reads it as the skip pass starts from.
+  runtimeFormula_.clear();
+  if (setVarMethod != SetVarMethod::Formula) return;
+  std::string designed = formula;
+  if (CheckParameterType(parameters, formulaParameterID, {ParameterType::String}, "formula"))
+    designed = ParameterBinding::AssignString(parameters, formulaParameterID, formula);
+  GVar* variable = Target();
+  const bool fromBackup = variable && SkipPassValues::Applies(*this, location, *variable);
+  SkipPassValues::BackupView view(variable, fromBackup);
+  runtimeFormula_ = AdvGame::ConvertTokens(designed, language, localVariables_.Get(), parameters);
+}
+
+GVar* ActionVarSet::Target() const {
+  return VariableFinder::Find(location, runtimeVariableID_, localVariables_.Get(), runtimeVariables_.Get());
+}
+
+// --- Running ----------------------------------------------------------------------------------------------
+
+float ActionVarSet::Run() {
+  GVar* variable = Target();
+  if (!variable) {
+    LogWarning("Cannot set " + VariableFinder::Describe(location, runtimeVariableID_) +
+               " since it cannot be found!");
+    return 0.f;
+  }
+  const bool fromBackup = SkipPassValues::Applies(*this, location, *variable);
+  bool set = false;
+  switch (variable->type) {
+    case VariableType::Boolean:
+      set = SetBoolean(*variable);
+      break;
+    case VariableType::Integer:
+    case VariableType::PopUp:
+      set = SetInteger(*variable, fromBackup);
+      break;
+    case VariableType::Float:
+      set = SetFloat(*variable, fromBackup);
+      break;
+    case VariableType::String:
+      set = SetString(*variable);
+      break;
+    case VariableType::Vector3:
+      set = SetVector3(*variable);
+      break;
+  }
+  if (!set) return 0.f;
+  if (fromBackup) SkipPassValues::Commit(*variable);
+  if (location != VariableLocation::Local) variable->Upload(location, runtimeVariables_.Get());
+  if (ActionListManager* manager = KickStarter::actionListManager()) manager->VariableChanged();
+  return 0.f;
+}
+
+bool ActionVarSet::SetBoolean(GVar& variable) {
+  if (setVarMethodIntBool == SetVarMethodIntBool::SetAsAnimationParameter) {
+    WarnNoAnimatorParameter();
+    variable.SetBooleanValue(false);
+    return true;
+  }
+  switch (setVarMethod) {
+    case SetVarMethod::SetAsRandom:
+      variable.SetValue(2, SetVarMethod::SetAsRandom);  // a coin toss: 0 or 1
+      return true;
+    case SetVarMethod::Formula: {
+      std::optional<double> result = FormulaResult();
+      if (result) variable.SetFormulaResult(*result);
+      return result.has_value();
+    }
+    default:
+      variable.SetBooleanValue(runtimeBool_ == BoolValue::True);
+      return true;
+  }
+}
+
+bool ActionVarSet::SetInteger(GVar& variable, bool fromBackup) {
+  if (setVarMethodIntBool == SetVarMethodIntBool::SetAsAnimationParameter) {
+    WarnNoAnimatorParameter();
+    return false;
+  }
+  switch (setVarMethod) {
+    case SetVarMethod::Formula: {
+      std::optional<double> result = FormulaResult();
+      if (result) variable.SetFormulaResult(*result);
+      return result.has_value();
+    }
+    case SetVarMethod::IncreaseByValue:
+      if (fromBackup) {
+        variable.SetValue(ClampedSum(variable.backupVal, runtimeInt_));
+        return true;
+      }
+      break;
+    default:
+      break;
+  }
+  variable.SetValue(runtimeInt_, setVarMethod);
+  return true;
+}
+
+bool ActionVarSet::SetFloat(GVar& variable, bool fromBackup) {
+  if (setVarMethodIntBool == SetVarMethodIntBool::SetAsAnimationParameter) {
+    WarnNoAnimatorParameter();
+    return false;
+  }
+  switch (setVarMethod) {
+    case SetVarMethod::Formula: {
+      std::optional<double> result = FormulaResult();
+      if (result) variable.SetFormulaResult(*result);
+      return result.has_value();
+    }
+    case SetVarMethod::IncreaseByValue:
+      if (fromBackup) {
+        variable.SetFloatValue(variable.backupFloatVal + runtimeFloat_);
+        return true;
+      }
+      break;
+    default:
+      break;
+  }
+  variable.SetFloatValue(runtimeFloat_, setVarMethod);
+  return true;
+}
+
+bool ActionVarSet::SetString(GVar& variable) {
+  if (setVarMethodString == SetVarMethodString::SetAsMenuElementText) {
+    // Menus cannot be searched for their elements yet, so no input box is ever found.
+    LogWarning("Could not find MenuInput '" + elementName + "' in Menu '" + menuName + "'");
+    return false;
+  }
+  variable.SetStringValue(runtimeText_);
+  return true;
+}
+
+bool ActionVarSet::SetVector3(GVar& variable) {
+  if (setVarMethod == SetVarMethod::IncreaseByValue)
+    variable.SetVector3Value(variable.vector3Val + runtimeVector3_);
+  else
+    variable.SetVector3Value(runtimeVector3_);
+  return true;
+}
+
+std::optional<double> ActionVarSet::FormulaResult() const {
+  std::optional<double> result = AdvGame::CalculateFormula(runtimeFormula_);
+  if (!result) LogWarning("Cannot compute formula: " + runtimeFormula_);
+  return result;
+}
+
+void ActionVarSet::WarnNoAnimatorParameter() const {
+  LogWarning("Cannot read the parameter '" + parameterName +
+             "' from an animator - the engine keeps no animator parameters yet.");
+}
+
+void ActionVarSet::CollectDataLinks(ActionDataLinks& links) const {
+  if (parameterID < 0) links.Variable(location, variableID, "variableID");
+}
+
+void ActionVarSet::VisitFields(FieldVisitor& v) {
+  Super::VisitFields(v);
+  PX_FIELDS(v, location, variableID, parameterID, variables, variablesConstantID, setVarMethod,
+            setVarMethodIntBool, setVarMethodString, intValue, boolValue, floatValue, stringValue,
+            vector3Value, formula, valueParameterID, formulaParameterID, menuName, elementName, animator,
+            parameterName);
+}
+
+}  // namespace PX
