@@ -154,9 +154,9 @@ void CheckVariableLinks(const ListContext& context, int index, const Action& act
     const std::vector<GVar>* vars = global ? context.globals : context.locals;
     if (!vars || HasVariable(*vars, link.variableID)) continue;
     context.report.Error(context.file, context.Pointer(index),
-                         context.Prefix(index) + "'" + action.CategoryAndTitle() + "' " +
-                             std::string(link.field) + " names " + (global ? "global" : "local") +
-                             " variable " + std::to_string(link.variableID) + ", which does not exist");
+                         context.Prefix(index) + "'" + action.CategoryAndTitle() + "' names " +
+                             (global ? "global" : "local") + " variable " + std::to_string(link.variableID) +
+                             " (" + std::string(link.field) + "), which does not exist");
   }
 }
 

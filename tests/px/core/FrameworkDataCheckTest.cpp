@@ -85,6 +85,42 @@ TEST(FrameworkDataCheckTest, ActionListsMustReadAndTheirSkipsStayInside) {
           "actions: running it ends the list there"}));
 }
 
+// Variables that actions name must exist: globals in the variables manager, locals in the scene's own
+// set; an asset's locals belong to whichever scene runs it, and an ID given by a parameter is settled later.
+TEST(FrameworkDataCheckTest, VariablesThatActionsNameMustExist) {
+  PX::Test::TempDir dir;
+  dir.Write("References.json", R"({"variablesManager": "managers/Variables"})");
+  dir.Write("managers/Variables.json",
+            R"({"vars": [{"id": 0, "type": "Integer"}, {"id": 4, "type": "String"}]})");
+  dir.Write("scenes/build.json", R"({"scenes": ["Study"]})");
+  dir.Write("scenes/Study.json", R"({"objects": [
+      {"name": "Engine", "components": [{"type": "LocalVariables", "localVars": [{"id": 2, "type": "Boolean"}]}]},
+      {"name": "Script", "components": [{"type": "Cutscene", "actions": [
+          {"type": "ActionVarSet", "variableID": 4, "stringValue": "fine"},
+          {"type": "ActionVarSet", "variableID": 7, "intValue": 1},
+          {"type": "ActionVarCheck", "location": "Local", "variableID": 3},
+          {"type": "ActionVarCheck", "location": "Local", "variableID": 2},
+          {"type": "ActionVarSet", "variableID": 9, "parameterID": 0}]}]}]})");
+  dir.Write("actionlists/Clues.json", R"({"actions": [
+      {"type": "ActionVarCopy", "fromVariableID": 0, "toVariableID": 5},
+      {"type": "ActionVarSet", "location": "Local", "variableID": 30}]})");
+  RegisterAllGameTypes(Platform::Runtime::Current().Types());
+  Platform::GameData data(dir.Path(), Platform::DataMode::Check);
+  Platform::DataCheck check(data, Platform::Runtime::Current().Types());
+  AddFrameworkDataChecks(check);
+  check.Run();
+
+  EXPECT_EQ(
+      Problems(data, DataProblem::Severity::Error),
+      (std::vector<std::string>{
+          "actionlists/Clues.json: /actions/0: 'Variable: Copy' names global variable 5 (toVariableID), "
+          "which does not exist",
+          "scenes/Study.json: ActionList 'Script', action 1: 'Variable: Set' names global variable 7 "
+          "(variableID), which does not exist",
+          "scenes/Study.json: ActionList 'Script', action 2: 'Variable: Check' names local variable 3 "
+          "(variableID), which does not exist"}));
+}
+
 // Lists that actions aim at must be named, and a scene list named by constant ID must be in its scene.
 TEST(FrameworkDataCheckTest, ListsThatActionsAimAtMustBeNamed) {
   PX::Test::TempDir dir;
@@ -109,9 +145,10 @@ TEST(FrameworkDataCheckTest, ListsThatActionsAimAtMustBeNamed) {
   AddFrameworkDataChecks(check);
   check.Run();
 
-  EXPECT_EQ(Problems(data, DataProblem::Severity::Error),
-            (std::vector<std::string>{"scenes/Study.json: ActionList 'Script', action 2: 'ActionList: Check "
-                                      "running' names the list with constant ID 9, which is not in the scene"}));
+  EXPECT_EQ(
+      Problems(data, DataProblem::Severity::Error),
+      (std::vector<std::string>{"scenes/Study.json: ActionList 'Script', action 2: 'ActionList: Check "
+                                "running' names the list with constant ID 9, which is not in the scene"}));
   EXPECT_EQ(Problems(data, DataProblem::Severity::Warning),
             (std::vector<std::string>{
                 "scenes/Study.json: ActionList 'Script', action 0: 'ActionList: Run' names no action list",
