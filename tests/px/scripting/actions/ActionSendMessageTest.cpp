@@ -9,6 +9,7 @@
 #include "platform/world/TypeRegistry.h"
 #include "px/persistence/ConstantID.h"
 #include "px/scripting/actions/ActionEvent.h"
+#include "support/GameFixture.h"
 
 namespace PX {
 namespace {
@@ -139,6 +140,27 @@ TEST_F(SendMessageTest, CallEventMakesEachCallInOrderOnTheNamedComponentType) {
   secret.argument.argumentType = CallArgumentType::None;
   Run(ActionEvent::CreateNew({secret}));
   EXPECT_FALSE(lampComponent->secretCalled);
+}
+
+TEST(CallEventDataTest, CallsWrittenInASceneFileReachTheirObjects) {
+  Platform::Runtime::Current().Types().Register<TestLamp>();
+  PX::Test::GameFixture game;
+  game.files["scenes/Study.json"] = R"({"objects": [
+      {"template": "GameEngine"},
+      {"name": "MainCamera", "tag": "MainCamera", "components": [{"type": "MainCamera"}, {"type": "Camera"}]},
+      {"id": 1, "name": "Lamp", "components": [{"type": "TestLamp"}]},
+      {"name": "Script", "components": [{"type": "Cutscene", "actions": [
+        {"type": "ActionEvent", "calls": [{"object": {"$ref": 1}, "methodName": "SetBrightness",
+                                           "argumentType": "Integer", "intArgument": 4}]},
+        {"type": "ActionSendMessage", "linkedOb": {"$ref": 1}, "messageToSend": "TurnOn"}]}]}]})";
+  Platform::LogCapture log;
+  game.Start(0);
+  Platform::World& world = game.GetEngine().GetWorld();
+  world.FindObject("Script")->GetComponent<ActionList>()->Interact();
+  auto* lamp = world.FindObject("Lamp")->GetComponent<TestLamp>();
+  EXPECT_EQ(lamp->brightness, 4);
+  EXPECT_TRUE(lamp->on);
+  EXPECT_EQ(log.Count(LogLevel::Warning) + log.Count(LogLevel::Error), 0) << log.Joined();
 }
 
 }  // namespace
