@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/app/OperatingSystem.h"
 #include "platform/input/InputFrame.h"
 #include "platform/render/PixelSize.h"
 #include "platform/time/Clock.h"
@@ -41,6 +42,8 @@ struct EngineConfig {
   PixelSize screen{1280, 720};
   std::string title = "Pennatrix";
   std::uint64_t seed = 1;
+  // What the game is told it runs on; headless runs are the build's desktop unless told otherwise.
+  OperatingSystem operatingSystem = BuildOperatingSystem();
 };
 
 class Engine {

@@ -1,5 +1,7 @@
 #include "px/core/KickStarter.h"
 
+#include <memory>
+
 #include "platform/base/Runtime.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
@@ -68,6 +70,8 @@ struct Cache {
   const SpeechManager* speechManager = nullptr;
   const CursorManager* cursorManager = nullptr;
   const MenuManager* menuManager = nullptr;
+  // The run's changed copy of the settings, once a script has changed them.
+  std::unique_ptr<SettingsManager> settingsForRun;
 
   Ref<Options> options;
   Ref<RuntimeInventory> runtimeInventory;
@@ -179,6 +183,7 @@ const SceneManager* KickStarter::sceneManager() {
   return ResolveManager(State().sceneManager, &References::sceneManager);
 }
 const SettingsManager* KickStarter::settingsManager() {
+  if (SettingsManager* forRun = State().settingsForRun.get()) return forRun;
   return ResolveManager(State().settingsManager, &References::settingsManager);
 }
 const ActionsManager* KickStarter::actionsManager() {
@@ -204,7 +209,18 @@ void KickStarter::SetSceneManager(const SceneManager* m) {
   State().sceneManager = m;
 }
 void KickStarter::SetSettingsManager(const SettingsManager* m) {
-  State().settingsManager = m;
+  Cache& c = State();
+  if (m != c.settingsForRun.get()) c.settingsForRun.reset();
+  c.settingsManager = m;
+}
+SettingsManager* KickStarter::settingsManagerForRun() {
+  Cache& c = State();
+  if (!c.settingsForRun) {
+    const SettingsManager* designed = settingsManager();
+    if (!designed) return nullptr;
+    c.settingsForRun = std::make_unique<SettingsManager>(*designed);
+  }
+  return c.settingsForRun.get();
 }
 void KickStarter::SetActionsManager(const ActionsManager* m) {
   State().actionsManager = m;

@@ -71,6 +71,11 @@ class KickStarter : public Component {
   static void SetMenuManager(const MenuManager* manager);
   // Empties the eight manager caches; the next access reads References again.
   static void ClearManagerCache();
+  // The settings that scripts change while the game runs ("Manage systems" switching the movement
+  // method). The loaded record is shared and stays as designed: the first call copies it, and from then
+  // on settingsManager() gives the copy for the rest of the run (scene changes included; it is not
+  // saved). Setting another settings manager drops the copy. Null without settings.
+  static SettingsManager* settingsManagerForRun();
 
   // --- Run-wide components (on the persistent engine object) ---
   static Options* options();

@@ -6,6 +6,7 @@
 
 #include "px/core/Framework.h"
 #include "px/core/PXDebug.h"
+#include "px/scenes/ChooseSceneBy.h"
 
 namespace PX {
 
@@ -23,9 +24,6 @@ enum class MovementMethod {
   StraightToCursor = 5
 };
 PX_ENUM_NAMES(MovementMethod, PointAndClick, Direct, FirstPerson, Drag, None, StraightToCursor)
-
-enum class ChooseSceneBy { Number = 0, Name = 1 };
-PX_ENUM_NAMES(ChooseSceneBy, Number, Name)
 
 enum class PX_InteractionMethod {
   ContextSensitive = 0,

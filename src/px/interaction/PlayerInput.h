@@ -6,6 +6,8 @@
 
 namespace PX {
 
+enum class MovementMethod;
+
 class PlayerInput : public Component {
   PX_TYPE(PlayerInput, Component)
 
@@ -14,6 +16,8 @@ class PlayerInput : public Component {
 
   // Scene start-up, called by the scene's start-up driver.
   virtual void OnAwake() {}
+  // Locks or frees the cursor as the movement method wants (first-person play locks it).
+  virtual void InitialiseCursorLock(MovementMethod movementMethod) { (void)movementMethod; }
 
   // Frame-loop calls, in the order the frame makes them.
   // Reads the keys that choose conversation options (while they are on screen).

@@ -6,6 +6,7 @@
 namespace PX {
 
 class Menu;
+class MenuManager;
 
 class PlayerMenus : public Component {
   PX_TYPE(PlayerMenus, Component)
@@ -15,6 +16,8 @@ class PlayerMenus : public Component {
 
   // Run start-up (makes the menus from their definitions), called by the state handler.
   virtual void OnStart() {}
+  // Makes the menus afresh from the menu manager's definitions (a restarted game).
+  virtual void RebuildMenus(const MenuManager* menuManager) { (void)menuManager; }
 
   // Frame-loop calls.
   virtual void UpdateLoadingMenus() {}

@@ -10,6 +10,13 @@ class LevelStorage : public Component {
 
   // Run start-up, called by the state handler.
   virtual void OnAwake() {}
+
+  // Stores the active scene and every open sub-scene, as a scene is left.
+  virtual void StoreAllOpenLevelData() {}
+  // Forgets the stored state of the current scene (it starts afresh next time).
+  virtual void ClearCurrentLevelData() {}
+  // Forgets the stored state of every scene (a new game).
+  virtual void ClearAllLevelData() {}
 };
 
 }  // namespace PX

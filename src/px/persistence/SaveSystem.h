@@ -12,6 +12,10 @@ class SaveSystem : public Component {
 
   // Saves into the autosave slot (ID 0) with a fresh default label.
   virtual void SaveAutoSave() {}
+  // Loads the autosave slot (ID 0) when it exists.
+  virtual void LoadAutoSave() {}
+  // Forgets the save data held for the run (the other players' records among them): a new game.
+  virtual void ClearAllData() {}
   // True while a load only switches the player (the save system fills this in).
   virtual bool IsJustSwitchingPlayer() const { return false; }
   // True while a save is being loaded (scene start-up then leaves the scene's own start to the load).

@@ -1,7 +1,9 @@
 #pragma once
 // Changes scenes, with loading screens and transitions.
 
+#include "platform/time/Task.h"
 #include "px/core/Framework.h"
+#include "px/scenes/SceneInfo.h"
 
 namespace PX {
 
@@ -13,6 +15,13 @@ class SceneChanger : public Component {
   // Run start-up, called by the state handler.
   virtual void OnAwake() {}
 
+  // Changes the main scene: the scene left is stored first when saveRoomData is set, and the next one
+  // opens at the end of this frame. Refused (false) while another load is under way, and for the current
+  // scene unless forceReload is set. This is the direct route; loading screens and asynchronous loads
+  // come with the full scene changer.
+  virtual bool ChangeScene(const SceneInfo& nextSceneInfo, bool saveRoomData, bool forceReload = false,
+                           bool takeNPCPosition = false);
+
   // The player carried over from the previous scene, if any.
   virtual Player* PlayerCarriedOver() const { return nullptr; }
   // Destroys the carried-over player.
@@ -20,7 +29,12 @@ class SceneChanger : public Component {
   // Deletes the object once the scene change has finished with it.
   virtual void ScheduleForDeletion(Object& object);
   // True while a scene is being loaded.
-  virtual bool IsLoading() const { return false; }
+  virtual bool IsLoading() const { return isLoading_; }
+
+ private:
+  Platform::Task LoadDirectly(SceneInfo nextSceneInfo, bool forceReload);
+
+  bool isLoading_ = false;
 };
 
 }  // namespace PX

@@ -1,6 +1,8 @@
 #pragma once
-// "Custom: Check Language": Checks which Lenguage is currently set.
-// Until  can be driven from scripts it has no effect: running it says so, and it takes its fail ending.
+// "Custom: Check Language": passes when the language text is shown in has the stored index (0 is the
+// designers' own language).
+
+#include <memory>
 
 #include "px/scripting/ActionCheck.h"
 
@@ -9,9 +11,14 @@ namespace PX {
 class ActionCheckLanguage : public ActionCheck {
   PX_ACTION(ActionCheckLanguage, ActionCheck)
 
-  ActionCheckLanguage() { DescribeKind("ActionCheckLanguage"); }
+  int languageIndex = 0;
 
-  float Run() override { return NoEffectYet(); }
+  ActionCheckLanguage();
+  static std::unique_ptr<ActionCheckLanguage> CreateNew(int language);
+
+  bool CheckCondition() override;
+
+  void VisitFields(FieldVisitor& v) override;
 };
 
 }  // namespace PX

@@ -1,7 +1,10 @@
 #pragma once
-// "Custom: Check multiple template": An example choice among several endings, to copy when writing a new
-// kind.
-// Until  can be driven from scripts it has no effect: running it says so, and it stops its branch.
+// "Custom: Check multiple template": the starting point for a game's own choice among several endings.
+// Copy it as ActionTemplate says, derive from ActionCheckMultiple, give `endings` one entry per outcome
+// (designers' data lists them) and pick one in End() with ProcessResult(number, actions); a number with
+// no ending stops the branch. This example takes ending `chosenEnding`.
+
+#include <memory>
 
 #include "px/scripting/ActionCheckMultiple.h"
 
@@ -10,9 +13,14 @@ namespace PX {
 class ActionCheckMultipleTemplate : public ActionCheckMultiple {
   PX_ACTION(ActionCheckMultipleTemplate, ActionCheckMultiple)
 
-  ActionCheckMultipleTemplate() { DescribeKind("ActionCheckMultipleTemplate"); }
+  int chosenEnding = 0;
 
-  float Run() override { return NoEffectYet(); }
+  ActionCheckMultipleTemplate();
+  static std::unique_ptr<ActionCheckMultipleTemplate> CreateNew(int ending);
+
+  ActionEnd End(const Actions& actions) override { return ProcessResult(chosenEnding, actions); }
+
+  void VisitFields(FieldVisitor& v) override;
 };
 
 }  // namespace PX

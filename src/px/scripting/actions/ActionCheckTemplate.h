@@ -1,6 +1,10 @@
 #pragma once
-// "Custom: Check template": An example yes/no test, to copy when writing a new kind.
-// Until  can be driven from scripts it has no effect: running it says so, and it takes its fail ending.
+// "Custom: Check template": the starting point for a game's own yes/no test. Copy it as ActionTemplate
+// says, derive from ActionCheck and answer the question in CheckCondition(); the list then follows the
+// pass ending (resultActionTrue, ...) or the fail ending (resultActionFail, ...) that designers set. This
+// example passes when its `passes` field is set.
+
+#include <memory>
 
 #include "px/scripting/ActionCheck.h"
 
@@ -9,9 +13,14 @@ namespace PX {
 class ActionCheckTemplate : public ActionCheck {
   PX_ACTION(ActionCheckTemplate, ActionCheck)
 
-  ActionCheckTemplate() { DescribeKind("ActionCheckTemplate"); }
+  bool passes = true;
 
-  float Run() override { return NoEffectYet(); }
+  ActionCheckTemplate();
+  static std::unique_ptr<ActionCheckTemplate> CreateNew(bool result);
+
+  bool CheckCondition() override { return passes; }
+
+  void VisitFields(FieldVisitor& v) override;
 };
 
 }  // namespace PX

@@ -1,19 +1,57 @@
 #pragma once
-// "Engine: End game": Quits the game, loads the autosave, starts the current scene afresh or restarts the
-// whole game.
-// Until the engine services it drives can be driven from scripts it has no effect: running it says so, and
-// the list goes on.
+// "Engine: End game":
+//   QuitGame      the engine quits after this frame;
+//   LoadAutosave  the save system loads the autosave (slot 0);
+//   ResetScene    the current scene starts afresh, its stored state forgotten;
+//   RestartGame   a new game: a new default player, no save or scene data, the inventory, documents and
+//                 variables as at the start, the menus rebuilt (with resetMenus), OnRestartGame raised,
+//                 and the game-start list armed to run again in the scene chosen here.
+// The last two first deselect the inventory item, give crafting ingredients back and destroy the player,
+// and change scene without storing the scene left.
 
+#include <memory>
+#include <string>
+
+#include "px/scenes/ChooseSceneBy.h"
 #include "px/scripting/Action.h"
+#include "px/scripting/EndGameType.h"
 
 namespace PX {
 
 class ActionEndGame : public Action {
   PX_ACTION(ActionEndGame, Action)
 
-  ActionEndGame() { DescribeKind("ActionEndGame"); }
+  EndGameType endGameType = EndGameType::QuitGame;
+  // The scene a restarted game begins in.
+  ChooseSceneBy chooseSceneBy = ChooseSceneBy::Number;
+  int sceneNumber = 0;
+  int sceneNumberParameterID = -1;  // an Integer parameter
+  std::string sceneName;
+  int sceneNameParameterID = -1;  // a String parameter
+  bool resetMenus = false;
 
-  float Run() override { return NoEffectYet(); }
+  ActionEndGame();
+  static std::unique_ptr<ActionEndGame> CreateNew_QuitGame();
+  static std::unique_ptr<ActionEndGame> CreateNew_LoadAutosave();
+  static std::unique_ptr<ActionEndGame> CreateNew_ResetScene();
+  static std::unique_ptr<ActionEndGame> CreateNew_RestartGame(int newSceneNumber, bool rebuildMenus = false);
+  static std::unique_ptr<ActionEndGame> CreateNew_RestartGame(const std::string& newSceneName,
+                                                              bool rebuildMenus = false);
+
+  void AssignValues(Parameters parameters) override;
+  float Run() override;
+
+  void VisitFields(FieldVisitor& v) override;
+
+ private:
+  static void QuitGame();
+  static void LoadAutosave();
+  static void ClearPlayer();
+  static void ResetScene();
+  void RestartGame() const;
+
+  int runtimeSceneNumber_ = 0;
+  std::string runtimeSceneName_;
 };
 
 }  // namespace PX

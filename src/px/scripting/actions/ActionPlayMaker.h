@@ -1,7 +1,6 @@
 #pragma once
 // "ThirdParty: PlayMaker": Would drive another vendor's visual scripting tool; this game does not contain it,
-// so it does nothing.
-// Until  can be driven from scripts it has no effect: running it says so, and the list goes on.
+// so it does nothing and finishes at once.
 
 #include "px/scripting/Action.h"
 
@@ -12,7 +11,7 @@ class ActionPlayMaker : public Action {
 
   ActionPlayMaker() { DescribeKind("ActionPlayMaker"); }
 
-  float Run() override { return NoEffectYet(); }
+  float Run() override { return 0.f; }
 };
 
 }  // namespace PX

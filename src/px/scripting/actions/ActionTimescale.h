@@ -1,8 +1,11 @@
 #pragma once
-// "Engine: Change timescale": Slows game time down or speeds it up; 1 is normal speed and 0 stands still.
-// Until the engine services it drives can be driven from scripts it has no effect: running it says so, and
-// the list goes on.
+// "Engine: Change timescale": sets how fast game time runs (1 normal, 0 stands still), at once or blended
+// over blendTime seconds of real time; with willWait the branch waits for the blend to end. The new speed
+// is also the one un-pausing goes back to; while the game is paused only that is changed.
 
+#include <memory>
+
+#include "platform/time/Task.h"
 #include "px/scripting/Action.h"
 
 namespace PX {
@@ -10,9 +13,25 @@ namespace PX {
 class ActionTimescale : public Action {
   PX_ACTION(ActionTimescale, Action)
 
-  ActionTimescale() { DescribeKind("ActionTimescale"); }
+  float timeScale = 1.f;
+  int parameterID = -1;   // a Float parameter that gives the time scale instead
+  float blendTime = 0.f;  // seconds of real time; 0 changes at once
 
-  float Run() override { return NoEffectYet(); }
+  ActionTimescale();
+  static std::unique_ptr<ActionTimescale> CreateNew(float newTimeScale, float transitionTime = 0.f,
+                                                    bool waitUntilFinish = false);
+
+  void AssignValues(Parameters parameters) override;
+  float Run() override;
+  void Skip() override;
+
+  void VisitFields(FieldVisitor& v) override;
+
+ private:
+  static Platform::Task Blend(float from, float to, double seconds);
+
+  float runtimeTimeScale_ = 1.f;
+  Platform::RoutineId blend_ = Platform::kNoRoutine;
 };
 
 }  // namespace PX

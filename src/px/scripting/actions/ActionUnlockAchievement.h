@@ -1,7 +1,8 @@
 #pragma once
-// "Custom: Unlock Steam Achievement": Would unlock an achievement in an online store; this game has no store
-// link, so it does nothing.
-// Until  can be driven from scripts it has no effect: running it says so, and the list goes on.
+// "Custom: Unlock Steam Achievement": would unlock an achievement in an online store; this game has no
+// store link, so it finishes at once. The achievement's name is kept so that data naming one loads.
+
+#include <string>
 
 #include "px/scripting/Action.h"
 
@@ -10,9 +11,16 @@ namespace PX {
 class ActionUnlockAchievement : public Action {
   PX_ACTION(ActionUnlockAchievement, Action)
 
+  std::string achievementName;
+
   ActionUnlockAchievement() { DescribeKind("ActionUnlockAchievement"); }
 
-  float Run() override { return NoEffectYet(); }
+  float Run() override { return 0.f; }
+
+  void VisitFields(FieldVisitor& v) override {
+    Super::VisitFields(v);
+    PX_FIELDS(v, achievementName);
+  }
 };
 
 }  // namespace PX
