@@ -17,12 +17,16 @@
 #include "platform/world/Scene.h"
 #include "px/core/KickStarter.h"
 #include "px/core/StateHandler.h"
+#include "px/scripting/GlobalVariables.h"
+#include "px/scripting/LocalVariables.h"
 #include "support/TempDir.h"
 
 namespace PX::Platform {
 namespace {
 
 constexpr int kFrames = 60;
+// Long enough for the opening and the casebook it runs to end.
+constexpr int kCutsceneFrames = 120;
 
 std::unique_ptr<Engine> StartDemo(RenderMode mode, PixelSize screen) {
   RegisterAllGameTypes(Runtime::Current().Types());
@@ -56,7 +60,7 @@ TEST(DemoHeadless, TheStudyShowsTheDetectiveInFrontOfTheBackground) {
 
   ASSERT_NE(engine->GetWorld().ActiveScene(), nullptr);
   EXPECT_EQ(engine->GetWorld().ActiveScene()->Name(), "Study");
-  EXPECT_DOUBLE_EQ(engine->GetClock().Time(), 1.0);
+  EXPECT_DOUBLE_EQ(engine->GetClock().UnscaledTime(), 1.0);
   const auto& backend = static_cast<const RecordingBackend&>(engine->Backend());
   EXPECT_EQ(backend.FramesPresented(), kFrames);
 
@@ -94,7 +98,7 @@ TEST(DemoHeadless, TheStudyOpensWithItsCutsceneWhoseBranchesJoinBeforeItEnds) {
   ASSERT_NE(engine, nullptr) << log.Joined();
   engine->RunFrame(Engine::kHeadlessFrameTicks);
   EXPECT_EQ(PX::KickStarter::stateHandler()->GetGameState(), PX::GameState::Cutscene);
-  for (int frame = 1; frame < kFrames; ++frame) engine->RunFrame(Engine::kHeadlessFrameTicks);
+  for (int frame = 1; frame < kCutsceneFrames; ++frame) engine->RunFrame(Engine::kHeadlessFrameTicks);
 
   const int opening = LogIndexOf(log, "The study is quiet.");
   const int clock = LogIndexOf(log, "A clock ticks");
@@ -109,6 +113,56 @@ TEST(DemoHeadless, TheStudyOpensWithItsCutsceneWhoseBranchesJoinBeforeItEnds) {
   EXPECT_EQ(PX::KickStarter::stateHandler()->GetGameState(), PX::GameState::Normal)
       << "the cutscene has ended";
   EXPECT_EQ(engine->GetWorld().FindObject("StudyOpening"), nullptr) << "its temporary list is gone";
+  EXPECT_EQ(log.Count(LogLevel::Error), 0) << log.Joined();
+  EXPECT_EQ(log.Count(LogLevel::Warning), 0) << log.Joined();
+}
+
+// The opening ends in the casebook, a cutscene of designers' data that works on the story's variables.
+TEST(DemoHeadless, TheCasebookWorksThroughTheStorysVariablesAndHandsTheSystemsBack) {
+  LogCapture log;
+  std::unique_ptr<Engine> engine = StartDemo(RenderMode::Recording, {1280, 720});
+  ASSERT_NE(engine, nullptr) << log.Joined();
+  for (int frame = 0; frame < kCutsceneFrames; ++frame) engine->RunFrame(Engine::kHeadlessFrameTicks);
+
+  // The casebook's lines, in order: its branches follow the variables.
+  const char* lines[] = {
+      "The detective opens the casebook.",
+      "Clues so far: 6. The suspect: the butler.",   // 2, +1, doubled by a formula, copied into text
+      "A first look at the desk.",                   // the sequence's first ending
+      "A hunch: ",                                   // one of the two, at random
+      "Something in the room is wrong.",             // the pop-up reads "uneasy"
+      "The case is read at a desk.",                 // headless is the desktop
+      "The notes are in the detective's own hand.",  // language 0
+      "The detective closes the casebook; the mood is grim.",  // the preset turned the mood
+  };
+  int previous = -1;
+  for (const char* line : lines) {
+    const int at = LogIndexOf(log, line);
+    EXPECT_GT(at, previous) << line << "\n" << log.Joined();
+    previous = at;
+  }
+  EXPECT_EQ(LogIndexOf(log, "Back at the desk again."), -1);
+  EXPECT_EQ(LogIndexOf(log, "The room feels calm."), -1);
+
+  EXPECT_EQ(PX::GlobalVariables::GetIntegerValue(0), 6);
+  EXPECT_EQ(PX::GlobalVariables::GetStringValue(1), "the butler");
+  EXPECT_EQ(PX::GlobalVariables::GetStringValue(2), "6");
+  EXPECT_EQ(PX::GlobalVariables::GetIntegerValue(4), 1) << "the sequence counted the visit";
+  const int hunch = PX::GlobalVariables::GetIntegerValue(5);
+  EXPECT_TRUE(hunch == 0 || hunch == 1) << hunch;
+  EXPECT_EQ(PX::GlobalVariables::GetVariable(3)->GetValue(), "grim");
+  EXPECT_TRUE(PX::GlobalVariables::GetBooleanValue(6));
+  const PX::GVar* searched = PX::LocalVariables::GetVariable(0);
+  ASSERT_NE(searched, nullptr);
+  EXPECT_EQ(searched->val, 1);
+
+  // A quarter of a game second at half speed: game time is a quarter of a second behind real time.
+  EXPECT_EQ(engine->GetClock().TimeScale(), 1.0f);
+  EXPECT_NEAR(engine->GetClock().UnscaledTime() - engine->GetClock().Time(), 0.25, 1.0 / 60);
+  const PX::MainData systems = PX::KickStarter::stateHandler()->SaveMainData({});
+  EXPECT_FALSE(systems.cursorIsOff);
+  EXPECT_FALSE(systems.menuIsOff);
+  EXPECT_EQ(PX::KickStarter::stateHandler()->GetGameState(), PX::GameState::Normal);
   EXPECT_EQ(log.Count(LogLevel::Error), 0) << log.Joined();
   EXPECT_EQ(log.Count(LogLevel::Warning), 0) << log.Joined();
 }
