@@ -18,6 +18,8 @@ class MainCamera : public Component {
   virtual void HideScene() {}
   // Forgets a pause that is still waiting to happen.
   virtual void CancelPauseGame() {}
+  // Keeps the frame now shown on screen as an overlay over the scene change that follows.
+  virtual void ExitSceneWithOverlay() {}
   // Switches to the first-person camera.
   virtual void SetFirstPerson() {}
 

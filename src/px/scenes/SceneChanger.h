@@ -22,6 +22,11 @@ class SceneChanger : public Component {
   virtual bool ChangeScene(const SceneInfo& nextSceneInfo, bool saveRoomData, bool forceReload = false,
                            bool takeNPCPosition = false);
 
+  // Starts loading a scene in the background, to be opened later without a wait.
+  virtual void PreloadScene(const SceneInfo& nextSceneInfo) { (void)nextSceneInfo; }
+  // Notes where the player stands relative to a marker, so that the next scene can place the player at the
+  // same offset from its own marker of that constant ID.
+  virtual void SetRelativePosition(const Object& marker) { (void)marker; }
   // The player carried over from the previous scene, if any.
   virtual Player* PlayerCarriedOver() const { return nullptr; }
   // Destroys the carried-over player.

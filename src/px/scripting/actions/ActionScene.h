@@ -1,7 +1,14 @@
 #pragma once
-// "Scene: Switch": Changes to another scene, chosen by number or by name.
-// Until scene changes can be driven from scripts it has no effect: running it says so, and the list goes on.
+// "Scene: Switch": changes to another scene, chosen by build number or by name, or only starts loading it
+// in the background. The player can be placed in the new scene at the same offset from a marker as from
+// this scene's marker of that constant ID, and the last frame of this scene can stay on screen as an
+// overlay while the next one opens.
 
+#include <memory>
+#include <string>
+
+#include "px/characters/Marker.h"
+#include "px/scenes/ChooseSceneBy.h"
 #include "px/scripting/Action.h"
 
 namespace PX {
@@ -9,9 +16,35 @@ namespace PX {
 class ActionScene : public Action {
   PX_ACTION(ActionScene, Action)
 
-  ActionScene() { DescribeKind("ActionScene"); }
+  ChooseSceneBy chooseSceneBy = ChooseSceneBy::Number;
+  int sceneNumber = 0;
+  int sceneNumberParameterID = -1;  // an Integer parameter that gives the number
+  std::string sceneName;            // may hold text tokens
+  int sceneNameParameterID = -1;    // a String parameter that gives the name
+  bool assignScreenOverlay = false;
+  bool onlyPreload = false;
+  bool relativePosition = false;
+  Ref<Marker> relativeMarker;
+  int relativeMarkerID = 0;
+  int relativeMarkerParameterID = -1;
+  bool forceReload = false;  // open the scene again even when it is the one the game is in
 
-  float Run() override { return NoEffectYet(); }
+  ActionScene();
+  static std::unique_ptr<ActionScene> CreateNew(int sceneNumber);
+  static std::unique_ptr<ActionScene> CreateNew(std::string sceneName);
+
+  void AssignValues(Parameters parameters) override;
+  float Run() override;
+  void Skip() override { ChangeScene(); }
+
+  void VisitFields(FieldVisitor& v) override;
+
+ private:
+  void ChangeScene() const;
+
+  int runtimeSceneNumber_ = 0;
+  std::string runtimeSceneName_;
+  Ref<Marker> runtimeRelativeMarker_;
 };
 
 }  // namespace PX
