@@ -1,5 +1,6 @@
 #include "px/core/FrameworkDataCheck.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <optional>
@@ -18,6 +19,7 @@
 #include "px/inventory/InventoryManager.h"
 #include "px/menus/MenuManager.h"
 #include "px/persistence/ConstantID.h"
+#include "px/scenes/ChooseSceneBy.h"
 #include "px/scenes/SceneManager.h"
 #include "px/scripting/ActionDataLinks.h"
 #include "px/scripting/ActionList.h"
@@ -111,6 +113,7 @@ struct ListContext {
   const std::vector<GVar>* globals = nullptr;  // null when there is no variables manager to hold against
   const std::vector<GVar>* locals = nullptr;
   const Platform::Scene* scene = nullptr;
+  const std::vector<std::string>* buildList = nullptr;
 
   std::string Pointer(int index) const {
     return listName.empty() ? "/actions/" + std::to_string(index) : std::string();
@@ -182,6 +185,30 @@ void CheckListLinks(const ListContext& context, int index, const Action& action,
   }
 }
 
+// The scenes an action changes to must be in the build list. A name with text tokens is settled only
+// while running, and a negative number or an empty name changes nothing.
+void CheckSceneLinks(const ListContext& context, int index, const Action& action,
+                     const ActionDataLinks& links) {
+  if (!context.buildList) return;
+  const std::vector<std::string>& build = *context.buildList;
+  for (const ActionDataLinks::SceneLink& link : links.Scenes()) {
+    const std::string what = context.Prefix(index) + "'" + action.CategoryAndTitle() + "' ";
+    if (link.chooseSceneBy == ChooseSceneBy::Number) {
+      if (link.number < 0 || link.number < static_cast<int>(build.size())) continue;
+      context.report.Error(context.file, context.Pointer(index),
+                           what + "names scene number " + std::to_string(link.number) + " (" +
+                               std::string(link.field) + "), but the build list has " +
+                               std::to_string(build.size()) + " scenes");
+      continue;
+    }
+    if (link.name.empty() || link.name.find('[') != std::string_view::npos) continue;
+    if (std::find(build.begin(), build.end(), link.name) != build.end()) continue;
+    context.report.Error(context.file, context.Pointer(index),
+                         what + "names the scene '" + std::string(link.name) + "' (" +
+                             std::string(link.field) + "), which is not in the build list");
+  }
+}
+
 void CheckActions(const ListContext& context, const Action::Actions& actions) {
   const int count = static_cast<int>(actions.size());
   for (int i = 0; i < count; ++i) {
@@ -192,6 +219,7 @@ void CheckActions(const ListContext& context, const Action::Actions& actions) {
     action->CollectDataLinks(links);
     CheckVariableLinks(context, i, *action, links);
     CheckListLinks(context, i, *action, links);
+    CheckSceneLinks(context, i, *action, links);
   }
 }
 
@@ -204,7 +232,9 @@ void CheckActionListAssets(Platform::GameData& data, Platform::DataLoader& loade
     if (path.rfind(folder, 0) != 0) continue;
     ActionListAsset asset;
     if (!loader.LoadRecord(path, asset)) continue;
-    CheckActions({data.Report(), path, "", globals ? &*globals : nullptr, nullptr, nullptr}, asset.actions);
+    CheckActions(
+        {data.Report(), path, "", globals ? &*globals : nullptr, nullptr, nullptr, &data.BuildList()},
+        asset.actions);
   }
 }
 
@@ -224,7 +254,7 @@ void CheckSceneActionLists(Platform::GameData& data, Platform::World& world,
     for (Object* object : scene->Objects())
       for (ActionList* list : object->GetComponents<ActionList>())
         CheckActions({data.Report(), scene->Path(), "ActionList '" + object->Name() + "'",
-                      globals ? &*globals : nullptr, locals, scene},
+                      globals ? &*globals : nullptr, locals, scene, &data.BuildList()},
                      list->actions);
   }
 }

@@ -121,6 +121,40 @@ TEST(FrameworkDataCheckTest, VariablesThatActionsNameMustExist) {
           "(variableID), which does not exist"}));
 }
 
+// The scenes that actions change to must be in the build list.
+TEST(FrameworkDataCheckTest, ScenesThatActionsChangeToMustBeBuilt) {
+  PX::Test::TempDir dir;
+  dir.Write("References.json", "{}");
+  dir.Write("scenes/build.json", R"({"scenes": ["Study", "Hall"]})");
+  dir.Write("scenes/Study.json", R"({"objects": []})");
+  dir.Write("scenes/Hall.json", R"({"objects": []})");
+  dir.Write("actionlists/Travel.json", R"({"actions": [
+      {"type": "ActionScene", "sceneNumber": 1},
+      {"type": "ActionScene", "sceneNumber": 2},
+      {"type": "ActionScene", "sceneNumber": -1},
+      {"type": "ActionScene", "chooseSceneBy": "Name", "sceneName": "Hall"},
+      {"type": "ActionScene", "chooseSceneBy": "Name", "sceneName": "Cellar"},
+      {"type": "ActionScene", "chooseSceneBy": "Name", "sceneName": "[var:3]"},
+      {"type": "ActionScene", "sceneNumber": 9, "sceneNumberParameterID": 0},
+      {"type": "ActionEndGame", "endGameType": "RestartGame", "chooseSceneBy": "Name", "sceneName": "Attic"},
+      {"type": "ActionEndGame", "endGameType": "ResetScene", "sceneNumber": 7}]})");
+  RegisterAllGameTypes(Platform::Runtime::Current().Types());
+  Platform::GameData data(dir.Path(), Platform::DataMode::Check);
+  Platform::DataCheck check(data, Platform::Runtime::Current().Types());
+  AddFrameworkDataChecks(check);
+  check.Run();
+
+  EXPECT_EQ(
+      Problems(data, DataProblem::Severity::Error),
+      (std::vector<std::string>{
+          "actionlists/Travel.json: /actions/1: 'Scene: Switch' names scene number 2 (the scene to switch "
+          "to), but the build list has 2 scenes",
+          "actionlists/Travel.json: /actions/4: 'Scene: Switch' names the scene 'Cellar' (the scene to "
+          "switch to), which is not in the build list",
+          "actionlists/Travel.json: /actions/7: 'Engine: End game' names the scene 'Attic' (the scene to "
+          "restart in), which is not in the build list"}));
+}
+
 // Lists that actions aim at must be named, and a scene list named by constant ID must be in its scene.
 TEST(FrameworkDataCheckTest, ListsThatActionsAimAtMustBeNamed) {
   PX::Test::TempDir dir;

@@ -15,6 +15,7 @@
 #include "px/persistence/SaveSystem.h"
 #include "px/scenes/SceneChanger.h"
 #include "px/scenes/SceneInfo.h"
+#include "px/scripting/ActionDataLinks.h"
 #include "px/scripting/ParameterBinding.h"
 #include "px/scripting/RuntimeVariables.h"
 
@@ -135,6 +136,14 @@ void ActionEndGame::RestartGame() const {
   if (EventManager* events = KickStarter::eventManager()) events->Call_OnRestartGame();
   if (StateHandler* handler = KickStarter::stateHandler()) handler->CanGlobalOnStart();
   ChangeSceneWithoutSaving(SceneInfo(chooseSceneBy, runtimeSceneName_, runtimeSceneNumber_));
+}
+
+// Only a restart changes to a scene of its own choosing.
+void ActionEndGame::CollectDataLinks(ActionDataLinks& links) const {
+  if (endGameType != EndGameType::RestartGame) return;
+  const int boundParameter =
+      chooseSceneBy == ChooseSceneBy::Number ? sceneNumberParameterID : sceneNameParameterID;
+  if (boundParameter < 0) links.Scene(chooseSceneBy, sceneName, sceneNumber, "the scene to restart in");
 }
 
 void ActionEndGame::VisitFields(FieldVisitor& v) {

@@ -41,6 +41,8 @@ class ActionEndGame : public Action {
   void AssignValues(Parameters parameters) override;
   float Run() override;
 
+  void CollectDataLinks(ActionDataLinks& links) const override;
+
   void VisitFields(FieldVisitor& v) override;
 
  private:

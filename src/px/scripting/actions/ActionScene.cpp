@@ -4,6 +4,7 @@
 #include "px/core/KickStarter.h"
 #include "px/scenes/SceneChanger.h"
 #include "px/scenes/SceneInfo.h"
+#include "px/scripting/ActionDataLinks.h"
 #include "px/scripting/AdvGame.h"
 #include "px/scripting/ParameterBinding.h"
 
@@ -73,6 +74,13 @@ void ActionScene::ChangeScene() const {
   if (relativePosition && runtimeRelativeMarker_)
     changer->SetRelativePosition(runtimeRelativeMarker_->GetObject());
   changer->ChangeScene(next, /*saveRoomData=*/true, forceReload);
+}
+
+// The scene chosen, unless a parameter chooses it while running.
+void ActionScene::CollectDataLinks(ActionDataLinks& links) const {
+  const int boundParameter =
+      chooseSceneBy == ChooseSceneBy::Number ? sceneNumberParameterID : sceneNameParameterID;
+  if (boundParameter < 0) links.Scene(chooseSceneBy, sceneName, sceneNumber, "the scene to switch to");
 }
 
 void ActionScene::VisitFields(FieldVisitor& v) {

@@ -37,6 +37,8 @@ class ActionScene : public Action {
   float Run() override;
   void Skip() override { ChangeScene(); }
 
+  void CollectDataLinks(ActionDataLinks& links) const override;
+
   void VisitFields(FieldVisitor& v) override;
 
  private:
