@@ -1,29 +1,11 @@
 #include "px/scripting/actions/ActionParamCheck.h"
 
-#include <algorithm>
-#include <cctype>
-#include <cmath>
-
-#include "platform/base/Approx.h"
 #include "px/scripting/ActionList.h"
 #include "px/scripting/ActionListAsset.h"
 #include "px/scripting/ActionParameter.h"
+#include "px/scripting/ValueComparison.h"
 
 namespace PX {
-
-namespace {
-
-std::string Lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return text;
-}
-
-float Length(Vector3 v) {
-  return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
-}
-
-}  // namespace
 
 ActionParamCheck::ActionParamCheck() {
   DescribeKind("ActionParamCheck");
@@ -43,35 +25,6 @@ const ActionParameter* ActionParamCheck::TargetParameter() const {
   return nullptr;
 }
 
-bool ActionParamCheck::Compare(int value, int other) const {
-  switch (intCondition) {
-    case IntCondition::EqualTo:
-      return value == other;
-    case IntCondition::NotEqualTo:
-      return value != other;
-    case IntCondition::LessThan:
-      return value < other;
-    case IntCondition::MoreThan:
-      return value > other;
-  }
-  return false;
-}
-
-bool ActionParamCheck::Compare(float value, float other) const {
-  const bool equal = Platform::Approximately(value, other);
-  switch (intCondition) {
-    case IntCondition::EqualTo:
-      return equal;
-    case IntCondition::NotEqualTo:
-      return !equal;
-    case IntCondition::LessThan:
-      return !equal && value < other;
-    case IntCondition::MoreThan:
-      return !equal && value > other;
-  }
-  return false;
-}
-
 bool ActionParamCheck::CheckCondition() {
   const ActionParameter* parameter = TargetParameter();
   if (!parameter) {
@@ -80,25 +33,23 @@ bool ActionParamCheck::CheckCondition() {
   }
   switch (parameter->parameterType) {
     case ParameterType::Boolean:
-      return CompareEquality((parameter->intValue == 1) == (boolValue == BoolValue::True));
+      return ValueComparison::Equality(boolCondition,
+                                       (parameter->intValue == 1) == (boolValue == BoolValue::True));
     case ParameterType::Float:
-      return Compare(parameter->floatValue, floatValue);
+      return ValueComparison::Numbers(intCondition, parameter->floatValue, floatValue);
     case ParameterType::String:
-      return CompareEquality(checkCase ? parameter->stringValue == stringValue
-                                       : Lower(parameter->stringValue) == Lower(stringValue));
+      return ValueComparison::Texts(boolCondition, parameter->stringValue, stringValue, checkCase);
     case ParameterType::Vector3:
-      if (vectorCondition == VectorCondition::MagnitudeGreaterThan)
-        return Length(parameter->vector3Value) > Length(vector3Value);
-      return Platform::Approximately(parameter->vector3Value, vector3Value);
+      return ValueComparison::Vectors(vectorCondition, parameter->vector3Value, vector3Value);
     case ParameterType::SceneObject: {
       const bool sameID = gameObjectConstantID != 0 && parameter->intValue == gameObjectConstantID;
       const bool sameObject = gameObject && parameter->sceneObject == gameObject;
-      return CompareEquality(sameID || sameObject);
+      return ValueComparison::Equality(boolCondition, sameID || sameObject);
     }
     case ParameterType::AssetObject:
-      return CompareEquality(parameter->objectValue.path == objectValue.path);
+      return ValueComparison::Equality(boolCondition, parameter->objectValue.path == objectValue.path);
     default:
-      return Compare(parameter->intValue, intValue);
+      return ValueComparison::Numbers(intCondition, parameter->intValue, intValue);
   }
 }
 

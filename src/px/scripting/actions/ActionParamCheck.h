@@ -49,9 +49,6 @@ class ActionParamCheck : public ActionCheck {
 
  private:
   const ActionParameter* TargetParameter() const;
-  bool Compare(int value, int other) const;
-  bool Compare(float value, float other) const;
-  bool CompareEquality(bool equal) const { return boolCondition == BoolCondition::EqualTo ? equal : !equal; }
 };
 
 }  // namespace PX

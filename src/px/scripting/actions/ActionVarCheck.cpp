@@ -1,10 +1,5 @@
 #include "px/scripting/actions/ActionVarCheck.h"
 
-#include <algorithm>
-#include <cctype>
-#include <cmath>
-
-#include "platform/base/Approx.h"
 #include "px/persistence/Options.h"
 #include "px/scripting/ActionDataLinks.h"
 #include "px/scripting/ActionList.h"
@@ -13,22 +8,13 @@
 #include "px/scripting/GVar.h"
 #include "px/scripting/LocalVariables.h"
 #include "px/scripting/ParameterBinding.h"
+#include "px/scripting/ValueComparison.h"
 #include "px/scripting/VariableFinder.h"
 #include "px/scripting/Variables.h"
 
 namespace PX {
 
 namespace {
-
-std::string Lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return text;
-}
-
-float Length(Vector3 v) {
-  return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
-}
 
 // The value a factory's check compares with, by its type.
 void SetCheckValue(ActionVarCheck& check, int value, IntCondition condition) {
@@ -279,60 +265,23 @@ bool ActionVarCheck::CheckCondition(const GVar* variable, const GVar* compareVar
   switch (variable->type) {
     case VariableType::Boolean: {
       const bool other = compareVariable ? compareVariable->BooleanValue() : runtimeBool_ == BoolValue::True;
-      return CompareEquality(variable->BooleanValue() == other);
+      return ValueComparison::Equality(boolCondition, variable->BooleanValue() == other);
     }
     case VariableType::Integer:
     case VariableType::PopUp:
-      return Compare(variable->IntegerValue(),
-                     compareVariable ? compareVariable->IntegerValue() : runtimeInt_);
+      return ValueComparison::Numbers(intCondition, variable->IntegerValue(),
+                                      compareVariable ? compareVariable->IntegerValue() : runtimeInt_);
     case VariableType::Float:
-      return Compare(variable->FloatValue(), compareVariable ? compareVariable->FloatValue() : runtimeFloat_);
+      return ValueComparison::Numbers(intCondition, variable->FloatValue(),
+                                      compareVariable ? compareVariable->FloatValue() : runtimeFloat_);
     case VariableType::String:
-      return CompareTexts(variable->TextValue(),
-                          compareVariable ? compareVariable->TextValue() : runtimeText_);
+      return ValueComparison::Texts(boolCondition, variable->TextValue(),
+                                    compareVariable ? compareVariable->TextValue() : runtimeText_, checkCase);
     case VariableType::Vector3:
-      return CompareVectors(variable->Vector3Value(),
-                            compareVariable ? compareVariable->Vector3Value() : runtimeVector3_);
+      return ValueComparison::Vectors(vectorCondition, variable->Vector3Value(),
+                                      compareVariable ? compareVariable->Vector3Value() : runtimeVector3_);
   }
   return false;
-}
-
-bool ActionVarCheck::Compare(int value, int other) const {
-  switch (intCondition) {
-    case IntCondition::EqualTo:
-      return value == other;
-    case IntCondition::NotEqualTo:
-      return value != other;
-    case IntCondition::LessThan:
-      return value < other;
-    case IntCondition::MoreThan:
-      return value > other;
-  }
-  return false;
-}
-
-bool ActionVarCheck::Compare(float value, float other) const {
-  const bool equal = Platform::Approximately(value, other);
-  switch (intCondition) {
-    case IntCondition::EqualTo:
-      return equal;
-    case IntCondition::NotEqualTo:
-      return !equal;
-    case IntCondition::LessThan:
-      return !equal && value < other;
-    case IntCondition::MoreThan:
-      return !equal && value > other;
-  }
-  return false;
-}
-
-bool ActionVarCheck::CompareTexts(const std::string& value, const std::string& other) const {
-  return CompareEquality(checkCase ? value == other : Lower(value) == Lower(other));
-}
-
-bool ActionVarCheck::CompareVectors(Vector3 value, Vector3 other) const {
-  if (vectorCondition == VectorCondition::MagnitudeGreaterThan) return Length(value) > Length(other);
-  return value == other;
 }
 
 void ActionVarCheck::CollectDataLinks(ActionDataLinks& links) const {

@@ -111,11 +111,6 @@ class ActionVarCheck : public ActionCheck {
   // Where the compare variable lives; EnteredValue has none.
   bool UsesCompareVariable() const { return getVarMethod != GetVarMethod::EnteredValue; }
   VariableLocation CompareLocation() const;
-  bool Compare(int value, int other) const;
-  bool Compare(float value, float other) const;
-  bool CompareEquality(bool equal) const { return boolCondition == BoolCondition::EqualTo ? equal : !equal; }
-  bool CompareTexts(const std::string& value, const std::string& other) const;
-  bool CompareVectors(Vector3 value, Vector3 other) const;
 
   // This run's values.
   int runtimeVariableID_ = 0;
