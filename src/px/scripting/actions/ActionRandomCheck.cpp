@@ -12,7 +12,6 @@
 #include "px/scripting/GVar.h"
 #include "px/scripting/LocalVariables.h"
 #include "px/scripting/SkipPassValues.h"
-#include "px/scripting/VariableFinder.h"
 #include "px/scripting/Variables.h"
 
 namespace PX {
@@ -43,19 +42,15 @@ std::unique_ptr<ActionRandomCheck> ActionRandomCheck::CreateNew(int numOutcomes,
 }
 
 void ActionRandomCheck::AssignParentList(ActionList* list) {
-  localVariables_ = LocalVariablesOf(list);
+  target.AssignParentList(list);
 }
 
 void ActionRandomCheck::AssignValues(Parameters parameters) {
-  VariableFinder::Bound bound = VariableFinder::Bind(*this, parameters, parameterID, location, variableID,
-                                                     variables.Get(), variablesConstantID, "variableID");
-  runtimeVariableID_ = bound.id;
-  runtimeVariables_ = bound.component;
+  target.AssignValues(*this, parameters);
 }
 
 GVar* ActionRandomCheck::OutcomeVariable() const {
-  GVar* variable =
-      VariableFinder::Find(location, runtimeVariableID_, localVariables_.Get(), runtimeVariables_.Get());
+  GVar* variable = target.Find();
   if (variable && variable->type == VariableType::Integer) return variable;
   LogWarning("No Integer variable found!");
   return nullptr;
@@ -64,8 +59,8 @@ GVar* ActionRandomCheck::OutcomeVariable() const {
 void ActionRandomCheck::SaveOutcome(GVar* variable) {
   if (!variable) return;
   variable->SetValue(ownVarValue);
-  if (SkipPassValues::Applies(*this, location, *variable)) SkipPassValues::Commit(*variable);
-  if (location != VariableLocation::Local) variable->Upload(location, runtimeVariables_.Get());
+  if (SkipPassValues::Applies(*this, target.location, *variable)) SkipPassValues::Commit(*variable);
+  target.Upload(*variable);
   if (ActionListManager* manager = KickStarter::actionListManager()) manager->VariableChanged();
 }
 
@@ -98,13 +93,13 @@ ActionEnd ActionRandomCheck::End(const Actions& actions) {
 }
 
 void ActionRandomCheck::CollectDataLinks(ActionDataLinks& links) const {
-  if (saveToVariable && parameterID < 0) links.Variable(location, variableID, "variableID");
+  if (saveToVariable) target.CollectDataLinks(links);
 }
 
 void ActionRandomCheck::VisitFields(FieldVisitor& v) {
   Super::VisitFields(v);
-  PX_FIELDS(v, disallowSuccessive, saveToVariable, location, variableID, parameterID, variables,
-            variablesConstantID, ownVarValue);
+  target.VisitFields(v);
+  PX_FIELDS(v, disallowSuccessive, saveToVariable, ownVarValue);
 }
 
 }  // namespace PX

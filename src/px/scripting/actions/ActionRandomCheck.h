@@ -10,6 +10,7 @@
 
 #include "px/scripting/ActionCheckMultiple.h"
 #include "px/scripting/VariableLocation.h"
+#include "px/scripting/VariableTarget.h"
 
 namespace PX {
 
@@ -22,11 +23,8 @@ class ActionRandomCheck : public ActionCheckMultiple {
   bool disallowSuccessive = false;
   bool saveToVariable = false;
   // --- With saveToVariable: the Integer variable that keeps the last outcome ---
-  VariableLocation location = VariableLocation::Global;
-  int variableID = 0;
-  int parameterID = -1;  // a parameter naming the variable (see VariableFinder)
-  Ref<Variables> variables;
-  int variablesConstantID = 0;
+  // The variable: location, variableID, parameterID, variables, variablesConstantID.
+  VariableTarget target;
   int ownVarValue = -1;  // the last outcome (-1: none yet)
 
   ActionRandomCheck();
@@ -44,10 +42,6 @@ class ActionRandomCheck : public ActionCheckMultiple {
   GVar* OutcomeVariable() const;
   void SaveOutcome(GVar* variable);
   bool RepeatsRememberedEnding() const;
-
-  int runtimeVariableID_ = 0;
-  Ref<Variables> runtimeVariables_;
-  Ref<LocalVariables> localVariables_;
 };
 
 }  // namespace PX

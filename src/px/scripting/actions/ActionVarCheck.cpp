@@ -55,9 +55,9 @@ ActionVarCheck::ActionVarCheck() {
 std::unique_ptr<ActionVarCheck> ActionVarCheck::Make(VariableLocation location, int variableID,
                                                      Variables* component) {
   auto check = std::make_unique<ActionVarCheck>();
-  check->location = location;
-  check->variableID = variableID;
-  check->variables = component;
+  check->target.location = location;
+  check->target.variableID = variableID;
+  check->target.variables = component;
   return check;
 }
 
@@ -200,7 +200,7 @@ std::unique_ptr<ActionVarCheck> ActionVarCheck::CreateNew_Component(Variables* v
 // --- Preparing --------------------------------------------------------------------------------------------
 
 void ActionVarCheck::AssignParentList(ActionList* list) {
-  localVariables_ = LocalVariablesOf(list);
+  target.AssignParentList(list);
 }
 
 VariableLocation ActionVarCheck::CompareLocation() const {
@@ -215,10 +215,7 @@ VariableLocation ActionVarCheck::CompareLocation() const {
 }
 
 void ActionVarCheck::AssignValues(Parameters parameters) {
-  VariableFinder::Bound bound = VariableFinder::Bind(*this, parameters, parameterID, location, variableID,
-                                                     variables.Get(), variablesConstantID, "variableID");
-  runtimeVariableID_ = bound.id;
-  runtimeVariables_ = bound.component;
+  target.AssignValues(*this, parameters);
   if (UsesCompareVariable()) {
     VariableFinder::Bound compare =
         VariableFinder::Bind(*this, parameters, compareParameterID, CompareLocation(), compareVariableID,
@@ -232,17 +229,16 @@ void ActionVarCheck::AssignValues(Parameters parameters) {
   runtimeFloat_ = ParameterBinding::AssignFloat(parameters, valueParameterID, floatValue);
   runtimeVector3_ = ParameterBinding::AssignVector3(parameters, valueParameterID, vector3Value);
   const std::string text = ParameterBinding::AssignString(parameters, valueParameterID, stringValue);
-  runtimeText_ = AdvGame::ConvertTokens(text, Options::GetLanguage(), localVariables_.Get(), parameters);
+  runtimeText_ = AdvGame::ConvertTokens(text, Options::GetLanguage(), target.LocalSet(), parameters);
 }
 
 // --- Testing ----------------------------------------------------------------------------------------------
 
 bool ActionVarCheck::CheckCondition() {
-  const GVar* variable =
-      VariableFinder::Find(location, runtimeVariableID_, localVariables_.Get(), runtimeVariables_.Get());
+  const GVar* variable = target.Find();
   if (!UsesCompareVariable()) return CheckCondition(variable, nullptr);
-  const GVar* compare = VariableFinder::Find(CompareLocation(), runtimeCompareVariableID_,
-                                             localVariables_.Get(), runtimeCompareVariables_.Get());
+  const GVar* compare = VariableFinder::Find(CompareLocation(), runtimeCompareVariableID_, target.LocalSet(),
+                                             runtimeCompareVariables_.Get());
   if (variable && !compare) {
     LogWarning("Cannot compare " + variable->label + " with " +
                VariableFinder::Describe(CompareLocation(), runtimeCompareVariableID_) +
@@ -285,17 +281,17 @@ bool ActionVarCheck::CheckCondition(const GVar* variable, const GVar* compareVar
 }
 
 void ActionVarCheck::CollectDataLinks(ActionDataLinks& links) const {
-  if (parameterID < 0) links.Variable(location, variableID, "variableID");
+  target.CollectDataLinks(links);
   if (UsesCompareVariable() && compareParameterID < 0)
     links.Variable(CompareLocation(), compareVariableID, "compareVariableID");
 }
 
 void ActionVarCheck::VisitFields(FieldVisitor& v) {
   Super::VisitFields(v);
-  PX_FIELDS(v, location, variableID, parameterID, variables, variablesConstantID, getVarMethod,
-            compareVariableID, compareParameterID, compareVariables, compareVariablesConstantID, intCondition,
-            boolCondition, checkCase, vectorCondition, intValue, boolValue, floatValue, stringValue,
-            vector3Value, valueParameterID);
+  target.VisitFields(v);
+  PX_FIELDS(v, getVarMethod, compareVariableID, compareParameterID, compareVariables,
+            compareVariablesConstantID, intCondition, boolCondition, checkCase, vectorCondition, intValue,
+            boolValue, floatValue, stringValue, vector3Value, valueParameterID);
 }
 
 }  // namespace PX

@@ -11,6 +11,7 @@
 #include "px/scripting/BoolValue.h"
 #include "px/scripting/IntCondition.h"
 #include "px/scripting/VariableLocation.h"
+#include "px/scripting/VariableTarget.h"
 #include "px/scripting/VectorCondition.h"
 #include "px/scripting/actions/GetVarMethod.h"
 
@@ -23,11 +24,8 @@ class ActionVarCheck : public ActionCheck {
   PX_ACTION(ActionVarCheck, ActionCheck)
 
   // --- The variable checked ---
-  VariableLocation location = VariableLocation::Global;
-  int variableID = 0;
-  int parameterID = -1;  // a parameter naming the variable (see VariableFinder)
-  Ref<Variables> variables;
-  int variablesConstantID = 0;
+  // The variable: location, variableID, parameterID, variables, variablesConstantID.
+  VariableTarget target;
 
   // --- What it is compared with ---
   GetVarMethod getVarMethod = GetVarMethod::EnteredValue;
@@ -113,11 +111,8 @@ class ActionVarCheck : public ActionCheck {
   VariableLocation CompareLocation() const;
 
   // This run's values.
-  int runtimeVariableID_ = 0;
-  Ref<Variables> runtimeVariables_;
   int runtimeCompareVariableID_ = 0;
   Ref<Variables> runtimeCompareVariables_;
-  Ref<LocalVariables> localVariables_;
   int runtimeInt_ = 0;
   BoolValue runtimeBool_ = BoolValue::True;
   float runtimeFloat_ = 0.f;

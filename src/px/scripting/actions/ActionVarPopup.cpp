@@ -5,7 +5,6 @@
 #include "px/scripting/ActionListAsset.h"
 #include "px/scripting/GVar.h"
 #include "px/scripting/LocalVariables.h"
-#include "px/scripting/VariableFinder.h"
 #include "px/scripting/Variables.h"
 
 namespace PX {
@@ -17,28 +16,24 @@ ActionVarPopup::ActionVarPopup() {
 std::unique_ptr<ActionVarPopup> ActionVarPopup::CreateNew(VariableLocation location, int variableID,
                                                           int numEndings) {
   auto action = std::make_unique<ActionVarPopup>();
-  action->location = location;
-  action->variableID = variableID;
+  action->target.location = location;
+  action->target.variableID = variableID;
   action->endings.resize(static_cast<std::size_t>(numEndings < 0 ? 0 : numEndings));
   return action;
 }
 
 void ActionVarPopup::AssignParentList(ActionList* list) {
-  localVariables_ = LocalVariablesOf(list);
+  target.AssignParentList(list);
 }
 
 void ActionVarPopup::AssignValues(Parameters parameters) {
-  VariableFinder::Bound bound = VariableFinder::Bind(*this, parameters, parameterID, location, variableID,
-                                                     variables.Get(), variablesConstantID, "variableID");
-  runtimeVariableID_ = bound.id;
-  runtimeVariables_ = bound.component;
+  target.AssignValues(*this, parameters);
 }
 
 ActionEnd ActionVarPopup::End(const Actions& actions) {
-  const GVar* variable =
-      VariableFinder::Find(location, runtimeVariableID_, localVariables_.Get(), runtimeVariables_.Get());
+  const GVar* variable = target.Find();
   if (!variable || variable->type != VariableType::PopUp) {
-    LogWarning("Cannot switch on " + VariableFinder::Describe(location, runtimeVariableID_) +
+    LogWarning("Cannot switch on " + target.Describe() +
                (variable ? " as it is not a PopUp." : " since it cannot be found!"));
     return GenerateStopActionEnd();
   }
@@ -46,12 +41,12 @@ ActionEnd ActionVarPopup::End(const Actions& actions) {
 }
 
 void ActionVarPopup::CollectDataLinks(ActionDataLinks& links) const {
-  if (parameterID < 0) links.Variable(location, variableID, "variableID");
+  target.CollectDataLinks(links);
 }
 
 void ActionVarPopup::VisitFields(FieldVisitor& v) {
   Super::VisitFields(v);
-  PX_FIELDS(v, location, variableID, parameterID, variables, variablesConstantID);
+  target.VisitFields(v);
 }
 
 }  // namespace PX

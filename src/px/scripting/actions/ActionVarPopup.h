@@ -6,6 +6,7 @@
 
 #include "px/scripting/ActionCheckMultiple.h"
 #include "px/scripting/VariableLocation.h"
+#include "px/scripting/VariableTarget.h"
 
 namespace PX {
 
@@ -14,11 +15,8 @@ class Variables;
 class ActionVarPopup : public ActionCheckMultiple {
   PX_ACTION(ActionVarPopup, ActionCheckMultiple)
 
-  VariableLocation location = VariableLocation::Global;
-  int variableID = 0;
-  int parameterID = -1;  // a parameter naming the variable (see VariableFinder)
-  Ref<Variables> variables;
-  int variablesConstantID = 0;
+  // The variable: location, variableID, parameterID, variables, variablesConstantID.
+  VariableTarget target;
 
   ActionVarPopup();
   static std::unique_ptr<ActionVarPopup> CreateNew(VariableLocation location, int variableID, int numEndings);
@@ -31,9 +29,6 @@ class ActionVarPopup : public ActionCheckMultiple {
   void VisitFields(FieldVisitor& v) override;
 
  private:
-  int runtimeVariableID_ = 0;
-  Ref<Variables> runtimeVariables_;
-  Ref<LocalVariables> localVariables_;
 };
 
 }  // namespace PX

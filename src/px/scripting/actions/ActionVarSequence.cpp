@@ -8,7 +8,6 @@
 #include "px/scripting/GVar.h"
 #include "px/scripting/LocalVariables.h"
 #include "px/scripting/SkipPassValues.h"
-#include "px/scripting/VariableFinder.h"
 #include "px/scripting/Variables.h"
 
 namespace PX {
@@ -20,22 +19,19 @@ ActionVarSequence::ActionVarSequence() {
 std::unique_ptr<ActionVarSequence> ActionVarSequence::CreateNew(VariableLocation location, int variableID,
                                                                 int numEndings, bool doLoop) {
   auto action = std::make_unique<ActionVarSequence>();
-  action->location = location;
-  action->variableID = variableID;
+  action->target.location = location;
+  action->target.variableID = variableID;
   action->endings.resize(static_cast<std::size_t>(numEndings < 0 ? 0 : numEndings));
   action->doLoop = doLoop;
   return action;
 }
 
 void ActionVarSequence::AssignParentList(ActionList* list) {
-  localVariables_ = LocalVariablesOf(list);
+  target.AssignParentList(list);
 }
 
 void ActionVarSequence::AssignValues(Parameters parameters) {
-  VariableFinder::Bound bound = VariableFinder::Bind(*this, parameters, parameterID, location, variableID,
-                                                     variables.Get(), variablesConstantID, "variableID");
-  runtimeVariableID_ = bound.id;
-  runtimeVariables_ = bound.component;
+  target.AssignValues(*this, parameters);
 }
 
 int ActionVarSequence::EndingFor(int count) const {
@@ -46,10 +42,9 @@ int ActionVarSequence::EndingFor(int count) const {
 }
 
 ActionEnd ActionVarSequence::End(const Actions& actions) {
-  GVar* variable =
-      VariableFinder::Find(location, runtimeVariableID_, localVariables_.Get(), runtimeVariables_.Get());
+  GVar* variable = target.Find();
   if (!variable || variable->type != VariableType::Integer) {
-    LogWarning("Cannot run the sequence: " + VariableFinder::Describe(location, runtimeVariableID_) +
+    LogWarning("Cannot run the sequence: " + target.Describe() +
                (variable ? " is not an Integer." : " cannot be found!"));
     return GenerateStopActionEnd();
   }
@@ -57,22 +52,23 @@ ActionEnd ActionVarSequence::End(const Actions& actions) {
     LogWarning("Cannot run the sequence: it has no endings.");
     return GenerateStopActionEnd();
   }
-  const bool fromBackup = SkipPassValues::Applies(*this, location, *variable);
+  const bool fromBackup = SkipPassValues::Applies(*this, target.location, *variable);
   const int ending = EndingFor(fromBackup ? variable->backupVal : variable->IntegerValue());
   variable->SetValue(EndingFor(ending + 1));
   if (fromBackup) SkipPassValues::Commit(*variable);
-  if (location != VariableLocation::Local) variable->Upload(location, runtimeVariables_.Get());
+  target.Upload(*variable);
   if (ActionListManager* manager = KickStarter::actionListManager()) manager->VariableChanged();
   return ProcessResult(ending, actions);
 }
 
 void ActionVarSequence::CollectDataLinks(ActionDataLinks& links) const {
-  if (parameterID < 0) links.Variable(location, variableID, "variableID");
+  target.CollectDataLinks(links);
 }
 
 void ActionVarSequence::VisitFields(FieldVisitor& v) {
   Super::VisitFields(v);
-  PX_FIELDS(v, location, variableID, parameterID, variables, variablesConstantID, doLoop);
+  target.VisitFields(v);
+  PX_FIELDS(v, doLoop);
 }
 
 }  // namespace PX

@@ -9,6 +9,7 @@
 
 #include "px/scripting/ActionCheckMultiple.h"
 #include "px/scripting/VariableLocation.h"
+#include "px/scripting/VariableTarget.h"
 
 namespace PX {
 
@@ -18,11 +19,8 @@ class Variables;
 class ActionVarSequence : public ActionCheckMultiple {
   PX_ACTION(ActionVarSequence, ActionCheckMultiple)
 
-  VariableLocation location = VariableLocation::Global;
-  int variableID = 0;
-  int parameterID = -1;  // a parameter naming the variable (see VariableFinder)
-  Ref<Variables> variables;
-  int variablesConstantID = 0;
+  // The variable: location, variableID, parameterID, variables, variablesConstantID.
+  VariableTarget target;
   bool doLoop = true;  // past the last ending start over; otherwise stay at the last
 
   ActionVarSequence();
@@ -39,10 +37,6 @@ class ActionVarSequence : public ActionCheckMultiple {
  private:
   // The ending for a count; a count outside the endings is taken as one past the last.
   int EndingFor(int count) const;
-
-  int runtimeVariableID_ = 0;
-  Ref<Variables> runtimeVariables_;
-  Ref<LocalVariables> localVariables_;
 };
 
 }  // namespace PX

@@ -14,7 +14,6 @@
 #include "px/scripting/LocalVariables.h"
 #include "px/scripting/ParameterBinding.h"
 #include "px/scripting/SkipPassValues.h"
-#include "px/scripting/VariableFinder.h"
 #include "px/scripting/Variables.h"
 
 namespace PX {
@@ -38,8 +37,8 @@ ActionVarSet::ActionVarSet() {
 
 std::unique_ptr<ActionVarSet> ActionVarSet::Make(VariableLocation location, int variableID) {
   auto action = std::make_unique<ActionVarSet>();
-  action->location = location;
-  action->variableID = variableID;
+  action->target.location = location;
+  action->target.variableID = variableID;
   return action;
 }
 
@@ -52,7 +51,7 @@ std::unique_ptr<ActionVarSet> ActionVarSet::CreateNew_Global(int variableID, int
 
 std::unique_ptr<ActionVarSet> ActionVarSet::CreateNew_Local(int variableID, int value, SetVarMethod method) {
   auto action = CreateNew_Global(variableID, value, method);
-  action->location = VariableLocation::Local;
+  action->target.location = VariableLocation::Local;
   return action;
 }
 
@@ -67,7 +66,7 @@ std::unique_ptr<ActionVarSet> ActionVarSet::CreateNew_Global(int variableID, flo
 std::unique_ptr<ActionVarSet> ActionVarSet::CreateNew_Local(int variableID, float value,
                                                             SetVarMethod method) {
   auto action = CreateNew_Global(variableID, value, method);
-  action->location = VariableLocation::Local;
+  action->target.location = VariableLocation::Local;
   return action;
 }
 
@@ -79,7 +78,7 @@ std::unique_ptr<ActionVarSet> ActionVarSet::CreateNew_Global(int variableID, boo
 
 std::unique_ptr<ActionVarSet> ActionVarSet::CreateNew_Local(int variableID, bool value) {
   auto action = CreateNew_Global(variableID, value);
-  action->location = VariableLocation::Local;
+  action->target.location = VariableLocation::Local;
   return action;
 }
 
@@ -91,7 +90,7 @@ std::unique_ptr<ActionVarSet> ActionVarSet::CreateNew_Global(int variableID, con
 
 std::unique_ptr<ActionVarSet> ActionVarSet::CreateNew_Local(int variableID, const std::string& value) {
   auto action = CreateNew_Global(variableID, value);
-  action->location = VariableLocation::Local;
+  action->target.location = VariableLocation::Local;
   return action;
 }
 
@@ -114,7 +113,7 @@ std::unique_ptr<ActionVarSet> ActionVarSet::CreateNew_Global(int variableID, Vec
 std::unique_ptr<ActionVarSet> ActionVarSet::CreateNew_Local(int variableID, Vector3 value,
                                                             SetVarMethod method) {
   auto action = CreateNew_Global(variableID, value, method);
-  action->location = VariableLocation::Local;
+  action->target.location = VariableLocation::Local;
   return action;
 }
 
@@ -129,14 +128,11 @@ std::unique_ptr<ActionVarSet> ActionVarSet::CreateNew_Formula(VariableLocation l
 // --- Preparing --------------------------------------------------------------------------------------------
 
 void ActionVarSet::AssignParentList(ActionList* list) {
-  localVariables_ = LocalVariablesOf(list);
+  target.AssignParentList(list);
 }
 
 void ActionVarSet::AssignValues(Parameters parameters) {
-  VariableFinder::Bound bound = VariableFinder::Bind(*this, parameters, parameterID, location, variableID,
-                                                     variables.Get(), variablesConstantID, "variableID");
-  runtimeVariableID_ = bound.id;
-  runtimeVariables_ = bound.component;
+  target.AssignValues(*this, parameters);
 
   runtimeInt_ = ParameterBinding::AssignInteger(parameters, valueParameterID, intValue);
   runtimeBool_ = ParameterBinding::AssignBoolean(parameters, valueParameterID, boolValue);
@@ -144,7 +140,7 @@ void ActionVarSet::AssignValues(Parameters parameters) {
   runtimeVector3_ = ParameterBinding::AssignVector3(parameters, valueParameterID, vector3Value);
   const int language = Options::GetLanguage();
   const std::string text = ParameterBinding::AssignString(parameters, valueParameterID, stringValue);
-  runtimeText_ = AdvGame::ConvertTokens(text, language, localVariables_.Get(), parameters);
+  runtimeText_ = AdvGame::ConvertTokens(text, language, target.LocalSet(), parameters);
 
   // A formula that names its own variable reads it as the skip pass starts from.
   runtimeFormula_.clear();
@@ -152,26 +148,21 @@ void ActionVarSet::AssignValues(Parameters parameters) {
   std::string designed = formula;
   if (CheckParameterType(parameters, formulaParameterID, {ParameterType::String}, "formula"))
     designed = ParameterBinding::AssignString(parameters, formulaParameterID, formula);
-  GVar* variable = Target();
-  const bool fromBackup = variable && SkipPassValues::Applies(*this, location, *variable);
+  GVar* variable = target.Find();
+  const bool fromBackup = variable && SkipPassValues::Applies(*this, target.location, *variable);
   SkipPassValues::BackupView view(variable, fromBackup);
-  runtimeFormula_ = AdvGame::ConvertTokens(designed, language, localVariables_.Get(), parameters);
-}
-
-GVar* ActionVarSet::Target() const {
-  return VariableFinder::Find(location, runtimeVariableID_, localVariables_.Get(), runtimeVariables_.Get());
+  runtimeFormula_ = AdvGame::ConvertTokens(designed, language, target.LocalSet(), parameters);
 }
 
 // --- Running ----------------------------------------------------------------------------------------------
 
 float ActionVarSet::Run() {
-  GVar* variable = Target();
+  GVar* variable = target.Find();
   if (!variable) {
-    LogWarning("Cannot set " + VariableFinder::Describe(location, runtimeVariableID_) +
-               " since it cannot be found!");
+    LogWarning("Cannot set " + target.Describe() + " since it cannot be found!");
     return 0.f;
   }
-  const bool fromBackup = SkipPassValues::Applies(*this, location, *variable);
+  const bool fromBackup = SkipPassValues::Applies(*this, target.location, *variable);
   bool set = false;
   switch (variable->type) {
     case VariableType::Boolean:
@@ -193,7 +184,7 @@ float ActionVarSet::Run() {
   }
   if (!set) return 0.f;
   if (fromBackup) SkipPassValues::Commit(*variable);
-  if (location != VariableLocation::Local) variable->Upload(location, runtimeVariables_.Get());
+  target.Upload(*variable);
   if (ActionListManager* manager = KickStarter::actionListManager()) manager->VariableChanged();
   return 0.f;
 }
@@ -297,15 +288,15 @@ void ActionVarSet::WarnNoAnimatorParameter() const {
 }
 
 void ActionVarSet::CollectDataLinks(ActionDataLinks& links) const {
-  if (parameterID < 0) links.Variable(location, variableID, "variableID");
+  target.CollectDataLinks(links);
 }
 
 void ActionVarSet::VisitFields(FieldVisitor& v) {
   Super::VisitFields(v);
-  PX_FIELDS(v, location, variableID, parameterID, variables, variablesConstantID, setVarMethod,
-            setVarMethodIntBool, setVarMethodString, intValue, boolValue, floatValue, stringValue,
-            vector3Value, formula, valueParameterID, formulaParameterID, menuName, elementName, animator,
-            parameterName);
+  target.VisitFields(v);
+  PX_FIELDS(v, setVarMethod, setVarMethodIntBool, setVarMethodString, intValue, boolValue, floatValue,
+            stringValue, vector3Value, formula, valueParameterID, formulaParameterID, menuName, elementName,
+            animator, parameterName);
 }
 
 }  // namespace PX

@@ -13,6 +13,7 @@
 #include "px/scripting/BoolValue.h"
 #include "px/scripting/SetVarMethod.h"
 #include "px/scripting/VariableLocation.h"
+#include "px/scripting/VariableTarget.h"
 #include "px/scripting/actions/SetVarMethodIntBool.h"
 #include "px/scripting/actions/SetVarMethodString.h"
 
@@ -25,11 +26,8 @@ class ActionVarSet : public Action {
   PX_ACTION(ActionVarSet, Action)
 
   // --- The variable ---
-  VariableLocation location = VariableLocation::Global;
-  int variableID = 0;
-  int parameterID = -1;      // a parameter naming the variable (see VariableFinder)
-  Ref<Variables> variables;  // Component: the component that holds it
-  int variablesConstantID = 0;
+  // The variable: location, variableID, parameterID, variables, variablesConstantID.
+  VariableTarget target;
 
   // --- How it is set ---
   SetVarMethod setVarMethod = SetVarMethod::SetValue;
@@ -80,7 +78,6 @@ class ActionVarSet : public Action {
 
  private:
   static std::unique_ptr<ActionVarSet> Make(VariableLocation location, int variableID);
-  GVar* Target() const;
   // Each returns whether the variable was given a value.
   bool SetBoolean(GVar& variable);
   bool SetInteger(GVar& variable, bool fromBackup);
@@ -92,9 +89,6 @@ class ActionVarSet : public Action {
   void WarnNoAnimatorParameter() const;
 
   // This run's values: bound to parameters, tokens replaced.
-  int runtimeVariableID_ = 0;
-  Ref<Variables> runtimeVariables_;
-  Ref<LocalVariables> localVariables_;
   int runtimeInt_ = 0;
   BoolValue runtimeBool_ = BoolValue::True;
   float runtimeFloat_ = 0.f;

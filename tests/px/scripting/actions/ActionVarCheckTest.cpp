@@ -144,7 +144,7 @@ TEST(ActionVarCheckTest, ReportsTheVariablesItNamesButNotThoseBoundToParameters)
   EXPECT_EQ(links.Variables()[1].location, VariableLocation::Global);
   EXPECT_EQ(links.Variables()[1].variableID, 6);
 
-  check->parameterID = 0;
+  check->target.parameterID = 0;
   check->compareParameterID = 1;
   ActionDataLinks bound;
   check->CollectDataLinks(bound);

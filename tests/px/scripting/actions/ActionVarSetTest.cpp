@@ -143,11 +143,11 @@ TEST(ActionVarSetTest, FindsTheVariableInEachScopeAndThroughParameters) {
 
   auto local = ActionVarSet::CreateNew_Local(2, 10);
   auto component = ActionVarSet::CreateNew_Global(3, 20);
-  component->location = VariableLocation::Component;
-  component->variablesConstantID = 41;  // as an asset's action finds it
+  component->target.location = VariableLocation::Component;
+  component->target.variablesConstantID = 41;  // as an asset's action finds it
   auto bound = ActionVarSet::CreateNew_Global(0, 0);
-  bound->parameterID = 0;       // a GlobalVariable parameter naming variable 5
-  bound->valueParameterID = 1;  // an Integer parameter giving the value
+  bound->target.parameterID = 0;  // a GlobalVariable parameter naming variable 5
+  bound->valueParameterID = 1;    // an Integer parameter giving the value
   Cutscene& list = world.AddList("Set", Steps(std::move(local), std::move(component), std::move(bound)));
   list.useParameters = true;
   list.parameters.resize(2);
