@@ -144,4 +144,12 @@ std::vector<Object*> ListWorld::ObjectsNamed(const std::string& prefix) {
   return found;
 }
 
+GVar& AddVariable(std::vector<GVar>& scope, int id, VariableType type) {
+  GVar& variable = scope.emplace_back();
+  variable.id = id;
+  variable.type = type;
+  variable.label = "Var" + std::to_string(id);
+  return variable;
+}
+
 }  // namespace PX::Test

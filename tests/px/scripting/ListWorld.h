@@ -20,6 +20,7 @@
 #include "px/scripting/ActionList.h"
 #include "px/scripting/ActionListAsset.h"
 #include "px/scripting/Cutscene.h"
+#include "px/scripting/GVar.h"
 #include "support/TempDir.h"
 
 namespace PX {
@@ -119,6 +120,10 @@ class ListWorld {
  private:
   std::vector<Platform::Subscription> subscriptions_;
 };
+
+// A variable of that ID and type added to a scope (globalVars, localVars, a component's vars), labelled
+// "Var<ID>". The reference holds until the next variable is added to the same scope.
+GVar& AddVariable(std::vector<GVar>& scope, int id, VariableType type);
 
 // A list of actions from unique pointers (an initializer list cannot move them).
 template <class... Kinds>

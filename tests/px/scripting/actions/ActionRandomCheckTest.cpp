@@ -18,13 +18,6 @@ using Test::Journal;
 using Test::ListWorld;
 using Test::Steps;
 
-GVar& Add(std::vector<GVar>& scope, int id, VariableType type) {
-  GVar& variable = scope.emplace_back();
-  variable.id = id;
-  variable.type = type;
-  return variable;
-}
-
 // A list whose random check leads to notes "0", "1", ... (one per outcome), each ending the list.
 Cutscene& RandomList(ListWorld& world, std::unique_ptr<ActionRandomCheck> check) {
   Action::Actions actions;
@@ -55,7 +48,7 @@ Journal Outcomes(ListWorld& world, Cutscene& list, int runs) {
 TEST(ActionRandomCheckTest, DisallowingRepeatsMakesTwoOutcomesAlternate) {
   for (bool saveToVariable : {false, true}) {
     ListWorld world;
-    Add(world.runtime->globalVars, 0, VariableType::Integer).val =
+    PX::Test::AddVariable(world.runtime->globalVars, 0, VariableType::Integer).val =
         1;  // the last outcome, with saveToVariable
     auto check = ActionRandomCheck::CreateNew(2, true);
     check->saveToVariable = saveToVariable;
@@ -89,7 +82,7 @@ TEST(ActionRandomCheckTest, DrawsFromTheGamesSeededGenerator) {
 
 TEST(ActionRandomCheckTest, ReportsWhatItCannotDraw) {
   ListWorld world;
-  Add(world.runtime->globalVars, 0, VariableType::String);
+  PX::Test::AddVariable(world.runtime->globalVars, 0, VariableType::String);
   LogCapture log;
   Outcomes(world, RandomList(world, ActionRandomCheck::CreateNew(0, false)), 1);
   EXPECT_TRUE(

@@ -17,14 +17,6 @@ using Platform::LogLevel;
 using Test::ListWorld;
 using Test::Steps;
 
-GVar& Add(std::vector<GVar>& scope, int id, VariableType type) {
-  GVar& variable = scope.emplace_back();
-  variable.id = id;
-  variable.type = type;
-  variable.label = "Var" + std::to_string(id);
-  return variable;
-}
-
 TEST(ActionVarCopyTest, CopiesBetweenTypesThatConvert) {
   // Global variable 0 is copied into the scene's local variable 1.
   struct Case {
@@ -57,8 +49,8 @@ TEST(ActionVarCopyTest, CopiesBetweenTypesThatConvert) {
   };
   for (const Case& c : cases) {
     ListWorld world;
-    c.prepare(Add(world.runtime->globalVars, 0, c.from));
-    GVar& target = Add(world.local->localVars, 1, c.to);
+    c.prepare(PX::Test::AddVariable(world.runtime->globalVars, 0, c.from));
+    GVar& target = PX::Test::AddVariable(world.local->localVars, 1, c.to);
     if (c.to == VariableType::Integer) target.val = 7;
     LogCapture log;
     world
@@ -74,7 +66,7 @@ TEST(ActionVarCopyTest, CopiesBetweenTypesThatConvert) {
 
 TEST(ActionVarCopyTest, AMissingVariableIsReported) {
   ListWorld world;
-  Add(world.runtime->globalVars, 0, VariableType::Integer);
+  PX::Test::AddVariable(world.runtime->globalVars, 0, VariableType::Integer);
   LogCapture log;
   world
       .AddList("Copy",

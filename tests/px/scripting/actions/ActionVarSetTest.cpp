@@ -23,14 +23,6 @@ using Platform::LogLevel;
 using Test::ListWorld;
 using Test::Steps;
 
-GVar& Add(std::vector<GVar>& scope, int id, VariableType type) {
-  GVar& variable = scope.emplace_back();
-  variable.id = id;
-  variable.type = type;
-  variable.label = "Var" + std::to_string(id);
-  return variable;
-}
-
 std::unique_ptr<ActionVarSet> Set(SetVarMethod method, void (*setup)(ActionVarSet&)) {
   auto set = std::make_unique<ActionVarSet>();
   set->setVarMethod = method;
@@ -108,8 +100,8 @@ TEST(ActionVarSetTest, SetsEachTypeByItsMethod) {
   };
   for (const Case& c : cases) {
     ListWorld world;
-    c.prepare(Add(world.runtime->globalVars, 0, c.type));
-    Add(world.runtime->globalVars, 1, VariableType::Integer).val = 3;
+    c.prepare(PX::Test::AddVariable(world.runtime->globalVars, 0, c.type));
+    PX::Test::AddVariable(world.runtime->globalVars, 1, VariableType::Integer).val = 3;
     LogCapture log;
     world.AddList("Set", Steps(Set(c.method, c.setup))).Interact();
     EXPECT_EQ(GlobalVariables::GetVariable(0)->GetValue(), c.expected) << c.what;
@@ -121,7 +113,7 @@ TEST(ActionVarSetTest, SetsEachTypeByItsMethod) {
 
 TEST(ActionVarSetTest, ReportsTheChangeAndTellsTheManager) {
   ListWorld world;
-  Add(world.runtime->globalVars, 0, VariableType::Integer);
+  PX::Test::AddVariable(world.runtime->globalVars, 0, VariableType::Integer);
   std::vector<int> changed;
   Platform::Subscription token = EventManager::Events().OnVariableChange.Subscribe(
       [&changed](GVar* variable) { changed.push_back(variable->id); });
@@ -134,12 +126,12 @@ TEST(ActionVarSetTest, ReportsTheChangeAndTellsTheManager) {
 
 TEST(ActionVarSetTest, FindsTheVariableInEachScopeAndThroughParameters) {
   ListWorld world;
-  Add(world.runtime->globalVars, 5, VariableType::Integer);
-  Add(world.local->localVars, 2, VariableType::Integer);
+  PX::Test::AddVariable(world.runtime->globalVars, 5, VariableType::Integer);
+  PX::Test::AddVariable(world.local->localVars, 2, VariableType::Integer);
   Object& box = world.engine.GetWorld().CreateObject("Box");
   box.AddComponent<ConstantID>()->constantID = 41;
   Variables* boxVariables = box.AddComponent<Variables>();
-  Add(boxVariables->vars, 3, VariableType::Integer);
+  PX::Test::AddVariable(boxVariables->vars, 3, VariableType::Integer);
 
   auto local = ActionVarSet::CreateNew_Local(2, 10);
   auto component = ActionVarSet::CreateNew_Global(3, 20);
@@ -226,7 +218,7 @@ TEST(ActionVarSetTest, ASkippedCutsceneSetsNumbersAsIfPlayedThrough) {
   };
   for (const Case& c : cases) {
     ListWorld world;
-    Add(world.runtime->globalVars, 0, c.type);
+    PX::Test::AddVariable(world.runtime->globalVars, 0, c.type);
     world.AddList("Cutscene", c.steps()).Interact();
     world.RunSeconds(c.secondsBeforeSkip);
     world.lists->EndCutscene();
