@@ -21,6 +21,7 @@
 #include "px/persistence/ConstantID.h"
 #include "px/scenes/ChooseSceneBy.h"
 #include "px/scenes/SceneManager.h"
+#include "px/scripting/ActionCatalogue.h"
 #include "px/scripting/ActionDataLinks.h"
 #include "px/scripting/ActionList.h"
 #include "px/scripting/ActionListAsset.h"
@@ -52,6 +53,20 @@ void CheckManager(Platform::GameData& data, Platform::DataLoader& loader, const 
   CheckManager(data, loader, slot, record);
 }
 
+// The kinds the actions manager lists, and the one a new action gets, must be kinds of the catalogue.
+void CheckActionKindNames(Platform::DataReport& report, const std::string& file,
+                          const ActionsManager& actions) {
+  for (std::size_t i = 0; i < actions.AllActions.size(); ++i) {
+    const std::string& name = actions.AllActions[i].fileName;
+    if (!ActionCatalogue::Find(name))
+      report.Error(file, "/AllActions/" + std::to_string(i) + "/fileName",
+                   "'" + name + "' is not a kind of action");
+  }
+  const std::string defaultName = actions.DefaultClassName();
+  if (!defaultName.empty() && !ActionCatalogue::Find(defaultName))
+    report.Error(file, "/defaultClassName", "the default kind '" + defaultName + "' is not a kind of action");
+}
+
 // The global variables of the game, once References has been read: what actions may name. Unset when
 // there is no variables manager to hold them against.
 using GlobalVariablesSeen = std::optional<std::vector<GVar>>;
@@ -64,7 +79,9 @@ void CheckReferences(Platform::GameData& data, Platform::DataLoader& loader, Glo
   }
   References references;
   if (!loader.LoadRecord(file, references)) return;
-  CheckManager(data, loader, references.actionsManager);
+  ActionsManager actions;
+  if (CheckManager(data, loader, references.actionsManager, actions))
+    CheckActionKindNames(data.Report(), Resources::FileOf(references.actionsManager.path), actions);
   CheckManager(data, loader, references.sceneManager);
   CheckManager(data, loader, references.settingsManager);
   CheckManager(data, loader, references.inventoryManager);

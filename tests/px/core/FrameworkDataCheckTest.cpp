@@ -121,6 +121,26 @@ TEST(FrameworkDataCheckTest, VariablesThatActionsNameMustExist) {
           "(variableID), which does not exist"}));
 }
 
+// The actions manager lists kinds, and names the default one, by class name.
+TEST(FrameworkDataCheckTest, TheActionsManagerNamesOnlyKindsOfAction) {
+  PX::Test::TempDir dir;
+  dir.Write("References.json", R"({"actionsManager": "managers/Actions"})");
+  dir.Write("managers/Actions.json", R"({"defaultClassName": "ActionWiat", "AllActions": [
+      {"fileName": "ActionPause"}, {"fileName": "ActionDanceAJig"}]})");
+  dir.Write("scenes/build.json", R"({"scenes": []})");
+  RegisterAllGameTypes(Platform::Runtime::Current().Types());
+  Platform::GameData data(dir.Path(), Platform::DataMode::Check);
+  Platform::DataCheck check(data, Platform::Runtime::Current().Types());
+  AddFrameworkDataChecks(check);
+  check.Run();
+
+  EXPECT_EQ(Problems(data, DataProblem::Severity::Error),
+            (std::vector<std::string>{
+                "managers/Actions.json: /AllActions/1/fileName: 'ActionDanceAJig' is not a kind of action",
+                "managers/Actions.json: /defaultClassName: the default kind 'ActionWiat' is not a kind of "
+                "action"}));
+}
+
 // The scenes that actions change to must be in the build list.
 TEST(FrameworkDataCheckTest, ScenesThatActionsChangeToMustBeBuilt) {
   PX::Test::TempDir dir;
