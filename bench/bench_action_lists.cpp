@@ -1,8 +1,9 @@
 // The action-list runtime: what stepping an instant action costs, one frame of 1,000 lists that wait, and a
-// skipped 1,000-action cutscene. "allocs" counts heap allocations inside the measured loop
-// (bench/support/HeapCounter counts them); the frame's target is 0. "ns_per_step" is the time of one action
-// within a run of a 1,000-action list, everything a run does (starting, registering, ending) included. The
-// reference walks the same 1,000 actions with one virtual call each, for a ratio within one run.
+// skipped 1,000-action cutscene, and a run of 1,000 variable actions. "allocs" counts heap allocations inside
+// the measured loop (bench/support/HeapCounter counts them); the frame's target is 0. "ns_per_step" is the
+// time of one action within a run of a 1,000-action list, everything a run does (starting, registering,
+// ending) included. The reference walks the same 1,000 actions with one virtual call each, for a ratio within
+// one run.
 
 #include <benchmark/benchmark.h>
 
@@ -33,7 +34,10 @@
 #include "px/scripting/ActionListManager.h"
 #include "px/scripting/Cutscene.h"
 #include "px/scripting/LocalVariables.h"
+#include "px/scripting/RuntimeVariables.h"
 #include "px/scripting/actions/ActionPause.h"
+#include "px/scripting/actions/ActionVarCheck.h"
+#include "px/scripting/actions/ActionVarSet.h"
 #include "px/speech/Dialog.h"
 #include "support/HeapCounter.h"
 
@@ -67,6 +71,7 @@ class Game {
     world.StartScene(*scene);
     Object& persistent = world.CreateObject("PersistentEngine", &world.PersistentSet());
     StateHandler* handler = persistent.AddComponent<StateHandler>();
+    runtime = persistent.AddComponent<RuntimeVariables>();
     persistent.AddComponent<ActionListAssetManager>();
     persistent.AddComponent<PlayerMenus>();
     persistent.AddComponent<SceneChanger>();
@@ -115,6 +120,7 @@ class Game {
   Platform::Engine engine;
   Platform::Scene* scene = nullptr;
   ActionListManager* lists = nullptr;
+  RuntimeVariables* runtime = nullptr;
   long count = 0;
 };
 
@@ -199,6 +205,27 @@ void BM_FrameWith1000ListsResumingEachFrame(benchmark::State& state) {
   for (auto _ : state) game.Frame();
 }
 BENCHMARK(BM_FrameWith1000ListsResumingEachFrame)->Unit(benchmark::kMicrosecond);
+
+// A run of 1,000 variable actions, "Set" (increase a global integer by 1) and "Check" (more than -1)
+// by turns: what the variable kinds add to a step (finding the variable, the change event, the check).
+void BM_VariableSetAndCheckStep(benchmark::State& state) {
+  Platform::Runtime runtime;
+  Game game;
+  GVar& counter = game.runtime->globalVars.emplace_back();
+  counter.id = 0;
+  counter.type = VariableType::Integer;
+  Action::Actions actions;
+  for (int i = 0; i < kActions / 2; ++i) {
+    actions.push_back(ActionVarSet::CreateNew_Global(0, 1, SetVarMethod::IncreaseByValue));
+    actions.push_back(ActionVarCheck::CreateNew_Global(0, -1, IntCondition::MoreThan));
+  }
+  Cutscene& list = game.AddList(std::move(actions));
+  list.Interact();
+  Bench::AllocationCount allocations(state, "allocs");
+  for (auto _ : state) list.Interact();
+  ReportPerStep(state);
+}
+BENCHMARK(BM_VariableSetAndCheckStep);
 
 // The player skips a 1,000-action cutscene: all of it runs within the one call.
 void BM_Skip1000ActionCutscene(benchmark::State& state) {
