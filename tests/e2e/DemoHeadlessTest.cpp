@@ -17,6 +17,7 @@
 #include "platform/world/Scene.h"
 #include "px/core/KickStarter.h"
 #include "px/core/StateHandler.h"
+#include "px/scripting/ActionListManager.h"
 #include "px/scripting/GlobalVariables.h"
 #include "px/scripting/LocalVariables.h"
 #include "support/TempDir.h"
@@ -163,6 +164,36 @@ TEST(DemoHeadless, TheCasebookWorksThroughTheStorysVariablesAndHandsTheSystemsBa
   EXPECT_FALSE(systems.cursorIsOff);
   EXPECT_FALSE(systems.menuIsOff);
   EXPECT_EQ(PX::KickStarter::stateHandler()->GetGameState(), PX::GameState::Normal);
+  EXPECT_EQ(log.Count(LogLevel::Error), 0) << log.Joined();
+  EXPECT_EQ(log.Count(LogLevel::Warning), 0) << log.Joined();
+}
+
+// Skipped while time is slowed, the opening and the casebook run to their end at once, and every number
+// comes out as if they had been played through: an increase that had already run counts once.
+TEST(DemoHeadless, SkippingTheCasebookMidwayEndsWithTheSameStory) {
+  LogCapture log;
+  std::unique_ptr<Engine> engine = StartDemo(RenderMode::Recording, {1280, 720});
+  ASSERT_NE(engine, nullptr) << log.Joined();
+  int frame = 0;
+  for (; frame < kCutsceneFrames && PX::GlobalVariables::GetIntegerValue(4) == 0; ++frame)
+    engine->RunFrame(Engine::kHeadlessFrameTicks);
+  ASSERT_EQ(PX::GlobalVariables::GetIntegerValue(0), 6) << "the casebook has counted its clues";
+  ASSERT_LT(engine->GetClock().TimeScale(), 1.0f) << "and slowed time";
+  ASSERT_EQ(PX::KickStarter::stateHandler()->GetGameState(), PX::GameState::Cutscene);
+
+  PX::KickStarter::actionListManager()->EndCutscene();  // what the player's skip does
+  engine->RunFrame(Engine::kHeadlessFrameTicks);
+
+  EXPECT_EQ(PX::GlobalVariables::GetIntegerValue(0), 6) << "2, +1, doubled: not doubled again";
+  EXPECT_EQ(PX::GlobalVariables::GetStringValue(2), "6");
+  EXPECT_EQ(PX::GlobalVariables::GetIntegerValue(4), 1) << "the desk was visited once";
+  EXPECT_EQ(PX::GlobalVariables::GetVariable(3)->GetValue(), "grim");
+  EXPECT_EQ(engine->GetClock().TimeScale(), 1.0f);
+  const PX::MainData systems = PX::KickStarter::stateHandler()->SaveMainData({});
+  EXPECT_FALSE(systems.cursorIsOff);
+  EXPECT_FALSE(systems.menuIsOff);
+  EXPECT_EQ(PX::KickStarter::stateHandler()->GetGameState(), PX::GameState::Normal);
+  EXPECT_GE(LogIndexOf(log, "The detective closes the casebook; the mood is grim."), 0) << log.Joined();
   EXPECT_EQ(log.Count(LogLevel::Error), 0) << log.Joined();
   EXPECT_EQ(log.Count(LogLevel::Warning), 0) << log.Joined();
 }
