@@ -170,10 +170,8 @@ float ActionVarSet::Run() {
       break;
     case VariableType::Integer:
     case VariableType::PopUp:
-      set = SetInteger(*variable, fromBackup);
-      break;
     case VariableType::Float:
-      set = SetFloat(*variable, fromBackup);
+      set = SetNumber(*variable, fromBackup);
       break;
     case VariableType::String:
       set = SetString(*variable);
@@ -199,62 +197,34 @@ bool ActionVarSet::SetBoolean(GVar& variable) {
     case SetVarMethod::SetAsRandom:
       variable.SetValue(2, SetVarMethod::SetAsRandom);  // a coin toss: 0 or 1
       return true;
-    case SetVarMethod::Formula: {
-      std::optional<double> result = FormulaResult();
-      if (result) variable.SetFormulaResult(*result);
-      return result.has_value();
-    }
+    case SetVarMethod::Formula:
+      return SetFromFormula(variable);
     default:
       variable.SetBooleanValue(runtimeBool_ == BoolValue::True);
       return true;
   }
 }
 
-bool ActionVarSet::SetInteger(GVar& variable, bool fromBackup) {
+// Integers, pop-ups and floats: the entered value by the chosen method, or the formula's result.
+bool ActionVarSet::SetNumber(GVar& variable, bool fromBackup) {
   if (setVarMethodIntBool == SetVarMethodIntBool::SetAsAnimationParameter) {
     WarnNoAnimatorParameter();
     return false;
   }
-  switch (setVarMethod) {
-    case SetVarMethod::Formula: {
-      std::optional<double> result = FormulaResult();
-      if (result) variable.SetFormulaResult(*result);
-      return result.has_value();
-    }
-    case SetVarMethod::IncreaseByValue:
-      if (fromBackup) {
-        variable.SetValue(ClampedSum(variable.backupVal, runtimeInt_));
-        return true;
-      }
-      break;
-    default:
-      break;
+  if (setVarMethod == SetVarMethod::Formula) return SetFromFormula(variable);
+  const bool isFloat = variable.type == VariableType::Float;
+  if (setVarMethod == SetVarMethod::IncreaseByValue && fromBackup) {
+    // The skip pass counts on from the value the cutscene began with.
+    if (isFloat)
+      variable.SetFloatValue(variable.backupFloatVal + runtimeFloat_);
+    else
+      variable.SetValue(ClampedSum(variable.backupVal, runtimeInt_));
+    return true;
   }
-  variable.SetValue(runtimeInt_, setVarMethod);
-  return true;
-}
-
-bool ActionVarSet::SetFloat(GVar& variable, bool fromBackup) {
-  if (setVarMethodIntBool == SetVarMethodIntBool::SetAsAnimationParameter) {
-    WarnNoAnimatorParameter();
-    return false;
-  }
-  switch (setVarMethod) {
-    case SetVarMethod::Formula: {
-      std::optional<double> result = FormulaResult();
-      if (result) variable.SetFormulaResult(*result);
-      return result.has_value();
-    }
-    case SetVarMethod::IncreaseByValue:
-      if (fromBackup) {
-        variable.SetFloatValue(variable.backupFloatVal + runtimeFloat_);
-        return true;
-      }
-      break;
-    default:
-      break;
-  }
-  variable.SetFloatValue(runtimeFloat_, setVarMethod);
+  if (isFloat)
+    variable.SetFloatValue(runtimeFloat_, setVarMethod);
+  else
+    variable.SetValue(runtimeInt_, setVarMethod);
   return true;
 }
 
@@ -274,6 +244,12 @@ bool ActionVarSet::SetVector3(GVar& variable) {
   else
     variable.SetVector3Value(runtimeVector3_);
   return true;
+}
+
+bool ActionVarSet::SetFromFormula(GVar& variable) const {
+  std::optional<double> result = FormulaResult();
+  if (result) variable.SetFormulaResult(*result);
+  return result.has_value();
 }
 
 std::optional<double> ActionVarSet::FormulaResult() const {

@@ -80,12 +80,13 @@ class ActionVarSet : public Action {
   static std::unique_ptr<ActionVarSet> Make(VariableLocation location, int variableID);
   // Each returns whether the variable was given a value.
   bool SetBoolean(GVar& variable);
-  bool SetInteger(GVar& variable, bool fromBackup);
-  bool SetFloat(GVar& variable, bool fromBackup);
+  bool SetNumber(GVar& variable, bool fromBackup);
   bool SetString(GVar& variable);
   bool SetVector3(GVar& variable);
   // The formula's result; nothing (logged) when it gives no number.
   std::optional<double> FormulaResult() const;
+  // Sets the formula's result; false (the variable left alone) when it has none.
+  bool SetFromFormula(GVar& variable) const;
   void WarnNoAnimatorParameter() const;
 
   // This run's values: bound to parameters, tokens replaced.
