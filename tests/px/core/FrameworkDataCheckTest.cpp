@@ -9,6 +9,7 @@
 #include "platform/base/Runtime.h"
 #include "platform/data/DataCheck.h"
 #include "platform/data/GameData.h"
+#include "platform/world/TypeRegistry.h"
 #include "support/TempDir.h"
 
 namespace PX {
@@ -23,6 +24,15 @@ std::vector<std::string> Problems(const Platform::GameData& data, DataProblem::S
   return texts;
 }
 
+// What pxtool check runs over a game's data, every type registered.
+void RunFrameworkChecks(Platform::GameData& data) {
+  Platform::TypeRegistry& types = Platform::Runtime::Current().Types();
+  RegisterAllGameTypes(types);
+  Platform::DataCheck check(data, types);
+  AddFrameworkDataChecks(check);
+  check.Run();
+}
+
 TEST(FrameworkDataCheck, ReportsManagersAndConstantIDs) {
   PX::Test::TempDir dir;
   dir.Write("References.json", R"({"settingsManager": "managers/Settings", "menuManager": "managers/Gone"})");
@@ -32,11 +42,8 @@ TEST(FrameworkDataCheck, ReportsManagersAndConstantIDs) {
       {"name": "Door", "components": [{"type": "ConstantID", "constantID": 4}]},
       {"name": "Desk", "components": [{"type": "ConstantID", "constantID": 4}]},
       {"name": "Lamp", "components": [{"type": "ConstantID"}]}]})");
-  RegisterAllGameTypes(Platform::Runtime::Current().Types());
   Platform::GameData data(dir.Path(), Platform::DataMode::Check);
-  Platform::DataCheck check(data, Platform::Runtime::Current().Types());
-  AddFrameworkDataChecks(check);
-  check.Run();
+  RunFrameworkChecks(data);
 
   std::vector<std::string> texts;
   for (const auto& p : data.Report().Problems()) texts.push_back(p.Text());
@@ -67,11 +74,8 @@ TEST(FrameworkDataCheckTest, ActionListsMustReadAndTheirSkipsStayInside) {
   dir.Write("actionlists/Bad.json", R"({"actions": [
       {"type": "ActionParallel", "endings": [{"resultAction": "Skip", "skipAction": 1}, {"resultAction": "Skip", "skipAction": -3}]},
       {"type": "ActionDanceAJig"}]})");
-  RegisterAllGameTypes(Platform::Runtime::Current().Types());
   Platform::GameData data(dir.Path(), Platform::DataMode::Check);
-  Platform::DataCheck check(data, Platform::Runtime::Current().Types());
-  AddFrameworkDataChecks(check);
-  check.Run();
+  RunFrameworkChecks(data);
 
   const std::vector<std::string> errors = Problems(data, DataProblem::Severity::Error);
   ASSERT_EQ(errors.size(), 1u);
@@ -104,11 +108,8 @@ TEST(FrameworkDataCheckTest, VariablesThatActionsNameMustExist) {
   dir.Write("actionlists/Clues.json", R"({"actions": [
       {"type": "ActionVarCopy", "fromVariableID": 0, "toVariableID": 5},
       {"type": "ActionVarSet", "location": "Local", "variableID": 30}]})");
-  RegisterAllGameTypes(Platform::Runtime::Current().Types());
   Platform::GameData data(dir.Path(), Platform::DataMode::Check);
-  Platform::DataCheck check(data, Platform::Runtime::Current().Types());
-  AddFrameworkDataChecks(check);
-  check.Run();
+  RunFrameworkChecks(data);
 
   EXPECT_EQ(
       Problems(data, DataProblem::Severity::Error),
@@ -128,11 +129,8 @@ TEST(FrameworkDataCheckTest, TheActionsManagerNamesOnlyKindsOfAction) {
   dir.Write("managers/Actions.json", R"({"defaultClassName": "ActionWiat", "AllActions": [
       {"fileName": "ActionPause"}, {"fileName": "ActionDanceAJig"}]})");
   dir.Write("scenes/build.json", R"({"scenes": []})");
-  RegisterAllGameTypes(Platform::Runtime::Current().Types());
   Platform::GameData data(dir.Path(), Platform::DataMode::Check);
-  Platform::DataCheck check(data, Platform::Runtime::Current().Types());
-  AddFrameworkDataChecks(check);
-  check.Run();
+  RunFrameworkChecks(data);
 
   EXPECT_EQ(Problems(data, DataProblem::Severity::Error),
             (std::vector<std::string>{
@@ -158,11 +156,8 @@ TEST(FrameworkDataCheckTest, ScenesThatActionsChangeToMustBeBuilt) {
       {"type": "ActionScene", "sceneNumber": 9, "sceneNumberParameterID": 0},
       {"type": "ActionEndGame", "endGameType": "RestartGame", "chooseSceneBy": "Name", "sceneName": "Attic"},
       {"type": "ActionEndGame", "endGameType": "ResetScene", "sceneNumber": 7}]})");
-  RegisterAllGameTypes(Platform::Runtime::Current().Types());
   Platform::GameData data(dir.Path(), Platform::DataMode::Check);
-  Platform::DataCheck check(data, Platform::Runtime::Current().Types());
-  AddFrameworkDataChecks(check);
-  check.Run();
+  RunFrameworkChecks(data);
 
   EXPECT_EQ(
       Problems(data, DataProblem::Severity::Error),
@@ -193,11 +188,8 @@ TEST(FrameworkDataCheckTest, ListsThatActionsAimAtMustBeNamed) {
       {"type": "ActionRunActionList", "listSource": "AssetFile", "actionListAsset": "actionlists/Runner"},
       {"type": "ActionRunActionList", "listSource": "AssetFile", "actionListAssetParameterID": 0},
       {"type": "ActionStopActionList", "actionListConstantID": 99}]})");
-  RegisterAllGameTypes(Platform::Runtime::Current().Types());
   Platform::GameData data(dir.Path(), Platform::DataMode::Check);
-  Platform::DataCheck check(data, Platform::Runtime::Current().Types());
-  AddFrameworkDataChecks(check);
-  check.Run();
+  RunFrameworkChecks(data);
 
   EXPECT_EQ(
       Problems(data, DataProblem::Severity::Error),
