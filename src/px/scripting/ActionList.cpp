@@ -249,7 +249,12 @@ void ActionList::TrackRoutine(Platform::RoutineId id) {
 }
 
 void ActionList::FlushPendingBranches() {
+  // Only the outermost flush starts branches. A branch started here flushes again when it reaches its
+  // first wait; nesting those calls would take one level of stack per branch.
+  if (flushingBranches_) return;
+  flushingBranches_ = true;
   while (!pendingBranches_.empty()) StartBranch(PopPendingBranch());
+  flushingBranches_ = false;
 }
 
 ActionList::Step ActionList::PopPendingBranch() {

@@ -184,6 +184,7 @@ class ActionList : public Component {
 
   std::vector<Platform::RoutineId> routines_;
   std::vector<Step> pendingBranches_;
+  bool flushingBranches_ = false;
   Platform::RoutineId delayedStart_ = Platform::kNoRoutine;
   std::int64_t stepFrame_ = -1;
   int stepsThisFrame_ = 0;

@@ -5,6 +5,8 @@
 #include <pthread.h>
 
 #include <algorithm>
+#include <functional>
+#include <set>
 
 #include "ListWorld.h"
 #include "platform/base/Log.h"
@@ -235,6 +237,46 @@ TEST_F(ActionListTest, ParallelBranchesRunSideBySide) {
       << "the list ends at the end of the frame its last branch stops in";
 }
 
+// Runs `job` on a thread with a quarter of a megabyte of stack: far too little for a call per action or
+// per branch, plenty for a loop.
+void RunOnSmallStack(std::function<void()> job) {
+  pthread_attr_t attributes;
+  pthread_attr_init(&attributes);
+  pthread_attr_setstacksize(&attributes, 256 * 1024);
+  pthread_t thread;
+  auto body = [](void* f) -> void* {
+    (*static_cast<std::function<void()>*>(f))();
+    return nullptr;
+  };
+  ASSERT_EQ(pthread_create(&thread, &attributes, body, &job), 0);
+  pthread_join(thread, nullptr);
+  pthread_attr_destroy(&attributes);
+}
+
+// Each branch that reached its wait used to start the next from inside its own start, one level of
+// stack per branch: 20,000 branches overflowed it.
+TEST_F(ActionListTest, TwentyThousandBranchesStartInOrderInConstantStack) {
+  constexpr int kBranches = 20000;
+  std::vector<ActionEnd> endings;
+  Action::Actions actions;
+  actions.push_back(nullptr);
+  for (int i = 0; i < kBranches; ++i) {
+    endings.push_back(ActionEnd::SkipTo(1 + i));
+    actions.push_back(Ending(world.Note("b" + std::to_string(i), {1.f}), ResultAction::Stop));
+  }
+  actions[0] = ActionParallel::CreateNew(endings);
+  Cutscene& list = world.AddList("Many", std::move(actions));
+  Platform::LogCapture log;  // the per-frame guard warns as the branches start
+  RunOnSmallStack([&] { list.Interact(); });
+  ASSERT_GE(journal.size(), 3u);
+  EXPECT_EQ(journal[1], "b0");
+  EXPECT_EQ(journal[2], "b1") << "branches start in the order of the endings";
+  RunOnSmallStack([&] { world.RunSeconds(2.0); });
+  EXPECT_EQ(journal.size(), kBranches + 2u) << "begin, every branch once, end";
+  EXPECT_EQ(std::set<std::string>(journal.begin() + 1, journal.end() - 1).size(), std::size_t{kBranches});
+  EXPECT_EQ(journal.back(), "end:Many");
+}
+
 TEST(ActionListCasesTest, APausedListResumesAtEveryActionThatWasRunning) {
   struct Case {
     bool rerun;
@@ -306,15 +348,6 @@ class Counting : public Action {
   void Skip() override { ++*count; }
 };
 
-struct SkipJob {
-  ActionListManager* lists = nullptr;
-};
-
-void* SkipOnSmallStack(void* job) {
-  static_cast<SkipJob*>(job)->lists->EndCutscene();
-  return nullptr;
-}
-
 TEST(ActionListStackTest, ASkipOfFiftyThousandActionsRunsInConstantStack) {
   constexpr int kActions = 50000;
   PX::Test::ListWorld world;
@@ -327,15 +360,7 @@ TEST(ActionListStackTest, ASkipOfFiftyThousandActionsRunsInConstantStack) {
     actions.push_back(std::move(action));
   }
   world.AddList("Long", std::move(actions)).Interact();
-  // A quarter of a megabyte: far too little for a call per action, plenty for a loop.
-  pthread_attr_t attributes;
-  pthread_attr_init(&attributes);
-  pthread_attr_setstacksize(&attributes, 256 * 1024);
-  SkipJob job{world.lists};
-  pthread_t thread;
-  ASSERT_EQ(pthread_create(&thread, &attributes, &SkipOnSmallStack, &job), 0);
-  pthread_join(thread, nullptr);
-  pthread_attr_destroy(&attributes);
+  RunOnSmallStack([&] { world.lists->EndCutscene(); });
   EXPECT_EQ(count, kActions) << "the whole cutscene ran within the one call";
 }
 
