@@ -94,8 +94,8 @@ std::optional<Options> ParseArguments(int argc, char** argv, int& exitCode) {
       o.frames = n;
     } else if (arg == "--seed" && (v = value("--seed"))) {
       std::int64_t n = 0;
-      if (!ParseInt64(v, n)) {
-        std::fprintf(stderr, "pennatrix: --seed takes a whole number, not '%s'\n", v);
+      if (!ParseInt64(v, n) || n < 0) {
+        std::fprintf(stderr, "pennatrix: --seed takes a whole number from 0 up, not '%s'\n", v);
         exitCode = 2;
         return std::nullopt;
       }
@@ -129,11 +129,14 @@ int RunHeadless(Engine& engine, const Options& options) {
     if (frame % kFramesPerProgressLine == 0 || frame == frames) {
       Scene* scene = engine.GetWorld().ActiveScene();
       std::printf("  frame %lld, %s s: scene '%s', %zu objects\n", static_cast<long long>(frame),
-                  FormatDouble(std::round(engine.GetClock().Time() * 100.0) / 100.0).c_str(), scene ? scene->Name().c_str() : "(none)",
-                  scene ? scene->ObjectCount() : 0u);
+                  FormatDouble(std::round(engine.GetClock().Time() * 100.0) / 100.0).c_str(),
+                  scene ? scene->Name().c_str() : "(none)", scene ? scene->ObjectCount() : 0u);
     }
   }
-  std::printf("pennatrix: done; last frame in %s\n", screenshot.c_str());
+  if (frames == 0)
+    std::printf("pennatrix: done; no frame was played, so no picture was written\n");
+  else
+    std::printf("pennatrix: done; last frame in %s\n", screenshot.c_str());
   return 0;
 }
 
