@@ -93,6 +93,13 @@ void JsonFieldReader::Read(const json& node, const std::string& pointer, Reflect
     return;
   }
   WithFrame(node, pointer, reserved, [&] { target.VisitFields(*this); });
+  Settle(target, pointer);
+}
+
+void JsonFieldReader::Settle(Reflected& target, const std::string& pointer) {
+  std::vector<ReadProblem> problems;
+  target.FieldsRead(problems);
+  for (const ReadProblem& problem : problems) Fail(pointer + problem.pointer, problem.message);
 }
 
 void JsonFieldReader::ReadRecord(const json& node, const std::string& pointer, RecordAccess& record) {
@@ -345,6 +352,31 @@ void JsonFieldReader::Owned(std::string_view name, OwnedAccess& owned) {
   Reflected* raw = made.get();
   owned.Reset(made.release());
   WithFrame(*n, ptr, {"type"}, [&] { raw->VisitFields(*this); });
+  Settle(*raw, ptr);
+}
+
+void JsonFieldReader::IndexOrLabel(std::string_view name, int& index, std::string& label) {
+  std::string ptr;
+  const json* n = Child(name, ptr);
+  if (!n) return;
+  if (n->is_string()) {
+    const std::string text = n->get<std::string>();
+    const bool digits = !text.empty() && text.size() < 10 &&
+                        std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (digits) {
+      index = std::stoi(text);
+      label.clear();
+    } else if (text.empty()) {
+      Fail(ptr, "expected an index or a label, found empty text");
+    } else {
+      label = text;
+    }
+    return;
+  }
+  if (!n->is_number())
+    return Fail(ptr, std::string("expected an index or a label, found ") + JsonKindName(*n));
+  label.clear();
+  Value(name, index);
 }
 
 }  // namespace PX::Platform

@@ -77,6 +77,13 @@ class FieldVisitor {
   virtual void Record(std::string_view name, RecordAccess& record) = 0;
   virtual void List(std::string_view name, ListAccess& list) = 0;
   virtual void Owned(std::string_view name, OwnedAccess& owned) = 0;
+  // An index that designers may also give by a label ("skipAction": "Ending"): a number, or text of digits
+  // only, sets `index` (and clears `label`); other text sets `label`, which the owner settles in FieldsRead.
+  // Visitors that only know numbers see the index.
+  virtual void IndexOrLabel(std::string_view name, int& index, std::string& label) {
+    (void)label;
+    Value(name, index);
+  }
 };
 
 template <class T>

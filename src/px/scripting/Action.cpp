@@ -38,6 +38,10 @@ ActionEnd Action::DesignedEnding(int /*i*/) const {
   return end;
 }
 
+void Action::CollectSkipSlots(std::vector<SkipSlot>& slots) {
+  slots.push_back({&skipAction, &skipLabel, "skipAction"});
+}
+
 ActionEnd Action::GenerateActionEnd() const {
   return DesignedEnding(0).Resolved();
 }
@@ -115,8 +119,9 @@ LocalVariables* Action::LocalVariablesOf(const ActionList* list) {
 
 void Action::VisitFields(FieldVisitor& v) {
   Super::VisitFields(v);
-  PX_FIELDS(v, id, showComment, comment, willWait, endAction, skipAction, linkedCutscene, linkedAsset,
-            isEnabled);
+  PX_FIELDS(v, id, label, showComment, comment, willWait, endAction);
+  v.IndexOrLabel("skipAction", skipAction, skipLabel);
+  PX_FIELDS(v, linkedCutscene, linkedAsset, isEnabled);
 }
 
 }  // namespace PX
