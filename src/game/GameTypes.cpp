@@ -1,6 +1,6 @@
 #include "game/GameTypes.h"
 
-#include "px/core/FrameworkTypes.h"
+#include "px/FrameworkTypes.h"
 
 void RegisterAllGameTypes(PX::Platform::TypeRegistry& registry) {
   PX::RegisterFrameworkTypes(registry);

@@ -22,7 +22,7 @@ const std::initializer_list<std::string_view> kComponentKeys = {"type", "id"};
 constexpr int kMaxTemplateDepth = 16;
 
 std::string IdKey(const json& id) {
-  if (id.is_number_integer()) return std::to_string(id.get<long long>());
+  if (id.is_number_integer()) return id.dump();
   if (id.is_string()) return id.get<std::string>();
   return {};
 }

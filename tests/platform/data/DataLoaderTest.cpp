@@ -152,6 +152,45 @@ TEST_F(DataLoaderTest, SyntaxErrorNamesLineAndColumn) {
       << log.Joined();
 }
 
+// A number beyond a double's range used to escape as the library's out_of_range exception and abort.
+TEST_F(DataLoaderTest, NumbersBeyondADoubleAreSyntaxErrorsWithLineAndColumn) {
+  for (const char* number : {"1e400", "-1e400"}) {
+    LogCapture log;
+    dir.Write("scenes/Huge.json",
+              std::string("{\"objects\": [\n  {\"name\": \"A\", \"x\": ") + number + "}\n]}");
+    GameData fresh(dir.Path());
+    DataLoader l(fresh, types);
+    Scene& scene = *world.CreateScene("Huge", 0);
+    EXPECT_FALSE(l.BuildScene(world, scene, "scenes/Huge.json"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "scenes/Huge.json: syntax error: line 2, column "))
+        << log.Joined();
+    EXPECT_TRUE(log.Contains("number overflow")) << log.Joined();
+  }
+}
+
+// Integers and floats are range-checked, never narrowed: the field keeps its default and is named.
+TEST_F(DataLoaderTest, NumbersOutOfAFieldsRangeAreErrorsNamingTheField) {
+  LogCapture log;
+  LoadScene(R"({"objects": [
+      {"name": "A", "components": [{"type": "Door", "lineID": 4294967297, "speed": 1e39,
+                                    "walkTo": [1, -1e39], "state": 4294967297, "keys": [1, -2147483649]}]}
+    ]})");
+  const char* expected[] = {
+      "/objects/0/components/0/lineID: integer out of range",
+      "/objects/0/components/0/speed: number out of range",
+      "/objects/0/components/0/walkTo/1: number out of range",
+      "/objects/0/components/0/state: 4294967297 is not a DoorState",
+      "/objects/0/components/0/keys/1: integer out of range",
+  };
+  for (const char* e : expected)
+    EXPECT_TRUE(log.Contains(LogLevel::Error, e)) << "missing: " << e << "\nlog:\n" << log.Joined();
+  Door* door = world.FindObject("A")->GetComponent<Door>();
+  ASSERT_NE(door, nullptr);
+  EXPECT_EQ(door->lineID, -1);
+  EXPECT_EQ(door->speed, 1.f);
+  EXPECT_EQ(door->state, DoorState::Closed);
+}
+
 TEST_F(DataLoaderTest, UnknownFieldIsAnErrorOnlyWhenChecking) {
   dir.Write("scenes/Test.json",
             R"({"objects": [{"name": "A", "components": [{"type": "Door", "hue": 1}]}]})");
