@@ -1,10 +1,12 @@
 // Developer commands for a game's data.
-//   pxtool check DIR     load every data file and report what is wrong (exit 1 when anything is)
+//   pxtool check DIR [--no-warn CODE]...
+//                        load every data file and report what is wrong (exit 1 when anything is)
 //   pxtool actions       list every kind of action designers can use
 
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "game/GameTypes.h"
 #include "platform/base/Log.h"
@@ -19,18 +21,21 @@ namespace {
 void PrintUsage() {
   std::fputs(
       "usage: pxtool COMMAND [ARGS]\n"
-      "  check DIR   load every data file of the game in DIR and report syntax errors, unknown types and\n"
-      "              fields, wrong value types, broken links and missing templates or assets\n"
+      "  check DIR [--no-warn CODE]...\n"
+      "              load every data file of the game in DIR and report syntax errors, unknown types and\n"
+      "              fields, wrong value types, broken links, missing templates or assets and likely\n"
+      "              mistakes of logic; each warning ends with its [code], which --no-warn silences\n"
       "  actions     list every kind of action, one a line: class name, category, title and, for a kind\n"
       "              with other than one ending, check, choice or parallel (tab-separated)\n",
       stdout);
 }
 
-int Check(const std::string& dir) {
+int Check(const std::string& dir, const std::vector<std::string>& silenced) {
   using namespace PX::Platform;
   Runtime& runtime = Runtime::Current();
   RegisterAllGameTypes(runtime.Types());
   GameData data(dir, DataMode::Check);
+  for (const std::string& code : silenced) data.Report().Silence(code);
   int logged = 0;
   {
     LogCapture capture;  // anything the loaders log besides the report also counts
@@ -59,7 +64,17 @@ int main(int argc, char** argv) {
     PrintUsage();
     return 0;
   }
-  if (argc == 3 && std::strcmp(argv[1], "check") == 0) return Check(argv[2]);
+  if (argc >= 3 && std::strcmp(argv[1], "check") == 0) {
+    std::vector<std::string> silenced;
+    for (int i = 3; i < argc; ++i) {
+      if (std::strcmp(argv[i], "--no-warn") != 0 || i + 1 >= argc) {
+        PrintUsage();
+        return 2;
+      }
+      silenced.emplace_back(argv[++i]);
+    }
+    return Check(argv[2], silenced);
+  }
   if (argc == 2 && std::strcmp(argv[1], "actions") == 0) {
     std::fputs(PX::ActionCatalogue::DesignerListing().c_str(), stdout);
     return 0;

@@ -1,7 +1,7 @@
 #pragma once
 // "Did you mean": the known name closest to a mistyped one, by edit distance, ignoring case. A name counts
-// as close when it needs at most a third of its letters changed (at least one), or when one name holds the
-// other ("ActionWait" for "ActionPause (Engine: Wait)" is found by its caller's extra texts).
+// as close when it needs at most a third of its letters changed (at least one), or when one name of four
+// letters or more holds the other.
 
 #include <span>
 #include <string>
@@ -9,7 +9,7 @@
 
 namespace PX::Platform {
 
-// Edits (insert, delete, replace) between the two names, ignoring ASCII case.
+// Edits (insert, delete, replace, swap of neighbours) between the two names, ignoring ASCII case.
 int EditDistance(std::string_view a, std::string_view b);
 
 // The closest candidate, or empty when none is close enough.

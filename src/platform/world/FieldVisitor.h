@@ -53,6 +53,9 @@ class OwnedAccess {
   // base type offers `static Base* StandInFor(std::string_view typeName)`, so that, say, a list of steps
   // keeps the place of a step of an unknown kind.
   virtual Reflected* StandInFor(std::string_view typeName) const = 0;
+  // What a mistyped class name most likely means, when the base type offers
+  // `static std::string Suggest(std::string_view typeName)`; empty otherwise.
+  virtual std::string Suggest(std::string_view typeName) const = 0;
 
  protected:
   ~OwnedAccess() = default;
@@ -155,6 +158,13 @@ class UniquePtrAccess final : public OwnedAccess {
       return U::StandInFor(typeName);
     } else {
       return nullptr;
+    }
+  }
+  std::string Suggest(std::string_view typeName) const override {
+    if constexpr (requires { U::Suggest(typeName); }) {
+      return U::Suggest(typeName);
+    } else {
+      return {};
     }
   }
 

@@ -17,6 +17,10 @@ Action* Action::StandInFor(std::string_view typeName) {
   return new MissingAction(std::string(typeName));
 }
 
+std::string Action::Suggest(std::string_view typeName) {
+  return ActionCatalogue::Suggest(typeName);
+}
+
 ActionEnd Action::End(const Actions& /*actions*/) {
   return GenerateActionEnd();
 }

@@ -74,6 +74,8 @@ class Action : public Reflected {
   // What designers' data gets in place of an action of an unknown kind: a disabled stand-in that names
   // the kind when its list passes over it.
   static Action* StandInFor(std::string_view typeName);
+  // The kind a mistyped "type" most likely means, for the reader's message.
+  static std::string Suggest(std::string_view typeName);
 
   // --- What every kind may override, in the order a list calls them ---
   virtual float Run() { return 0.f; }
