@@ -2,6 +2,7 @@
 //   pxtool check DIR [--no-warn CODE]...
 //                        load every data file and report what is wrong (exit 1 when anything is)
 //   pxtool actions       list every kind of action designers can use
+//   pxtool new DIR       write the smallest game that runs
 
 #include <cstdio>
 #include <cstring>
@@ -14,6 +15,7 @@
 #include "platform/data/DataCheck.h"
 #include "platform/data/GameData.h"
 #include "px/FrameworkDataCheck.h"
+#include "px/StarterGame.h"
 #include "px/scripting/ActionCatalogue.h"
 
 namespace {
@@ -25,6 +27,7 @@ void PrintUsage() {
       "              load every data file of the game in DIR and report syntax errors, unknown types and\n"
       "              fields, wrong value types, broken links, missing templates or assets and likely\n"
       "              mistakes of logic; each warning ends with its [code], which --no-warn silences\n"
+      "  new DIR     write the smallest game that runs into DIR (which must not exist or be empty)\n"
       "  actions     list every kind of action, one a line: class name, category, title and, for a kind\n"
       "              with other than one ending, check, choice or parallel (tab-separated)\n",
       stdout);
@@ -57,6 +60,17 @@ int Check(const std::string& dir, const std::vector<std::string>& silenced) {
   return errors > 0 ? 1 : 0;
 }
 
+int NewGame(const std::string& dir) {
+  std::string error;
+  if (!PX::StarterGame::Write(dir, error)) {
+    std::fprintf(stderr, "pxtool new: %s\n", error.c_str());
+    return 1;
+  }
+  std::printf("wrote a new game in %s: play it with `pennatrix --data %s`, check it with `pxtool check %s`\n",
+              dir.c_str(), dir.c_str(), dir.c_str());
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -75,7 +89,9 @@ int main(int argc, char** argv) {
     }
     return Check(argv[2], silenced);
   }
+  if (argc == 3 && std::strcmp(argv[1], "new") == 0) return NewGame(argv[2]);
   if (argc == 2 && std::strcmp(argv[1], "actions") == 0) {
+    std::fputs("class\tcategory\ttitle\tendings\n", stdout);
     std::fputs(PX::ActionCatalogue::DesignerListing().c_str(), stdout);
     return 0;
   }

@@ -267,10 +267,11 @@ void CheckSceneLinks(const ListContext& context, int index, const Action& action
     const std::string what = context.Prefix(index) + "'" + action.CategoryAndTitle() + "' ";
     if (link.chooseSceneBy == ChooseSceneBy::Number) {
       if (link.number < 0 || link.number < static_cast<int>(build.size())) continue;
-      context.report.Error(context.file, context.Pointer(index),
-                           what + "names scene number " + std::to_string(link.number) + " (" +
-                               std::string(link.field) + "), but the build list has " +
-                               std::to_string(build.size()) + " scenes");
+      context.report.Error(
+          context.file, context.Pointer(index),
+          what + "names scene number " + std::to_string(link.number) + " (" + std::string(link.field) +
+              "), but the build list has " + std::to_string(build.size()) + " scenes" +
+              (build.empty() ? std::string() : " (0 to " + std::to_string(build.size() - 1) + ")"));
       continue;
     }
     if (link.name.empty() || link.name.find('[') != std::string_view::npos) continue;

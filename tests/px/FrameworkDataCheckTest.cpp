@@ -163,7 +163,7 @@ TEST(FrameworkDataCheckTest, ScenesThatActionsChangeToMustBeBuilt) {
       Problems(data, DataProblem::Severity::Error),
       (std::vector<std::string>{
           "actionlists/Travel.json: /actions/1: 'Scene: Switch' names scene number 2 (the scene to switch "
-          "to), but the build list has 2 scenes",
+          "to), but the build list has 2 scenes (0 to 1)",
           "actionlists/Travel.json: /actions/4: 'Scene: Switch' names the scene 'Cellar' (the scene to "
           "switch to), which is not in the build list",
           "actionlists/Travel.json: /actions/7: 'Engine: End game' names the scene 'Attic' (the scene to "

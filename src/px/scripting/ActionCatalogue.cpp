@@ -304,7 +304,7 @@ constexpr std::array kKinds = {
 
     // Custom
     Check("ActionCheckLanguage", ActionCategory::Custom, "Check Language",
-          "Checks which Lenguage is currently set."),
+          "Checks which language is currently set."),
     Choice("ActionCheckMultipleTemplate", ActionCategory::Custom, "Check multiple template",
            "An example choice among several endings, to copy when writing a new kind."),
     Check("ActionCheckTemplate", ActionCategory::Custom, "Check template",
