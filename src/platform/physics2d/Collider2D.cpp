@@ -1,14 +1,24 @@
 #include "platform/physics2d/Collider2D.h"
 
 #include "platform/physics2d/AreaTests.h"
+#include "platform/physics2d/Physics2D.h"
 #include "platform/world/FieldVisitor.h"
 #include "platform/world/Transform.h"
+#include "platform/world/World.h"
 
 namespace PX::Platform {
 
 void Collider2D::VisitFields(FieldVisitor& v) {
   Super::VisitFields(v);
   PX_FIELDS(v, offset, isTrigger);
+}
+
+void Collider2D::Enabled() {
+  GetWorld().Physics().Add(*this);
+}
+
+void Collider2D::Disabled() {
+  GetWorld().Physics().Remove(*this);
 }
 
 Bounds2D Collider2D::Bounds() const {

@@ -35,6 +35,10 @@ class Collider2D : public Component {
 
   void VisitFields(FieldVisitor& v) override;
 
+  // Joining and leaving the world's physics.
+  void Enabled() override;
+  void Disabled() override;
+
  protected:
   Collider2D() = default;
   // Fills `out` with the world area of the current shape.
@@ -56,11 +60,13 @@ class Collider2D : public Component {
     bool operator==(const CacheKey&) const = default;
   };
   CacheKey CurrentKey() const;
+  friend class Physics2D;
 
   std::uint64_t shapeVersion_ = 1;
   mutable CacheKey cachedKey_;
   mutable bool cacheValid_ = false;
   mutable ColliderArea area_;
+  int physicsSlot_ = -1;  // the world physics' entry while active and enabled
 };
 
 }  // namespace PX::Platform
