@@ -25,6 +25,35 @@ double Dot(P a, P b) {
   return a.x * b.x + a.y * b.y;
 }
 
+// Parameters along one edge; on the stack unless an edge is crossed very many times.
+class Crossings {
+ public:
+  void Reset(double t0, double t1) {
+    n_ = 0;
+    spill_.clear();
+    Add(t0), Add(t1);
+  }
+  void Add(double t) {
+    if (n_ < kInline) {
+      inline_[n_++] = t;
+      return;
+    }
+    if (spill_.empty()) spill_.assign(inline_.begin(), inline_.end());
+    spill_.push_back(t);
+    ++n_;
+  }
+  double* begin() { return spill_.empty() ? inline_.data() : spill_.data(); }
+  double* end() { return begin() + n_; }
+  std::size_t size() const { return n_; }
+  double operator[](std::size_t i) { return begin()[i]; }
+
+ private:
+  static constexpr std::size_t kInline = 32;
+  std::array<double, kInline> inline_;
+  std::vector<double> spill_;
+  std::size_t n_ = 0;
+};
+
 using Path = std::vector<Vector2>;
 using Paths = std::vector<Path>;
 
@@ -102,7 +131,7 @@ bool CrossingOn(P a, P b, P c, P d, double& t) {
 }
 
 bool AnyEdgePieceInArea(const Paths& paths, P c, double r) {
-  std::vector<double> ts;
+  Crossings ts;
   for (std::size_t pi = 0; pi < paths.size(); ++pi) {
     const Path& path = paths[pi];
     for (std::size_t i = 0, j = path.size() - 1; i < path.size(); j = i++) {
@@ -110,13 +139,13 @@ bool AnyEdgePieceInArea(const Paths& paths, P c, double r) {
       double t0, t1;
       if (!ClipToDisc(a, b, c, r, t0, t1)) continue;
       // Along this piece, being in the area changes only where another edge crosses it.
-      ts.assign({t0, t1});
+      ts.Reset(t0, t1);
       for (std::size_t qi = 0; qi < paths.size(); ++qi) {
         const Path& other = paths[qi];
         for (std::size_t k = 0, l = other.size() - 1; k < other.size(); l = k++) {
           if (qi == pi && k == i) continue;
           double t;
-          if (CrossingOn(a, b, ToP(other[l]), ToP(other[k]), t) && t > t0 && t < t1) ts.push_back(t);
+          if (CrossingOn(a, b, ToP(other[l]), ToP(other[k]), t) && t > t0 && t < t1) ts.Add(t);
         }
       }
       std::sort(ts.begin(), ts.end());
@@ -133,17 +162,17 @@ bool AnyEdgePieceInArea(const Paths& paths, P c, double r) {
 // Some point of an edge of `edges` that lies in both closed areas; the edges are split where any edge of
 // either area crosses them, since membership changes only there.
 bool EdgeOfFirstInBoth(const Paths& edges, const Paths& other) {
-  std::vector<double> ts;
+  Crossings ts;
   for (std::size_t pi = 0; pi < edges.size(); ++pi) {
     const Path& path = edges[pi];
     for (std::size_t i = 0, j = path.size() - 1; i < path.size(); j = i++) {
       P a = ToP(path[j]), b = ToP(path[i]);
-      ts.assign({0.0, 1.0});
+      ts.Reset(0.0, 1.0);
       for (const Paths* set : {&edges, &other})
         for (const Path& q : *set)
           for (std::size_t k = 0, l = q.size() - 1; k < q.size(); l = k++) {
             double t;
-            if (CrossingOn(a, b, ToP(q[l]), ToP(q[k]), t) && t > 0 && t < 1) ts.push_back(t);
+            if (CrossingOn(a, b, ToP(q[l]), ToP(q[k]), t) && t > 0 && t < 1) ts.Add(t);
           }
       std::sort(ts.begin(), ts.end());
       auto at = [&](double t) { return P{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; };

@@ -35,6 +35,10 @@ Vector2 Collider2D::ToWorld(Vector2 local) const {
 
 Collider2D::CacheKey Collider2D::CurrentKey() const {
   const Transform& t = GetTransform();
+  // A root's world pose is its local one; reading it directly keeps the check cheap for the many
+  // colliders queries look at.
+  if (!t.Parent())
+    return {t.localPosition, t.localRotation, t.localScale, offset, ShapeParameters(), shapeVersion_};
   return {t.Position(), t.Rotation(), t.LossyScale(), offset, ShapeParameters(), shapeVersion_};
 }
 
@@ -44,6 +48,7 @@ const ColliderArea& Collider2D::WorldArea() const {
     BuildWorldArea(area_);
     cachedKey_ = key;
     cacheValid_ = true;
+    ++areaBuilds_;
   }
   return area_;
 }

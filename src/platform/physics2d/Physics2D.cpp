@@ -77,6 +77,7 @@ void Physics2D::Add(Collider2D& collider) {
   e.collider = &collider;
   e.order = CreationOrder(collider);
   e.bounds = collider.Bounds();
+  e.areaBuilds = collider.AreaBuilds();
   e.proxy = tree_->CreateProxy(ToAabb(e.bounds), reinterpret_cast<void*>(static_cast<std::intptr_t>(slot)));
   collider.physicsSlot_ = slot;
   ++count_;
@@ -117,6 +118,9 @@ void Physics2D::TellExited(const Pair& pair, const Collider2D& leaving) {
 void Physics2D::SyncTransforms() {
   for (Entry& e : entries_) {
     if (!e.collider) continue;
+    e.collider->WorldArea();
+    if (e.collider->AreaBuilds() == e.areaBuilds) continue;
+    e.areaBuilds = e.collider->AreaBuilds();
     Bounds2D b = e.collider->Bounds();
     if (b == e.bounds) continue;
     e.bounds = b;
@@ -186,9 +190,13 @@ const std::vector<RaycastHit2D>& Physics2D::Raycast(Vector2 origin, Vector2 dire
     }
     rayResults_.push_back(hit);
   });
-  // Already in creation order; a stable sort keeps it among equal distances.
-  std::stable_sort(rayResults_.begin(), rayResults_.end(),
-                   [](const RaycastHit2D& x, const RaycastHit2D& y) { return x.distance < y.distance; });
+  // Already in creation order; an insertion sort is stable (and, unlike std::stable_sort, needs no buffer).
+  for (std::size_t i = 1; i < rayResults_.size(); ++i) {
+    RaycastHit2D hit = rayResults_[i];
+    std::size_t j = i;
+    for (; j > 0 && rayResults_[j - 1].distance > hit.distance; --j) rayResults_[j] = rayResults_[j - 1];
+    rayResults_[j] = hit;
+  }
   return rayResults_;
 }
 

@@ -76,6 +76,7 @@ class Physics2D {
     int proxy = -1;
     std::uint64_t order = 0;
     Bounds2D bounds;
+    std::uint64_t areaBuilds = 0;  // the collider's rebuild count the bounds were taken at
   };
   struct Pair {
     std::uint64_t orderA = 0, orderB = 0;  // orderA < orderB
