@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-wqy-microhei locales
   python3-jsonschema graphviz
+  libbox2d-dev libpolyclipping-dev
 )
 
 missing=()
