@@ -53,7 +53,7 @@ const TextLayout& TextRenderer::Layout(std::string_view utf8, const TextStyle& s
   if (TextLayout* hit = layouts_->Find(hash, utf8, style, width)) return *hit;
   TextLayoutCache::Entry& entry = layouts_->Insert(hash, utf8, style, width);
   layouter_->Layout(utf8, style, width, entry.layout);
-  if (entry.layout.hadInvalidUtf8) ReportInvalidUtf8(utf8, hash);
+  if (entry.layout.hadInvalidUtf8) ReportInvalidUtf8(utf8, std::hash<std::string_view>{}(utf8));
   return entry.layout;
 }
 
