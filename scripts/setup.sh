@@ -10,6 +10,7 @@ packages=(
   fonts-wqy-microhei locales
   python3-jsonschema graphviz
   libbox2d-dev libpolyclipping-dev
+  libfribidi-dev libharfbuzz-dev libunibreak-dev fonts-dejavu-core xvfb
 )
 
 missing=()

@@ -74,7 +74,9 @@ void SdlRendererBackend::DrawQuad(const TexturedQuad& quad) {
   }
   SDL_FRect dest = ToSdl(quad.dest);
   int flip = (quad.flipX ? SDL_FLIP_HORIZONTAL : 0) | (quad.flipY ? SDL_FLIP_VERTICAL : 0);
-  SDL_RenderCopyExF(renderer_, texture, sourcePtr, &dest, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+  SDL_FPoint centre{quad.pivot.x, quad.pivot.y};
+  SDL_RenderCopyExF(renderer_, texture, sourcePtr, &dest, quad.angle, quad.angle != 0.f ? &centre : nullptr,
+                    static_cast<SDL_RendererFlip>(flip));
 }
 
 void SdlRendererBackend::FillRect(const Rect& dest, Color color) {
@@ -135,6 +137,16 @@ const Texture* SdlRendererBackend::LoadTexture(const std::string& file, std::str
   }
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   return Keep(std::move(name), width, height, texture, false);
+}
+
+void SdlRendererBackend::DestroyTexture(const Texture* texture) {
+  for (auto it = textures_.begin(); it != textures_.end(); ++it) {
+    if (it->get() != texture) continue;
+    if ((*it)->native) SDL_DestroyTexture(static_cast<SDL_Texture*>((*it)->native));
+    *it = std::move(textures_.back());
+    textures_.pop_back();
+    return;
+  }
 }
 
 Image SdlRendererBackend::ReadPixels() {
