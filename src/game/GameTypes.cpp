@@ -3,7 +3,7 @@
 #include "game/BaselineSorter.h"
 #include "game/SortingBaseline.h"
 #include "platform/world/TypeRegistry.h"
-#include "px/core/FrameworkTypes.h"
+#include "px/FrameworkTypes.h"
 
 void RegisterAllGameTypes(PX::Platform::TypeRegistry& registry) {
   PX::RegisterFrameworkTypes(registry);

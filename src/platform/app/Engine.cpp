@@ -12,6 +12,7 @@
 #include "platform/data/SceneLoader.h"
 #include "platform/input/InputSource.h"
 #include "platform/input/SdlInputSource.h"
+#include "platform/physics2d/Physics2D.h"
 #include "platform/render/PngFile.h"
 #include "platform/render/RecordingBackend.h"
 #include "platform/render/Renderer2D.h"
@@ -100,6 +101,7 @@ void Engine::RunFrameSeconds(double seconds) {
 void Engine::RunSteps() {
   while (clock_.ConsumeFixedStep()) {  // 3
     world_.RunFixedTicks();
+    world_.Physics().Step();  // trigger Entered, Stayed and Exited
     scheduler_.ResumeFixedStep();
   }
   scenes_->ActivateFinishedLoads();  // 4

@@ -3,7 +3,7 @@
 // renderer and the input source, and runs one frame in a fixed order, the same in a window and headless:
 //   1. the input source fills this frame's InputFrame
 //   2. the clock advances
-//   3. fixed steps while the accumulator holds one: FixedTick hooks, then NextFixedStep waiters
+//   3. fixed steps while the accumulator holds one: FixedTick hooks, trigger contacts, NextFixedStep waiters
 //   4. finished scene loads are started; pending Started hooks run
 //   5. Tick hooks, then due waiters (NextFrame, GameSeconds, RealSeconds, Until)
 //   6. LateTick hooks; drawing (sprites per camera, then the Draw hooks); FrameEnd waiters; screen capture
