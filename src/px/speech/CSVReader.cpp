@@ -91,9 +91,10 @@ const std::string& CsvGrid::At(int column, int row) const {
                 static_cast<std::size_t>(column)];
 }
 
-std::string& CsvGrid::At(int column, int row) {
-  return cells_[static_cast<std::size_t>(row) * static_cast<std::size_t>(columns) +
-                static_cast<std::size_t>(column)];
+void CsvGrid::Set(int column, int row, std::string text) {
+  if (column < 0 || row < 0 || column >= columns || row >= rows) return;
+  cells_[static_cast<std::size_t>(row) * static_cast<std::size_t>(columns) +
+         static_cast<std::size_t>(column)] = std::move(text);
 }
 
 void CsvGrid::Resize(int newColumns, int newRows) {
@@ -118,7 +119,7 @@ CsvGrid CSVReader::SplitCsvGrid(std::string_view text, CSVFormat format) {
   grid.Resize(static_cast<int>(widest) + 1, static_cast<int>(rows.size()) + 1);
   for (std::size_t y = 0; y < rows.size(); ++y)
     for (std::size_t x = 0; x < rows[y].size(); ++x)
-      grid.At(static_cast<int>(x), static_cast<int>(y)) = std::move(rows[y][x]);
+      grid.Set(static_cast<int>(x), static_cast<int>(y), std::move(rows[y][x]));
   return grid;
 }
 

@@ -29,8 +29,10 @@ struct CsvGrid {
 
   // Empty text for a cell outside the grid.
   const std::string& At(int column, int row) const;
-  std::string& At(int column, int row);
+  // Empties the grid and gives it that size.
   void Resize(int newColumns, int newRows);
+  // Sets a cell inside the grid; nothing outside it.
+  void Set(int column, int row, std::string text);
 
  private:
   std::vector<std::string> cells_;  // row by row
