@@ -137,6 +137,16 @@ const Texture* SdlRendererBackend::LoadTexture(const std::string& file, std::str
   return Keep(std::move(name), width, height, texture, false);
 }
 
+void SdlRendererBackend::DestroyTexture(const Texture* texture) {
+  for (auto it = textures_.begin(); it != textures_.end(); ++it) {
+    if (it->get() != texture) continue;
+    if ((*it)->native) SDL_DestroyTexture(static_cast<SDL_Texture*>((*it)->native));
+    *it = std::move(textures_.back());
+    textures_.pop_back();
+    return;
+  }
+}
+
 Image SdlRendererBackend::ReadPixels() {
   Image image;
   if (!renderer_) return image;

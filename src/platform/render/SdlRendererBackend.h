@@ -29,6 +29,7 @@ class SdlRendererBackend : public RenderBackend {
                                std::span<const std::uint8_t> rgba) override;
   const Texture* LoadTexture(const std::string& file, std::string name) override;
   using RenderBackend::LoadTexture;
+  void DestroyTexture(const Texture* texture) override;
   Image ReadPixels() override;
 
   bool IsReady() const { return renderer_ != nullptr; }

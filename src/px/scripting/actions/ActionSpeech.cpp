@@ -98,7 +98,7 @@ bool ActionSpeech::StartSpeech() {
 float ActionSpeech::Run() {
   const SpeechManager* manager = KickStarter::speechManager();
   if (!manager) {
-    PXDebug::Log("No Speech Manager present", ParentList(), this);
+    PXDebug::Log("No Speech Manager present", LogPlace());
     return 0.f;
   }
   if (!KickStarter::dialog() || !KickStarter::stateHandler()) return 0.f;
@@ -115,7 +115,7 @@ float ActionSpeech::Run() {
         PXDebug::LogWarning(
             "Cannot separate multiple speech lines when 'Is Background?' is checked - will only play '" +
                 pieces.front() + "'",
-            ParentList(), this);
+            LogPlace());
       isRunning = false;
       return 0.f;
     }
