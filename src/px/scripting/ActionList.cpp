@@ -18,6 +18,7 @@
 #include "px/events/EventManager.h"
 #include "px/menus/PlayerMenus.h"
 #include "px/persistence/Options.h"
+#include "px/scripting/ActionLabels.h"
 #include "px/scripting/ActionListAsset.h"
 #include "px/scripting/ActionListManager.h"
 #include "px/scripting/ActionsManager.h"
@@ -664,6 +665,10 @@ void ActionList::TurnOn() {
 
 void ActionList::TurnOff() {
   GetObject().SetLayer(offLayer_);
+}
+
+void ActionList::FieldsRead(std::vector<Platform::ReadProblem>& problems) {
+  ActionLabels::Settle(actions, problems);
 }
 
 void ActionList::VisitFields(FieldVisitor& v) {

@@ -132,6 +132,8 @@ class ActionList : public Component {
 
   void Created() override;
   void VisitFields(FieldVisitor& v) override;
+  // Settles the skips given by label.
+  void FieldsRead(std::vector<Platform::ReadProblem>& problems) override;
 
  protected:
   // Raises OnBeginActionList / OnEndActionList with the list's asset, if any.
