@@ -187,6 +187,7 @@ class ActionList : public Component {
   std::vector<Platform::RoutineId> routines_;
   std::vector<Step> pendingBranches_;
   Platform::RoutineId delayedStart_ = Platform::kNoRoutine;
+  bool trace_ = false;  // ActionTrace's setting when the running branch began
   std::int64_t stepFrame_ = -1;
   int stepsThisFrame_ = 0;
   int hotspotLayer_ = 0;
