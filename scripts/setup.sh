@@ -9,6 +9,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-wqy-microhei locales
   python3-jsonschema graphviz
+  libbox2d-dev libpolyclipping-dev
+  libfribidi-dev libharfbuzz-dev libunibreak-dev fonts-dejavu-core xvfb
 )
 
 missing=()

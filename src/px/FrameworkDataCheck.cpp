@@ -45,6 +45,7 @@ constexpr const char* kNoList = "no-list";
 constexpr const char* kUnreachable = "unreachable";
 constexpr const char* kIgnoredField = "ignored-field";
 constexpr const char* kToken = "token";
+constexpr const char* kInstantLoop = "instant-loop";
 
 // Reads the record a References slot names (the reader reports what is wrong in it); false when the slot
 // is empty or its file is missing.
@@ -452,10 +453,91 @@ void CheckActions(const ListContext& context, const Action::Actions& actions) {
   }
 }
 
+// --- Loops of linked lists -------------------------------------------------------------------------------
+
+// An action that surely returns at once: it does not wait on its own, and its kind never does (the
+// variable kinds, the checks, comments). Others might wait, so a loop through them may be intended.
+bool IsSurelyInstant(const Action& action) {
+  if (action.willWait) return false;
+  const ActionKindInfo* info = ActionCatalogue::Find(action.Type().name);
+  if (!info) return false;
+  return info->category == ActionCategory::Variable || info->isCheck || info->className == "ActionComment";
+}
+
+// One list of the game, as a node of the graph of linked endings ("RunCutscene").
+struct LinkNode {
+  std::string name;  // for the report
+  std::string file;
+  std::string pointer;
+  bool allInstant = true;
+  std::vector<std::string> links;  // keys of the nodes its endings run
+};
+
+using LinkGraph = std::map<std::string, LinkNode>;
+
+void AddLinkNode(LinkGraph& graph, std::string key, LinkNode node, const Action::Actions& actions,
+                 const std::map<const ActionList*, std::string>& sceneKeys) {
+  for (const auto& action : actions) {
+    if (!action) continue;
+    if (!IsSurelyInstant(*action)) node.allInstant = false;
+    if (action->endAction != ResultAction::RunCutscene) continue;
+    if (!action->linkedAsset.path.empty()) {
+      node.links.push_back(Resources::FileOf(action->linkedAsset.path));
+    } else if (const ActionList* list = action->linkedCutscene.Get()) {
+      if (auto it = sceneKeys.find(list); it != sceneKeys.end()) node.links.push_back(it->second);
+    }
+  }
+  graph.emplace(std::move(key), std::move(node));
+}
+
+// A loop of linked lists whose actions are all instant runs without end, a thousand steps a frame: warns
+// once per loop, at its first list.
+void WarnOfInstantLoops(Platform::DataReport& report, const LinkGraph& graph) {
+  enum class Mark { New, OnPath, Done };
+  std::map<std::string, Mark> marks;
+  std::vector<std::string> path;
+  // Depth first, without recursion: a frame is a node and the index of its next link.
+  for (const auto& [start, unused] : graph) {
+    if (marks[start] != Mark::New) continue;
+    std::vector<std::pair<std::string, std::size_t>> stack{{start, 0}};
+    marks[start] = Mark::OnPath;
+    path.assign(1, start);
+    while (!stack.empty()) {
+      auto& [key, next] = stack.back();
+      const LinkNode& node = graph.at(key);
+      if (!node.allInstant || next >= node.links.size()) {
+        marks[key] = Mark::Done;
+        stack.pop_back();
+        path.pop_back();
+        continue;
+      }
+      const std::string target = node.links[next++];
+      auto found = graph.find(target);
+      if (found == graph.end() || !found->second.allInstant) continue;
+      if (marks[target] == Mark::OnPath) {
+        auto first = std::find(path.begin(), path.end(), target);
+        std::string loop;
+        for (auto it = first; it != path.end(); ++it) loop += graph.at(*it).name + " -> ";
+        loop += found->second.name;
+        report.Warning(found->second.file, found->second.pointer,
+                       "a loop of linked lists whose actions are all instant: " + loop +
+                           "; it runs without end, " + std::to_string(ActionList::kMaxInstantStepsPerFrame) +
+                           " steps a frame",
+                       kInstantLoop);
+        continue;
+      }
+      if (marks[target] == Mark::Done) continue;
+      marks[target] = Mark::OnPath;
+      path.push_back(target);
+      stack.emplace_back(target, 0);
+    }
+  }
+}
+
 // Every asset file reads as an action-list asset; its kinds must be known (the reader reports those that
 // are not as errors), its skips must stay inside it and what it names must exist.
 void CheckActionListAssets(Platform::GameData& data, Platform::DataLoader& loader,
-                           const GlobalVariablesSeen& globals) {
+                           const GlobalVariablesSeen& globals, LinkGraph& graph) {
   const std::string folder(ActionListAsset::kFolder);
   for (const std::string& path : data.ListFiles(".json")) {
     if (path.rfind(folder, 0) != 0) continue;
@@ -464,6 +546,7 @@ void CheckActionListAssets(Platform::GameData& data, Platform::DataLoader& loade
     CheckActions({data.Report(), path, "", globals ? &*globals : nullptr, nullptr, nullptr, &data.BuildList(),
                   asset.useParameters ? &asset.parameters : nullptr},
                  asset.actions);
+    AddLinkNode(graph, path, {path, path, ""}, asset.actions, {});
   }
 }
 
@@ -490,20 +573,41 @@ void CheckSceneActionLists(Platform::GameData& data, Platform::World& world,
   }
 }
 
+// The scene lists of the check's world, by the key of their node.
+std::map<const ActionList*, std::string> SceneListKeys(Platform::World& world) {
+  std::map<const ActionList*, std::string> keys;
+  for (Platform::Scene* scene : world.Scenes())
+    for (Object* object : scene->Objects())
+      for (ActionList* list : object->GetComponents<ActionList>())
+        keys.emplace(list, scene->Path() + " ActionList '" + object->Name() + "'");
+  return keys;
+}
+
+void CheckLinkedLoops(LinkGraph& graph, Platform::GameData& data, Platform::World& world) {
+  const std::map<const ActionList*, std::string> sceneKeys = SceneListKeys(world);
+  for (const auto& [list, key] : sceneKeys)
+    AddLinkNode(graph, key, {key, list->GetObject().GetScene().Path(), ""}, list->actions, sceneKeys);
+  WarnOfInstantLoops(data.Report(), graph);
+}
+
 }  // namespace
 
 void AddFrameworkDataChecks(Platform::DataCheck& check) {
-  // Filled by the first check, read by the checks of actions that run after it.
+  // Filled by the first checks, read by those that run after them.
   auto globals = std::make_shared<GlobalVariablesSeen>();
+  auto links = std::make_shared<LinkGraph>();
   check.AddCheck([globals](Platform::GameData& data, Platform::DataLoader& loader, Platform::World&) {
     CheckReferences(data, loader, *globals);
   });
   check.AddCheck(CheckConstantIDs);
-  check.AddCheck([globals](Platform::GameData& data, Platform::DataLoader& loader, Platform::World&) {
-    CheckActionListAssets(data, loader, *globals);
+  check.AddCheck([globals, links](Platform::GameData& data, Platform::DataLoader& loader, Platform::World&) {
+    CheckActionListAssets(data, loader, *globals, *links);
   });
   check.AddCheck([globals](Platform::GameData& data, Platform::DataLoader&, Platform::World& world) {
     CheckSceneActionLists(data, world, *globals);
+  });
+  check.AddCheck([links](Platform::GameData& data, Platform::DataLoader&, Platform::World& world) {
+    CheckLinkedLoops(*links, data, world);
   });
 }
 

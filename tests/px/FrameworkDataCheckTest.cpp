@@ -206,3 +206,56 @@ TEST(FrameworkDataCheckTest, ListsThatActionsAimAtMustBeNamed) {
 
 }  // namespace
 }  // namespace PX
+
+namespace PX {
+namespace {
+
+// A loop of linked lists that never waits runs without end; one that waits somewhere may be a game loop.
+TEST(FrameworkDataCheckTest, ALoopOfLinkedListsThatNeverWaitIsWarnedOf) {
+  PX::Test::TempDir dir;
+  dir.Write("References.json", "{}");
+  const char* instant =
+      R"({"type": "ActionComment", "endAction": "RunCutscene", "linkedAsset": "actionlists/%s"})";
+  auto list = [&](const char* first, const char* next) {
+    char text[512];
+    std::snprintf(text, sizeof text, instant, next);
+    return std::string(R"({"actions": [)") + first + text + "]}";
+  };
+  dir.Write("actionlists/A.json", list("", "B"));
+  dir.Write("actionlists/B.json", list("", "A"));
+  dir.Write("actionlists/Self.json", list("", "Self"));
+  dir.Write("actionlists/Waits.json", list(R"({"type": "ActionPause", "timeToPause": 1},)", "Waits"));
+  Platform::GameData data(dir.Path(), Platform::DataMode::Check);
+  RunFrameworkChecks(data);
+  EXPECT_EQ(
+      Problems(data, DataProblem::Severity::Warning),
+      (std::vector<std::string>{
+          "actionlists/A.json: a loop of linked lists whose actions are all instant: actionlists/A.json "
+          "-> actionlists/B.json -> actionlists/A.json; it runs without end, 1000 steps a frame "
+          "[instant-loop]",
+          "actionlists/Self.json: a loop of linked lists whose actions are all instant: "
+          "actionlists/Self.json -> actionlists/Self.json; it runs without end, 1000 steps a frame "
+          "[instant-loop]"}));
+}
+
+TEST(FrameworkDataCheckTest, InputNamesAndColliderPathsAreChecked) {
+  PX::Test::TempDir dir;
+  dir.Write("References.json", "{}");
+  dir.Write("scenes/build.json", R"({"scenes": ["Study"]})");
+  dir.Write("scenes/Study.json", R"({"objects": [
+      {"name": "Rug", "components": [{"type": "PolygonCollider2D",
+        "paths": [[[0, 0], [4, 0], [4, 4]], [[1, 1], [2, 2]]]}]}]})");
+  dir.Write("input.json", R"([{"name": "Skip", "positive": ["Esc"]}, {"name": "Skip"}])");
+  Platform::GameData data(dir.Path(), Platform::DataMode::Check);
+  RunFrameworkChecks(data);
+  EXPECT_EQ(
+      Problems(data, DataProblem::Severity::Error),
+      (std::vector<std::string>{
+          "scenes/Study.json: PolygonCollider2D on 'Rug': hole path 1 has fewer than 3 points; the path is "
+          "ignored",
+          "input.json: /0/positive/0: unknown binding 'Esc'",
+          "input.json: /1/name: the name 'Skip' is already defined; this one is dropped"}));
+}
+
+}  // namespace
+}  // namespace PX

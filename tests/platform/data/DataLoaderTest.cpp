@@ -191,6 +191,34 @@ TEST_F(DataLoaderTest, NumbersOutOfAFieldsRangeAreErrorsNamingTheField) {
   EXPECT_EQ(door->state, DoorState::Closed);
 }
 
+// 20,000 levels of children used to overflow the stack (and take 1.9 GB on the way).
+TEST_F(DataLoaderTest, ChildrenNestAtMost256LevelsDeep) {
+  auto nested = [](int levels) {
+    std::string text;
+    for (int i = 0; i < levels; ++i) text += R"({"name": "L)" + std::to_string(i) + R"(", "children": [)";
+    text += "{}";
+    for (int i = 0; i < levels; ++i) text += "]}";
+    return R"({"objects": [)" + text + "]}";
+  };
+  {
+    LogCapture log;
+    LoadScene(nested(256));
+    EXPECT_FALSE(log.Contains(LogLevel::Error, "nest")) << "256 levels are allowed";
+  }
+  LogCapture log;
+  dir.Write("scenes/Deep.json", nested(20000));
+  GameData fresh(dir.Path());
+  DataLoader l(fresh, types);
+  Scene& scene = *world.CreateScene("Deep", 0);
+  EXPECT_TRUE(l.BuildScene(world, scene, "scenes/Deep.json"));
+  std::string pointer = "/objects/0";
+  for (int i = 0; i < 257; ++i) pointer += "/children/0";
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "scenes/Deep.json: " + pointer + ": objects nest more than 256"))
+      << log.Joined().substr(0, 2000);
+  EXPECT_NE(world.FindObject("L255"), nullptr);
+  EXPECT_EQ(world.FindObject("L257"), nullptr);
+}
+
 TEST_F(DataLoaderTest, UnknownFieldIsAnErrorOnlyWhenChecking) {
   dir.Write("scenes/Test.json",
             R"({"objects": [{"name": "A", "components": [{"type": "Door", "hue": 1}]}]})");
