@@ -21,6 +21,7 @@
 #include "px/scripting/ActionLabels.h"
 #include "px/scripting/ActionListAsset.h"
 #include "px/scripting/ActionListManager.h"
+#include "px/scripting/ActionTrace.h"
 #include "px/scripting/ActionsManager.h"
 #include "px/scripting/AdvGame.h"
 #include "px/scripting/MissingAction.h"
@@ -120,6 +121,7 @@ void ActionList::Skip(int i) {
 }
 
 void ActionList::ProcessAction(int i) {
+  trace_ = ActionTrace::IsEnabled();
   StartBranch(Step{Step::Kind::Next, i, 0});
 }
 
@@ -189,6 +191,7 @@ void ActionList::Resume(int startIndex, const std::vector<int>& indices, const s
   ResetSkips();
   SetParameterData(parameterData);
   pauseWhenActionFinishes = false;
+  trace_ = ActionTrace::IsEnabled();
   if (!KickStarter::actionListManager()) {
     PXDebug::LogWarning("Cannot run " + Name() + " because no ActionListManager was found.");
     return;
@@ -381,6 +384,7 @@ Platform::Task ActionList::RunBranch(Step first) {
     Action& action = *GetActions()[i];
     PrepareAction(action);
     if (self.StopRequested()) co_return;
+    if (trace_) ActionTrace::Started(*this, i, action, isSkipping);
 
     if (isSkipping) {
       ++skipIteractions;
@@ -472,6 +476,7 @@ ActionList::Step ActionList::EndAction(Action& action, int index) {
   } else {
     action.SetLastResult(ending);
   }
+  if (trace_) ActionTrace::Ended(*this, index, action, ending);
   const bool loopsOnItself =
       check && ending.resultAction == ResultAction::Skip && ending.Resolved().skipAction == index;
   return ProcessActionEnd(ending, index, loopsOnItself);
@@ -480,6 +485,7 @@ ActionList::Step ActionList::EndAction(Action& action, int index) {
 ActionList::Step ActionList::EndActionParallel(Action& action, int index) {
   action.isRunning = false;
   const int count = static_cast<ActionParallel&>(action).NumSockets();
+  if (trace_) ActionTrace::Branched(*this, index, action, count);
   if (count <= 0) return Step{Step::Kind::End};
   // The first ending goes on in this branch; the others wait their turn, in order.
   for (int ending = count - 1; ending >= 1; --ending)

@@ -193,6 +193,7 @@ class ActionList : public Component {
   std::vector<Step> pendingBranches_;
   bool flushingBranches_ = false;
   Platform::RoutineId delayedStart_ = Platform::kNoRoutine;
+  bool trace_ = false;  // ActionTrace's setting when the running branch began
   std::int64_t stepFrame_ = -1;
   int stepsThisFrame_ = 0;
   int hotspotLayer_ = 0;
