@@ -9,6 +9,8 @@
 namespace PX {
 
 struct MainData {
+  // The game speed scripts set (player input).
+  float timeScale = 1.f;
   // The systems that scripts turned off (the state handler's). The draggables switch is not kept.
   bool cursorIsOff = false;
   bool inputIsOff = false;
@@ -18,10 +20,20 @@ struct MainData {
   bool cameraIsOff = false;
   bool triggerIsOff = false;
   bool playerIsOff = false;
+  // Player input: Constant IDs of the objects with the shown arrow prompt and the active conversation (0:
+  // none), whether keys may steer menus in gameplay, and the toggled cursor lock (every file keeps 0).
+  int activeArrows = 0;
+  int activeConversation = 0;
+  bool canKeyboardControlMenusDuringGameplay = false;
+  int toggleCursorState = 0;
+  // The enabled state of the settings' active inputs: "ID:1|ID:0".
+  std::string activeInputsData;
 
   void VisitFields(FieldVisitor& v) {
+    PX_FIELDS(v, timeScale, activeArrows, activeConversation);
     PX_FIELDS(v, cursorIsOff, inputIsOff, interactionIsOff, menuIsOff, movementIsOff, cameraIsOff,
               triggerIsOff, playerIsOff);
+    PX_FIELDS(v, canKeyboardControlMenusDuringGameplay, toggleCursorState, activeInputsData);
   }
 };
 

@@ -46,6 +46,9 @@ void SettingsManager::VisitFields(FieldVisitor& v) {
             inputMethod, useFPCamDuringConversations, hotspotLayer, deactivatedLayer, useLoadingScreen,
             loadingSceneIs, loadingScene, loadingSceneName, cacheCameraMain, actionListOnStart,
             blackOutWhenSkipping, printActionCommentsInConsole, showDebugLogs, showActiveActionLists);
+  PX_FIELDS(v, defaultMouseClicks, touchUpWhenPaused, dragDropThreshold, dragWalkThreshold, dragRunThreshold,
+            freeAimTouchSpeed, scaleCursorSpeedWithScreen, lockCursorOnStart, assumeInputsDefined,
+            runConversationsWithKeys, activeInputs);
 }
 
 }  // namespace PX
