@@ -83,6 +83,12 @@ void PlayerInput::WarnUndefined(const std::string& name) {
   PXDebug::LogWarning("The input '" + name + "' is not defined - please define it in input.json.");
 }
 
+bool PlayerInput::CheckNameDefined(const std::string& name) {
+  if (IsDefined(name)) return true;
+  WarnUndefined(name);
+  return false;
+}
+
 bool PlayerInput::ConsumeSimulated(SimulateInputType type, const std::string& name, float& value) {
   if (menuButtonInput.empty() || menuButtonInput != name || menuInput != type) return false;
   value = menuButtonValue;

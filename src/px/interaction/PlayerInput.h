@@ -124,6 +124,8 @@ class PlayerInput : public Component {
   Platform::TouchPhase InputTouchPhase(int index);
   int InputTouchCount();
   Vector2 InputGetFreeAim(bool locked, float scale = 1.f);
+  // Whether input.json defines the name; one it does not is reported once (a name designers typed).
+  bool CheckNameDefined(const std::string& name);
 
   // --- Queries ---
   virtual MouseState GetMouseState() const { return mouseState; }

@@ -11,6 +11,8 @@
 #include "px/core/KickStarter.h"
 #include "px/core/MainData.h"
 #include "px/core/SettingsManager.h"
+#include "px/scripting/actions/ActionInputActive.h"
+#include "px/scripting/actions/ActionInputCheck.h"
 #include "support/GameFixture.h"
 
 namespace PX {
@@ -194,6 +196,63 @@ TEST(AnimationCurve, HermiteBetweenKeysAndFlatOutside) {
   EXPECT_FLOAT_EQ(curve.Evaluate(0.25f), 2.f * (3 * 0.0625f - 2 * 0.015625f));
   Platform::AnimationCurve line({{0.f, 0.f, 1.f, 1.f}, {2.f, 2.f, 1.f, 1.f}});
   EXPECT_FLOAT_EQ(line.Evaluate(0.5f), 0.5f) << "tangents of the straight line give the line";
+}
+
+}  // namespace
+}  // namespace PX
+
+namespace PX {
+namespace {
+
+TEST_F(PlayerInputTest, InputKindsToggleActiveInputsAndCheckNamedInputs) {
+  ScriptedInputSource& script = Start();
+  SettingsManager& settings = *KickStarter::settingsManagerForRun();
+  settings.activeInputs.resize(1);
+  settings.activeInputs[0].inputName = "Clue";
+  settings.activeInputs[0].ID = 4;
+  ActionInputActive toggle;
+  toggle.activeInputID = 4;
+  toggle.changeType = ActiveInputChange::Disable;
+  toggle.Run();
+  EXPECT_FALSE(settings.activeInputs[0].isEnabled);
+  toggle.changeType = ActiveInputChange::Enable;
+  toggle.Run();
+  EXPECT_TRUE(settings.activeInputs[0].isEnabled);
+  {
+    Platform::LogCapture log;
+    toggle.activeInputID = 9;
+    toggle.Run();
+    EXPECT_TRUE(log.Contains("There is no active input with ID 9"));
+  }
+
+  ActionInputCheck check;
+  check.inputName = "Clue";
+  check.buttonCheck = ButtonCheck::Down;
+  check.AssignValues({});
+  script.KeyDown(0, Key::C);
+  game->RunFrames(1);
+  EXPECT_TRUE(check.CheckCondition());
+  check.buttonCheck = ButtonCheck::Held;
+  game->RunFrames(1);
+  EXPECT_TRUE(check.CheckCondition());
+  check.buttonCheck = ButtonCheck::Down;
+  EXPECT_FALSE(check.CheckCondition());
+
+  Platform::LogCapture log;
+  check.inputName = "Nowhere";
+  check.AssignValues({});
+  EXPECT_FALSE(check.CheckCondition());
+  EXPECT_FALSE(check.CheckCondition());
+  EXPECT_EQ(log.Count(Platform::LogLevel::Warning), 1);
+
+  KickStarter::playerInput()->SimulateInputAxis("Tilt", -0.6f);
+  ActionInputCheck axis;
+  axis.checkType = InputCheckType::Axis;
+  axis.inputName = "Tilt";
+  axis.axisCondition = AxisCondition::LessThan;
+  axis.axisValue = -0.5f;
+  axis.AssignValues({});
+  EXPECT_TRUE(axis.CheckCondition());
 }
 
 }  // namespace
