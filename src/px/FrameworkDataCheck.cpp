@@ -10,6 +10,7 @@
 #include "platform/data/DataCheck.h"
 #include "platform/data/DataLoader.h"
 #include "platform/data/GameData.h"
+#include "platform/input/InputMap.h"
 #include "platform/world/Scene.h"
 #include "platform/world/World.h"
 #include "px/core/References.h"
@@ -27,6 +28,7 @@
 #include "px/scripting/ActionListAsset.h"
 #include "px/scripting/ActionListTarget.h"
 #include "px/scripting/ActionsManager.h"
+#include "px/scripting/actions/ActionInputCheck.h"
 #include "px/scripting/GVar.h"
 #include "px/scripting/LocalVariables.h"
 #include "px/scripting/VariablesManager.h"
@@ -71,6 +73,32 @@ void CheckActionKindNames(Platform::DataReport& report, const std::string& file,
 // there is no variables manager to hold them against.
 using GlobalVariablesSeen = std::optional<std::vector<GVar>>;
 
+// The names input.json defines, read quietly (the platform's check reports the file's own faults).
+// Unset when the game has no input.json, so no name can be held against it.
+std::optional<Platform::InputMap> ReadInputNames(Platform::GameData& data) {
+  if (!data.Exists("input.json")) return std::nullopt;
+  std::optional<std::string> text = data.ReadText("input.json");
+  if (!text) return std::nullopt;
+  Platform::DataReport quiet(Platform::DataMode::Check);
+  return Platform::InputMap::Parse(*text, "input.json", quiet);
+}
+
+// Active inputs are saved by ID, so IDs must differ; the names they read should be defined.
+void CheckActiveInputs(Platform::DataReport& report, const std::string& file, const SettingsManager& settings,
+                       const std::optional<Platform::InputMap>& inputs) {
+  std::map<int, int> seen;
+  for (std::size_t i = 0; i < settings.activeInputs.size(); ++i) {
+    const ActiveInput& input = settings.activeInputs[i];
+    const std::string at = "/activeInputs/" + std::to_string(i);
+    if (input.ID > 0 && !seen.emplace(input.ID, static_cast<int>(i)).second)
+      report.Error(file, at + "/ID",
+                   "active input ID " + std::to_string(input.ID) + " is already used by active input " +
+                       std::to_string(seen[input.ID]));
+    if (!input.inputName.empty() && !(inputs && inputs->IsDefined(input.inputName)))
+      report.Warning(file, at + "/inputName", "'" + input.inputName + "' is not defined in input.json");
+  }
+}
+
 void CheckReferences(Platform::GameData& data, Platform::DataLoader& loader, GlobalVariablesSeen& globals) {
   const char* file = "References.json";
   if (!data.Exists(file)) {
@@ -83,7 +111,10 @@ void CheckReferences(Platform::GameData& data, Platform::DataLoader& loader, Glo
   if (CheckManager(data, loader, references.actionsManager, actions))
     CheckActionKindNames(data.Report(), Resources::FileOf(references.actionsManager.path), actions);
   CheckManager(data, loader, references.sceneManager);
-  CheckManager(data, loader, references.settingsManager);
+  SettingsManager settings;
+  if (CheckManager(data, loader, references.settingsManager, settings))
+    CheckActiveInputs(data.Report(), Resources::FileOf(references.settingsManager.path), settings,
+                      ReadInputNames(data));
   CheckManager(data, loader, references.inventoryManager);
   VariablesManager variables;
   if (CheckManager(data, loader, references.variablesManager, variables)) globals = std::move(variables.vars);
@@ -131,6 +162,7 @@ struct ListContext {
   const std::vector<GVar>* locals = nullptr;
   const Platform::Scene* scene = nullptr;
   const std::vector<std::string>* buildList = nullptr;
+  const std::optional<Platform::InputMap>* inputs = nullptr;  // the names of input.json, when known
 
   std::string Pointer(int index) const {
     return listName.empty() ? "/actions/" + std::to_string(index) : std::string();
@@ -226,6 +258,15 @@ void CheckSceneLinks(const ListContext& context, int index, const Action& action
   }
 }
 
+// An input check should read a name input.json defines.
+void CheckInputName(const ListContext& context, int index, const Action& action) {
+  const auto* check = dynamic_cast<const ActionInputCheck*>(&action);
+  if (!check || check->inputName.empty() || !context.inputs) return;
+  if (*context.inputs && (*context.inputs)->IsDefined(check->inputName)) return;
+  context.report.Warning(context.file, context.Pointer(index) + (context.listName.empty() ? "/inputName" : ""),
+                         context.Prefix(index) + "'" + check->inputName + "' is not defined in input.json");
+}
+
 void CheckActions(const ListContext& context, const Action::Actions& actions) {
   const int count = static_cast<int>(actions.size());
   for (int i = 0; i < count; ++i) {
@@ -237,6 +278,7 @@ void CheckActions(const ListContext& context, const Action::Actions& actions) {
     CheckVariableLinks(context, i, *action, links);
     CheckListLinks(context, i, *action, links);
     CheckSceneLinks(context, i, *action, links);
+    CheckInputName(context, i, *action);
   }
 }
 
@@ -249,8 +291,9 @@ void CheckActionListAssets(Platform::GameData& data, Platform::DataLoader& loade
     if (path.rfind(folder, 0) != 0) continue;
     ActionListAsset asset;
     if (!loader.LoadRecord(path, asset)) continue;
+    const std::optional<Platform::InputMap> inputs = ReadInputNames(data);
     CheckActions(
-        {data.Report(), path, "", globals ? &*globals : nullptr, nullptr, nullptr, &data.BuildList()},
+        {data.Report(), path, "", globals ? &*globals : nullptr, nullptr, nullptr, &data.BuildList(), &inputs},
         asset.actions);
   }
 }
@@ -268,10 +311,11 @@ void CheckSceneActionLists(Platform::GameData& data, Platform::World& world,
   for (Platform::Scene* scene : world.Scenes()) {
     if (scene->Path().empty()) continue;
     const std::vector<GVar>* locals = SceneLocalVariables(*scene);
+    const std::optional<Platform::InputMap> inputs = ReadInputNames(data);
     for (Object* object : scene->Objects())
       for (ActionList* list : object->GetComponents<ActionList>())
         CheckActions({data.Report(), scene->Path(), "ActionList '" + object->Name() + "'",
-                      globals ? &*globals : nullptr, locals, scene, &data.BuildList()},
+                      globals ? &*globals : nullptr, locals, scene, &data.BuildList(), &inputs},
                      list->actions);
   }
 }

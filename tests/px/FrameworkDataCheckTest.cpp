@@ -209,6 +209,25 @@ TEST(FrameworkDataCheckTest, ListsThatActionsAimAtMustBeNamed) {
 namespace PX {
 namespace {
 
+TEST(FrameworkDataCheckTest, ActiveInputsNeedTheirOwnIDsAndDefinedNames) {
+  PX::Test::TempDir dir;
+  dir.Write("References.json", R"({"settingsManager": "managers/Settings"})");
+  dir.Write("managers/Settings.json", R"({"activeInputs": [{"ID": 1, "inputName": "Clue"},
+      {"ID": 1, "inputName": "Hint"}]})");
+  dir.Write("input.json", R"([{"name": "Clue", "positive": ["C"]}])");
+  dir.Write("actionlists/Peek.json", R"({"actions": [{"type": "ActionInputCheck", "inputName": "Peek"}]})");
+  dir.Write("scenes/build.json", R"({"scenes": []})");
+  Platform::GameData data(dir.Path(), Platform::DataMode::Check);
+  RunFrameworkChecks(data);
+  EXPECT_EQ(Problems(data, DataProblem::Severity::Error),
+            (std::vector<std::string>{"managers/Settings.json: /activeInputs/1/ID: active input ID 1 is "
+                                      "already used by active input 0"}));
+  EXPECT_EQ(Problems(data, DataProblem::Severity::Warning),
+            (std::vector<std::string>{
+                "managers/Settings.json: /activeInputs/1/inputName: 'Hint' is not defined in input.json",
+                "actionlists/Peek.json: /actions/0/inputName: 'Peek' is not defined in input.json"}));
+}
+
 TEST(FrameworkDataCheckTest, InputNamesAndColliderPathsAreChecked) {
   PX::Test::TempDir dir;
   dir.Write("References.json", "{}");
@@ -219,12 +238,13 @@ TEST(FrameworkDataCheckTest, InputNamesAndColliderPathsAreChecked) {
   dir.Write("input.json", R"([{"name": "Skip", "positive": ["Esc"]}, {"name": "Skip"}])");
   Platform::GameData data(dir.Path(), Platform::DataMode::Check);
   RunFrameworkChecks(data);
-  EXPECT_EQ(Problems(data, DataProblem::Severity::Error),
-            (std::vector<std::string>{
-                "scenes/Study.json: PolygonCollider2D on 'Rug': hole path 1 has fewer than 3 points; the path is "
-                "ignored",
-                "input.json: /0/positive/0: unknown binding 'Esc'",
-                "input.json: /1/name: the name 'Skip' is already defined; this one is dropped"}));
+  EXPECT_EQ(
+      Problems(data, DataProblem::Severity::Error),
+      (std::vector<std::string>{
+          "scenes/Study.json: PolygonCollider2D on 'Rug': hole path 1 has fewer than 3 points; the path is "
+          "ignored",
+          "input.json: /0/positive/0: unknown binding 'Esc'",
+          "input.json: /1/name: the name 'Skip' is already defined; this one is dropped"}));
 }
 
 }  // namespace
