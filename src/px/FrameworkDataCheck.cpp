@@ -12,6 +12,7 @@
 #include "platform/data/DataCheck.h"
 #include "platform/data/DataLoader.h"
 #include "platform/data/GameData.h"
+#include "platform/input/InputMap.h"
 #include "platform/world/Scene.h"
 #include "platform/world/World.h"
 #include "px/core/References.h"
@@ -32,6 +33,7 @@
 #include "px/scripting/GVar.h"
 #include "px/scripting/LocalVariables.h"
 #include "px/scripting/VariablesManager.h"
+#include "px/scripting/actions/ActionInputCheck.h"
 #include "px/speech/SpeechManager.h"
 
 namespace PX {
@@ -46,6 +48,7 @@ constexpr const char* kUnreachable = "unreachable";
 constexpr const char* kIgnoredField = "ignored-field";
 constexpr const char* kToken = "token";
 constexpr const char* kInstantLoop = "instant-loop";
+constexpr const char* kInputName = "input-name";
 
 // Reads the record a References slot names (the reader reports what is wrong in it); false when the slot
 // is empty or its file is missing.
@@ -97,6 +100,33 @@ void CheckVariableLabels(Platform::DataReport& report, const std::string& file, 
   }
 }
 
+// The names input.json defines, read quietly (the platform's check reports the file's own faults).
+// Unset when the game has no input.json, so no name can be held against it.
+std::optional<Platform::InputMap> ReadInputNames(Platform::GameData& data) {
+  if (!data.Exists("input.json")) return std::nullopt;
+  std::optional<std::string> text = data.ReadText("input.json");
+  if (!text) return std::nullopt;
+  Platform::DataReport quiet(Platform::DataMode::Check);
+  return Platform::InputMap::Parse(*text, "input.json", quiet);
+}
+
+// Active inputs are saved by ID, so IDs must differ; the names they read should be defined.
+void CheckActiveInputs(Platform::DataReport& report, const std::string& file, const SettingsManager& settings,
+                       const std::optional<Platform::InputMap>& inputs) {
+  std::map<int, int> seen;
+  for (std::size_t i = 0; i < settings.activeInputs.size(); ++i) {
+    const ActiveInput& input = settings.activeInputs[i];
+    const std::string at = "/activeInputs/" + std::to_string(i);
+    if (input.ID > 0 && !seen.emplace(input.ID, static_cast<int>(i)).second)
+      report.Error(file, at + "/ID",
+                   "active input ID " + std::to_string(input.ID) + " is already used by active input " +
+                       std::to_string(seen[input.ID]));
+    if (!input.inputName.empty() && !(inputs && inputs->IsDefined(input.inputName)))
+      report.Warning(file, at + "/inputName", "'" + input.inputName + "' is not defined in input.json",
+                     kInputName);
+  }
+}
+
 void CheckReferences(Platform::GameData& data, Platform::DataLoader& loader, GlobalVariablesSeen& globals) {
   const char* file = "References.json";
   if (!data.Exists(file)) {
@@ -110,7 +140,10 @@ void CheckReferences(Platform::GameData& data, Platform::DataLoader& loader, Glo
   if (CheckManager(data, loader, references.actionsManager, actions))
     CheckActionKindNames(data.Report(), Resources::FileOf(references.actionsManager.path), actions);
   CheckManager(data, loader, references.sceneManager);
-  CheckManager(data, loader, references.settingsManager);
+  SettingsManager settings;
+  if (CheckManager(data, loader, references.settingsManager, settings))
+    CheckActiveInputs(data.Report(), Resources::FileOf(references.settingsManager.path), settings,
+                      ReadInputNames(data));
   CheckManager(data, loader, references.inventoryManager);
   VariablesManager variables;
   if (CheckManager(data, loader, references.variablesManager, variables)) {
@@ -162,7 +195,8 @@ struct ListContext {
   const std::vector<GVar>* locals = nullptr;
   const Platform::Scene* scene = nullptr;
   const std::vector<std::string>* buildList = nullptr;
-  const std::vector<ActionParameter>* parameters = nullptr;  // the list's own, when it uses them
+  const std::vector<ActionParameter>* parameters = nullptr;   // the list's own, when it uses them
+  const std::optional<Platform::InputMap>* inputs = nullptr;  // the names of input.json, when known
 
   std::string Pointer(int index) const {
     return listName.empty() ? "/actions/" + std::to_string(index) : std::string();
@@ -436,6 +470,16 @@ void CheckTokens(const ListContext& context, int index, Action& action) {
   }
 }
 
+// An input check should read a name input.json defines.
+void CheckInputName(const ListContext& context, int index, const Action& action) {
+  const auto* check = dynamic_cast<const ActionInputCheck*>(&action);
+  if (!check || check->inputName.empty() || !context.inputs) return;
+  if (*context.inputs && (*context.inputs)->IsDefined(check->inputName)) return;
+  context.report.Warning(
+      context.file, context.Pointer(index) + (context.listName.empty() ? "/inputName" : ""),
+      context.Prefix(index) + "'" + check->inputName + "' is not defined in input.json", kInputName);
+}
+
 void CheckActions(const ListContext& context, const Action::Actions& actions) {
   const int count = static_cast<int>(actions.size());
   CheckReachable(context, actions);
@@ -450,6 +494,7 @@ void CheckActions(const ListContext& context, const Action::Actions& actions) {
     CheckVariableLinks(context, i, *action, links);
     CheckListLinks(context, i, *action, links);
     CheckSceneLinks(context, i, *action, links);
+    CheckInputName(context, i, *action);
   }
 }
 
@@ -543,8 +588,9 @@ void CheckActionListAssets(Platform::GameData& data, Platform::DataLoader& loade
     if (path.rfind(folder, 0) != 0) continue;
     ActionListAsset asset;
     if (!loader.LoadRecord(path, asset)) continue;
+    const std::optional<Platform::InputMap> inputs = ReadInputNames(data);
     CheckActions({data.Report(), path, "", globals ? &*globals : nullptr, nullptr, nullptr, &data.BuildList(),
-                  asset.useParameters ? &asset.parameters : nullptr},
+                  asset.useParameters ? &asset.parameters : nullptr, &inputs},
                  asset.actions);
     AddLinkNode(graph, path, {path, path, ""}, asset.actions, {});
   }
@@ -564,11 +610,12 @@ void CheckSceneActionLists(Platform::GameData& data, Platform::World& world,
     if (scene->Path().empty()) continue;
     const std::vector<GVar>* locals = SceneLocalVariables(*scene);
     if (locals) CheckVariableLabels(data.Report(), scene->Path(), "local", *locals);
+    const std::optional<Platform::InputMap> inputs = ReadInputNames(data);
     for (Object* object : scene->Objects())
       for (ActionList* list : object->GetComponents<ActionList>())
         CheckActions({data.Report(), scene->Path(), "ActionList '" + object->Name() + "'",
                       globals ? &*globals : nullptr, locals, scene, &data.BuildList(),
-                      list->useParameters ? &list->parameters : nullptr},
+                      list->useParameters ? &list->parameters : nullptr, &inputs},
                      list->actions);
   }
 }

@@ -238,6 +238,27 @@ TEST(FrameworkDataCheckTest, ALoopOfLinkedListsThatNeverWaitIsWarnedOf) {
           "[instant-loop]"}));
 }
 
+TEST(FrameworkDataCheckTest, ActiveInputsNeedTheirOwnIDsAndDefinedNames) {
+  PX::Test::TempDir dir;
+  dir.Write("References.json", R"({"settingsManager": "managers/Settings"})");
+  dir.Write("managers/Settings.json", R"({"activeInputs": [{"ID": 1, "inputName": "Clue"},
+      {"ID": 1, "inputName": "Hint"}]})");
+  dir.Write("input.json", R"([{"name": "Clue", "positive": ["C"]}])");
+  dir.Write("actionlists/Peek.json", R"({"actions": [{"type": "ActionInputCheck", "inputName": "Peek"}]})");
+  dir.Write("scenes/build.json", R"({"scenes": []})");
+  Platform::GameData data(dir.Path(), Platform::DataMode::Check);
+  RunFrameworkChecks(data);
+  EXPECT_EQ(Problems(data, DataProblem::Severity::Error),
+            (std::vector<std::string>{"managers/Settings.json: /activeInputs/1/ID: active input ID 1 is "
+                                      "already used by active input 0"}));
+  EXPECT_EQ(
+      Problems(data, DataProblem::Severity::Warning),
+      (std::vector<std::string>{
+          "managers/Settings.json: /activeInputs/1/inputName: 'Hint' is not defined in input.json "
+          "[input-name]",
+          "actionlists/Peek.json: /actions/0/inputName: 'Peek' is not defined in input.json [input-name]"}));
+}
+
 TEST(FrameworkDataCheckTest, InputNamesAndColliderPathsAreChecked) {
   PX::Test::TempDir dir;
   dir.Write("References.json", "{}");
