@@ -8,7 +8,7 @@ packages=(
   libpugixml-dev nlohmann-json3-dev libjpeg62-turbo-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-wqy-microhei locales
-  libfribidi-dev libharfbuzz-dev libunibreak-dev fonts-dejavu-core xvfb
+  libfribidi-dev libharfbuzz-dev libunibreak-dev fonts-dejavu-core xvfb xauth
 )
 
 missing=()
