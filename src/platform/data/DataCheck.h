@@ -27,6 +27,7 @@ class DataCheck {
 
  private:
   void CheckFontSets(DataLoader& loader);
+  void CheckColliders(World& world);
 
   GameData& data_;
   const TypeRegistry& types_;
