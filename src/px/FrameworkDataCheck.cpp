@@ -45,6 +45,7 @@ constexpr const char* kNoList = "no-list";
 constexpr const char* kUnreachable = "unreachable";
 constexpr const char* kIgnoredField = "ignored-field";
 constexpr const char* kToken = "token";
+constexpr const char* kInstantLoop = "instant-loop";
 
 // Reads the record a References slot names (the reader reports what is wrong in it); false when the slot
 // is empty or its file is missing.
@@ -521,7 +522,8 @@ void WarnOfInstantLoops(Platform::DataReport& report, const LinkGraph& graph) {
         report.Warning(found->second.file, found->second.pointer,
                        "a loop of linked lists whose actions are all instant: " + loop +
                            "; it runs without end, " + std::to_string(ActionList::kMaxInstantStepsPerFrame) +
-                           " steps a frame");
+                           " steps a frame",
+                       kInstantLoop);
         continue;
       }
       if (marks[target] == Mark::Done) continue;

@@ -231,9 +231,11 @@ TEST(FrameworkDataCheckTest, ALoopOfLinkedListsThatNeverWaitIsWarnedOf) {
       Problems(data, DataProblem::Severity::Warning),
       (std::vector<std::string>{
           "actionlists/A.json: a loop of linked lists whose actions are all instant: actionlists/A.json "
-          "-> actionlists/B.json -> actionlists/A.json; it runs without end, 1000 steps a frame",
+          "-> actionlists/B.json -> actionlists/A.json; it runs without end, 1000 steps a frame "
+          "[instant-loop]",
           "actionlists/Self.json: a loop of linked lists whose actions are all instant: "
-          "actionlists/Self.json -> actionlists/Self.json; it runs without end, 1000 steps a frame"}));
+          "actionlists/Self.json -> actionlists/Self.json; it runs without end, 1000 steps a frame "
+          "[instant-loop]"}));
 }
 
 TEST(FrameworkDataCheckTest, InputNamesAndColliderPathsAreChecked) {
@@ -246,12 +248,13 @@ TEST(FrameworkDataCheckTest, InputNamesAndColliderPathsAreChecked) {
   dir.Write("input.json", R"([{"name": "Skip", "positive": ["Esc"]}, {"name": "Skip"}])");
   Platform::GameData data(dir.Path(), Platform::DataMode::Check);
   RunFrameworkChecks(data);
-  EXPECT_EQ(Problems(data, DataProblem::Severity::Error),
-            (std::vector<std::string>{
-                "scenes/Study.json: PolygonCollider2D on 'Rug': hole path 1 has fewer than 3 points; the path is "
-                "ignored",
-                "input.json: /0/positive/0: unknown binding 'Esc'",
-                "input.json: /1/name: the name 'Skip' is already defined; this one is dropped"}));
+  EXPECT_EQ(
+      Problems(data, DataProblem::Severity::Error),
+      (std::vector<std::string>{
+          "scenes/Study.json: PolygonCollider2D on 'Rug': hole path 1 has fewer than 3 points; the path is "
+          "ignored",
+          "input.json: /0/positive/0: unknown binding 'Esc'",
+          "input.json: /1/name: the name 'Skip' is already defined; this one is dropped"}));
 }
 
 }  // namespace
