@@ -335,3 +335,29 @@ TEST(DemoHeadless, ASoftwareRunWritesAScreenshotOfTheScreen) {
 
 }  // namespace
 }  // namespace PX::Platform
+
+namespace PX::Platform {
+namespace {
+
+// The chapter opens under its title card, in English and Chinese, which fades after a few seconds.
+TEST(DemoTitleCard, OpensTheStudyInBothLanguagesThenFades) {
+  auto engine = StartDemo(RenderMode::Recording, {1280, 720});
+  ASSERT_NE(engine, nullptr);
+  auto& backend = static_cast<RecordingBackend&>(engine->Backend());
+  engine->Run(2);
+  const DrawEntry* title = backend.FindText("The Case of the Silent Study");
+  const DrawEntry* caption =
+      backend.FindText("\xE9\x9D\x99\xE9\xBB\x98\xE4\xB9\xA6\xE6\x88\xBF\xE8\xB0\x9C\xE6\xA1\x88");
+  ASSERT_NE(title, nullptr);
+  ASSERT_NE(caption, nullptr);
+  EXPECT_EQ(title->lines.size(), 1u);
+  EXPECT_EQ(caption->style.language, "zh");
+  EXPECT_EQ(title->style.effects, TextEffects::Outline);
+  EXPECT_GT(static_cast<int>(title - backend.DrawList().data()), DrawIndexOf(backend, "art/study.png"))
+      << "over the study";
+  engine->Run(6 * 60);
+  EXPECT_EQ(backend.FindText("The Case of the Silent Study"), nullptr) << "gone after hold and fade";
+}
+
+}  // namespace
+}  // namespace PX::Platform
