@@ -11,6 +11,7 @@
 #include "platform/base/Runtime.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RecordingBackend.h"
+#include "platform/render/Renderer2D.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace PX {
@@ -75,21 +76,25 @@ TEST_F(HighlightTest, TheDrawnTintIsTheColourTimesTheMaterialColourUnclamped) {
   Object& camera = world.engine.GetWorld().CreateObject("MainCamera");
   camera.AddComponent<Platform::Camera>();
   glow->HighlightOnInstant();  // the fixture's grey material colour (0.5), at intensity 2
-  Platform::LogCapture log;
-  world.RunFrame();
-  const auto& backend = static_cast<const Platform::RecordingBackend&>(world.engine.Backend());
-  const Platform::DrawEntry* entry = nullptr;
-  for (const auto& e : backend.DrawList())
-    if (e.label == "Desk") entry = &e;
-  ASSERT_NE(entry, nullptr);
-  EXPECT_FLOAT_EQ(entry->color.r, 1.f) << "grey 0.5 at intensity 2";
-  EXPECT_FLOAT_EQ(entry->color.a, 0.5f) << "the fade survives the highlight";
+  Platform::RecordingBackend backend({100, 100});
+  Platform::Renderer2D renderer(backend);
+  auto drawDesk = [&]() -> Platform::DrawEntry {
+    Platform::LogCapture quiet;
+    backend.BeginFrame(Color::Black());
+    renderer.Draw(world.engine.GetWorld());
+    for (const auto& e : backend.DrawList())
+      if (e.label == "Desk") return e;
+    ADD_FAILURE() << "the desk was not drawn";
+    return {};
+  };
+  Platform::DrawEntry desk = drawDesk();
+  EXPECT_FLOAT_EQ(desk.color.r, 1.f) << "grey 0.5 at intensity 2";
+  EXPECT_FLOAT_EQ(desk.color.a, 0.4f) << "the fade (0.5) times the material's own alpha (0.8)";
   sprite->color.a = 0.25f;  // a fade during the highlight
-  world.RunFrame();
-  for (const auto& e : backend.DrawList())
-    if (e.label == "Desk") entry = &e;
-  EXPECT_FLOAT_EQ(entry->color.a, 0.25f);
-  EXPECT_FLOAT_EQ(entry->color.g, 1.f);
+  glow->HighlightOnInstant();
+  desk = drawDesk();
+  EXPECT_FLOAT_EQ(desk.color.a, 0.2f) << "the fade survives the highlight";
+  EXPECT_FLOAT_EQ(desk.color.g, 1.f);
 }
 
 TEST_F(HighlightTest, FlashHoldsThenFadesAndCancelEndsTheHold) {
