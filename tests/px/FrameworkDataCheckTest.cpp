@@ -205,3 +205,27 @@ TEST(FrameworkDataCheckTest, ListsThatActionsAimAtMustBeNamed) {
 
 }  // namespace
 }  // namespace PX
+
+namespace PX {
+namespace {
+
+TEST(FrameworkDataCheckTest, InputNamesAndColliderPathsAreChecked) {
+  PX::Test::TempDir dir;
+  dir.Write("References.json", "{}");
+  dir.Write("scenes/build.json", R"({"scenes": ["Study"]})");
+  dir.Write("scenes/Study.json", R"({"objects": [
+      {"name": "Rug", "components": [{"type": "PolygonCollider2D",
+        "paths": [[[0, 0], [4, 0], [4, 4]], [[1, 1], [2, 2]]]}]}]})");
+  dir.Write("input.json", R"([{"name": "Skip", "positive": ["Esc"]}, {"name": "Skip"}])");
+  Platform::GameData data(dir.Path(), Platform::DataMode::Check);
+  RunFrameworkChecks(data);
+  EXPECT_EQ(Problems(data, DataProblem::Severity::Error),
+            (std::vector<std::string>{
+                "scenes/Study.json: PolygonCollider2D on 'Rug': hole path 1 has fewer than 3 points; the path is "
+                "ignored",
+                "input.json: /0/positive/0: unknown binding 'Esc'",
+                "input.json: /1/name: the name 'Skip' is already defined; this one is dropped"}));
+}
+
+}  // namespace
+}  // namespace PX

@@ -4,11 +4,24 @@
 
 #include "platform/data/DataLoader.h"
 #include "platform/data/GameData.h"
+#include "platform/input/InputMap.h"
+#include "platform/physics2d/PolygonCollider2D.h"
 #include "platform/world/World.h"
 
 namespace PX::Platform {
 
 DataCheck::DataCheck(GameData& data, const TypeRegistry& types) : data_(data), types_(types) {}
+
+// Polygon paths that make no area, named by the scene or template file that holds them.
+void DataCheck::CheckColliders(World& world) {
+  for (Scene* scene : world.Scenes()) {
+    std::string file = scene->Path().empty() ? "templates" : scene->Path();
+    for (Object* object : scene->Objects())
+      for (PolygonCollider2D* polygon : object->GetComponents<PolygonCollider2D>())
+        for (const std::string& fault : polygon->PathFaults())
+          data_.Report().Error(file, "", "PolygonCollider2D on '" + object->Name() + "': " + fault);
+  }
+}
 
 void DataCheck::Run() {
   World world;
@@ -35,6 +48,13 @@ void DataCheck::Run() {
     seen.insert(path);
     std::string name = path.substr(10, path.size() - 10 - 5);
     loader.Instantiate(world, name, &scratch);
+  }
+
+  CheckColliders(world);
+  if (data_.Exists("input.json")) {
+    seen.insert("input.json");
+    if (std::optional<std::string> text = data_.ReadText("input.json"))
+      InputMap::Parse(*text, "input.json", data_.Report());
   }
 
   for (const auto& check : extra_) check(data_, loader, world);
