@@ -22,7 +22,11 @@ class PlayerInput : public Component {
   // Frame-loop calls, in the order the frame makes them.
   // Reads the keys that choose conversation options (while they are on screen).
   virtual void DetectConversationInputs() {}
-  virtual void UpdateInput() {}
+  // Reads the frame's input. Until clicks and drags are read here it answers only "FlashHotspots".
+  virtual void UpdateInput();
+  // Flashes the highlight of every registered hotspot that is on, has a highlight, has the player within
+  // its boundary and is not the one under the cursor (none is until hotspots are found under it).
+  virtual void FlashHotspots();
   // Reads direct-movement keys and axes (in gameplay).
   virtual void UpdateDirectInput() {}
   virtual void _FixedUpdate() {}
