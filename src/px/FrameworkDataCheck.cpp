@@ -16,6 +16,7 @@
 #include "px/core/Resources.h"
 #include "px/core/SettingsManager.h"
 #include "px/interaction/CursorManager.h"
+#include "px/interaction/HotspotDataCheck.h"
 #include "px/inventory/InventoryManager.h"
 #include "px/menus/MenuManager.h"
 #include "px/persistence/ConstantID.h"
@@ -71,7 +72,8 @@ void CheckActionKindNames(Platform::DataReport& report, const std::string& file,
 // there is no variables manager to hold them against.
 using GlobalVariablesSeen = std::optional<std::vector<GVar>>;
 
-void CheckReferences(Platform::GameData& data, Platform::DataLoader& loader, GlobalVariablesSeen& globals) {
+void CheckReferences(Platform::GameData& data, Platform::DataLoader& loader, GlobalVariablesSeen& globals,
+                     HotspotManagersSeen& managers) {
   const char* file = "References.json";
   if (!data.Exists(file)) {
     data.Report().Warning(file, "", "no References file: the game starts without its managers");
@@ -83,12 +85,14 @@ void CheckReferences(Platform::GameData& data, Platform::DataLoader& loader, Glo
   if (CheckManager(data, loader, references.actionsManager, actions))
     CheckActionKindNames(data.Report(), Resources::FileOf(references.actionsManager.path), actions);
   CheckManager(data, loader, references.sceneManager);
-  CheckManager(data, loader, references.settingsManager);
+  auto settings = std::make_shared<SettingsManager>();
+  if (CheckManager(data, loader, references.settingsManager, *settings)) managers.settings = settings;
   CheckManager(data, loader, references.inventoryManager);
   VariablesManager variables;
   if (CheckManager(data, loader, references.variablesManager, variables)) globals = std::move(variables.vars);
   CheckManager(data, loader, references.speechManager);
-  CheckManager(data, loader, references.cursorManager);
+  auto cursor = std::make_shared<CursorManager>();
+  if (CheckManager(data, loader, references.cursorManager, *cursor)) managers.cursor = cursor;
   CheckManager(data, loader, references.menuManager);
 }
 
@@ -281,9 +285,11 @@ void CheckSceneActionLists(Platform::GameData& data, Platform::World& world,
 void AddFrameworkDataChecks(Platform::DataCheck& check) {
   // Filled by the first check, read by the checks of actions that run after it.
   auto globals = std::make_shared<GlobalVariablesSeen>();
-  check.AddCheck([globals](Platform::GameData& data, Platform::DataLoader& loader, Platform::World&) {
-    CheckReferences(data, loader, *globals);
-  });
+  auto managers = std::make_shared<HotspotManagersSeen>();
+  check.AddCheck(
+      [globals, managers](Platform::GameData& data, Platform::DataLoader& loader, Platform::World&) {
+        CheckReferences(data, loader, *globals, *managers);
+      });
   check.AddCheck(CheckConstantIDs);
   check.AddCheck([globals](Platform::GameData& data, Platform::DataLoader& loader, Platform::World&) {
     CheckActionListAssets(data, loader, *globals);
@@ -291,6 +297,7 @@ void AddFrameworkDataChecks(Platform::DataCheck& check) {
   check.AddCheck([globals](Platform::GameData& data, Platform::DataLoader&, Platform::World& world) {
     CheckSceneActionLists(data, world, *globals);
   });
+  AddHotspotDataChecks(check, managers);
 }
 
 }  // namespace PX
