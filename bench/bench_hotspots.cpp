@@ -38,6 +38,8 @@ struct HotspotScene {
     settings.hotspotIconDisplay = HotspotIconDisplay::Always;
     settings.hotspotIconTexture = "art/study/dictionary.png";
     settings.scaleHighlightWithMouseProximity = true;
+    // The main camera found once, not searched for by tag on every call.
+    settings.cacheCameraMain = true;
     KickStarter::SetSettingsManager(&settings);
     cursor.addHotspotPrefix = true;
     CursorIcon use;
@@ -54,7 +56,9 @@ struct HotspotScene {
     KickStarter::SetPersistentEngine();
     Object& camera = world.CreateObject("MainCamera", &scene);
     camera.SetTag("MainCamera");
-    camera.AddComponent<Platform::Camera>()->orthographicSize = 1.8f;
+    auto* lens = camera.AddComponent<Platform::Camera>();
+    lens->orthographicSize = 1.8f;
+    KickStarter::SetCameraMain(lens);
     for (int i = 0; i < count; ++i) {
       Object& piece = world.CreateObject("Piece", &scene);
       piece.GetTransform().SetPosition({-3.f + 0.12f * static_cast<float>(i), 0.f, 0.f});
@@ -116,3 +120,5 @@ void BM_HotspotLabelUnchanged(benchmark::State& state) {
 BENCHMARK(BM_HotspotLabelUnchanged);
 
 }  // namespace
+
+BENCHMARK_MAIN();

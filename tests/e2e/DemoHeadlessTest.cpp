@@ -30,8 +30,8 @@ namespace PX::Platform {
 namespace {
 
 constexpr int kFrames = 60;
-// Long enough for the opening and the casebook it runs to end.
-constexpr int kCutsceneFrames = 120;
+// Long enough for the opening, its walk round the desk and the casebook it runs to end.
+constexpr int kCutsceneFrames = 360;
 
 std::unique_ptr<Engine> StartDemo(RenderMode mode, PixelSize screen) {
   RegisterAllGameTypes(Runtime::Current().Types());
@@ -50,6 +50,12 @@ int DrawIndexOf(const RecordingBackend& backend, std::string_view texture) {
   return entry ? static_cast<int>(entry - backend.DrawList().data()) : -1;
 }
 
+// Index in the draw list of the first draw of that object (its frames change as it animates).
+int DrawIndexOfLabel(const RecordingBackend& backend, std::string_view label) {
+  const DrawEntry* entry = backend.FindByLabel(label);
+  return entry ? static_cast<int>(entry - backend.DrawList().data()) : -1;
+}
+
 void ExpectRect(const Rect& actual, const Rect& expected) {
   EXPECT_NEAR(actual.x, expected.x, 0.01f);
   EXPECT_NEAR(actual.y, expected.y, 0.01f);
@@ -61,7 +67,16 @@ TEST(DemoHeadless, TheStudyShowsTheDetectiveInFrontOfTheBackground) {
   LogCapture log;
   std::unique_ptr<Engine> engine = StartDemo(RenderMode::Recording, {1280, 720});
   ASSERT_NE(engine, nullptr) << log.Joined();
-  for (int frame = 0; frame < kFrames; ++frame) engine->RunFrame(Engine::kHeadlessFrameTicks);
+  // The first frame shows the detective where the scene places it; the opening then walks it away.
+  engine->RunFrame(Engine::kHeadlessFrameTicks);
+  {
+    const auto& first = static_cast<const RecordingBackend&>(engine->Backend());
+    const int standing = DrawIndexOfLabel(first, "Detective");
+    ASSERT_GE(standing, 0);
+    // Feet (the pivot) at (-1.2, -1.35): 64 x 128 image pixels become 128 x 256 screen pixels.
+    ExpectRect(first.DrawList()[standing].dest, {336, 374, 128, 256});
+  }
+  for (int frame = 1; frame < kFrames; ++frame) engine->RunFrame(Engine::kHeadlessFrameTicks);
 
   ASSERT_NE(engine->GetWorld().ActiveScene(), nullptr);
   EXPECT_EQ(engine->GetWorld().ActiveScene()->Name(), "Study");
@@ -71,7 +86,7 @@ TEST(DemoHeadless, TheStudyShowsTheDetectiveInFrontOfTheBackground) {
 
   // The camera sees 3.6 world units over 720 pixels (200 a unit), centred on the world's origin.
   const int background = DrawIndexOf(backend, "art/study.png");
-  const int detective = DrawIndexOf(backend, "art/detective.png");
+  const int detective = DrawIndexOfLabel(backend, "Detective");
   ASSERT_GE(background, 0);
   ASSERT_GE(detective, 0);
   EXPECT_GT(detective, background) << "the detective is drawn over the background";
@@ -80,8 +95,8 @@ TEST(DemoHeadless, TheStudyShowsTheDetectiveInFrontOfTheBackground) {
   EXPECT_EQ(study.label, "Background");
   EXPECT_EQ(hero.label, "Detective");
   ExpectRect(study.dest, {0, 0, 1280, 720});
-  // Feet (the pivot) at (-1.2, -1.35): 64 x 128 image pixels become 128 x 256 screen pixels.
-  ExpectRect(hero.dest, {336, 374, 128, 256});
+  EXPECT_EQ(hero.dest.width, 128);
+  EXPECT_EQ(hero.dest.height, 256);
   EXPECT_FALSE(study.placeholder);
   EXPECT_FALSE(hero.placeholder);
 
@@ -126,7 +141,7 @@ TEST(DemoHeadless, TheStudyDrawsEachPieceAsItsOwnSpriteAndSortsTheDetectiveByBas
       << "the dictionary sits on its shelf";
 
   // The detective stands in front of the desk's baseline and behind the armchair's.
-  const int detective = DrawIndexOf(backend, "art/detective.png");
+  const int detective = DrawIndexOfLabel(backend, "Detective");
   EXPECT_GT(detective, DrawIndexOf(backend, "art/study/desk.png"));
   EXPECT_LT(detective, DrawIndexOf(backend, "art/study/armchair.png"));
 
@@ -135,7 +150,7 @@ TEST(DemoHeadless, TheStudyDrawsEachPieceAsItsOwnSpriteAndSortsTheDetectiveByBas
   ASSERT_NE(hero, nullptr);
   hero->GetTransform().SetPosition({0.f, -0.7f, 0.f});
   engine->RunFrame(Engine::kHeadlessFrameTicks);
-  const int behind = DrawIndexOf(backend, "art/detective.png");
+  const int behind = DrawIndexOfLabel(backend, "Detective");
   EXPECT_LT(behind, DrawIndexOf(backend, "art/study/desk.png"));
   EXPECT_GT(behind, DrawIndexOf(backend, "art/study/cabinet.png"));
   EXPECT_EQ(log.Count(LogLevel::Error), 0) << log.Joined();

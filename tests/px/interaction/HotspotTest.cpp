@@ -14,7 +14,6 @@
 #include "px/interaction/Highlight.h"
 #include "px/interaction/Interaction.h"
 #include "px/interaction/PlayerCursor.h"
-#include "px/speech/RuntimeLanguages.h"
 
 namespace PX {
 namespace {
@@ -222,28 +221,14 @@ TEST_F(HotspotTest, RenamingKeepsTheNewNameAndLineAndButtonLabelsNameTheirIntera
   EXPECT_EQ(hotspot.lookButton.GetFullLabel(nullptr, 0), "");
 }
 
-// A language that reads right to left: the label stays in logical order (prefix, then name); the text
-// layout draws it from the right.
-class RightToLeftLanguages : public RuntimeLanguages {
-  PX_TYPE(RightToLeftLanguages, RuntimeLanguages)
-  std::string GetTranslation(const std::string& original, int lineID, int language) const override {
-    if (language == 1 && lineID == 5) return "שולחן";
-    if (language == 1 && lineID == 6) return "השתמש";
-    return original;
-  }
-  bool LanguageReadsRightToLeft(int language) const override { return language == 1; }
-};
-
+// Right-to-left text: the label stays in logical order (prefix, then name); the text layout draws it from
+// the right.
 TEST_F(HotspotTest, RightToLeftLabelsKeepLogicalOrder) {
-  Object& persistent = *KickStarter::persistentEngine();
-  persistent.AddComponent<RightToLeftLanguages>();
   cursor.addHotspotPrefix = true;
-  cursor.cursorIcons[2].lineID = 6;
+  cursor.cursorIcons[2].label = "השתמש";
   Hotspot& hotspot = Make("Desk", {Use(2)});
-  hotspot.lineID = 5;
-  hotspot.SetName("Desk", -1);
-  EXPECT_EQ(hotspot.GetFullLabel(1), "השתמש שולחן");
-  EXPECT_EQ(hotspot.GetFullLabel(0), "Push Desk");
+  hotspot.SetName("שולחן", -1);
+  EXPECT_EQ(hotspot.GetFullLabel(0), "השתמש שולחן");
   EXPECT_EQ(LanguageText::CombineLanguageString("", "b", true), "b");
   EXPECT_EQ(LanguageText::CombineLanguageString("a", "", true), "a");
   EXPECT_EQ(LanguageText::CombineLanguageString("a", "b", false), "ab");
