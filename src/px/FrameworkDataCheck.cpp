@@ -19,6 +19,7 @@
 #include "px/core/Resources.h"
 #include "px/core/SettingsManager.h"
 #include "px/interaction/CursorManager.h"
+#include "px/interaction/HotspotDataCheck.h"
 #include "px/inventory/InventoryManager.h"
 #include "px/menus/MenuManager.h"
 #include "px/persistence/ConstantID.h"
@@ -127,7 +128,8 @@ void CheckActiveInputs(Platform::DataReport& report, const std::string& file, co
   }
 }
 
-void CheckReferences(Platform::GameData& data, Platform::DataLoader& loader, GlobalVariablesSeen& globals) {
+void CheckReferences(Platform::GameData& data, Platform::DataLoader& loader, GlobalVariablesSeen& globals,
+                     HotspotManagersSeen& managers) {
   const char* file = "References.json";
   if (!data.Exists(file)) {
     data.Report().Warning(file, "", "no References file: the game starts without its managers",
@@ -140,10 +142,12 @@ void CheckReferences(Platform::GameData& data, Platform::DataLoader& loader, Glo
   if (CheckManager(data, loader, references.actionsManager, actions))
     CheckActionKindNames(data.Report(), Resources::FileOf(references.actionsManager.path), actions);
   CheckManager(data, loader, references.sceneManager);
-  SettingsManager settings;
-  if (CheckManager(data, loader, references.settingsManager, settings))
-    CheckActiveInputs(data.Report(), Resources::FileOf(references.settingsManager.path), settings,
+  auto settings = std::make_shared<SettingsManager>();
+  if (CheckManager(data, loader, references.settingsManager, *settings)) {
+    CheckActiveInputs(data.Report(), Resources::FileOf(references.settingsManager.path), *settings,
                       ReadInputNames(data));
+    managers.settings = settings;
+  }
   CheckManager(data, loader, references.inventoryManager);
   VariablesManager variables;
   if (CheckManager(data, loader, references.variablesManager, variables)) {
@@ -152,7 +156,8 @@ void CheckReferences(Platform::GameData& data, Platform::DataLoader& loader, Glo
     globals = std::move(variables.vars);
   }
   CheckManager(data, loader, references.speechManager);
-  CheckManager(data, loader, references.cursorManager);
+  auto cursor = std::make_shared<CursorManager>();
+  if (CheckManager(data, loader, references.cursorManager, *cursor)) managers.cursor = cursor;
   CheckManager(data, loader, references.menuManager);
 }
 
@@ -642,10 +647,12 @@ void CheckLinkedLoops(LinkGraph& graph, Platform::GameData& data, Platform::Worl
 void AddFrameworkDataChecks(Platform::DataCheck& check) {
   // Filled by the first checks, read by those that run after them.
   auto globals = std::make_shared<GlobalVariablesSeen>();
+  auto managers = std::make_shared<HotspotManagersSeen>();
   auto links = std::make_shared<LinkGraph>();
-  check.AddCheck([globals](Platform::GameData& data, Platform::DataLoader& loader, Platform::World&) {
-    CheckReferences(data, loader, *globals);
-  });
+  check.AddCheck(
+      [globals, managers](Platform::GameData& data, Platform::DataLoader& loader, Platform::World&) {
+        CheckReferences(data, loader, *globals, *managers);
+      });
   check.AddCheck(CheckConstantIDs);
   check.AddCheck([globals, links](Platform::GameData& data, Platform::DataLoader& loader, Platform::World&) {
     CheckActionListAssets(data, loader, *globals, *links);
@@ -656,6 +663,7 @@ void AddFrameworkDataChecks(Platform::DataCheck& check) {
   check.AddCheck([links](Platform::GameData& data, Platform::DataLoader&, Platform::World& world) {
     CheckLinkedLoops(*links, data, world);
   });
+  AddHotspotDataChecks(check, managers);
 }
 
 }  // namespace PX

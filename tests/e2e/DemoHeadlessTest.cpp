@@ -12,6 +12,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/Runtime.h"
 #include "platform/data/SceneLoader.h"
+#include "platform/input/ScriptedInputSource.h"
 #include "platform/render/RecordingBackend.h"
 #include "platform/render/SoftwareBackend.h"
 #include "platform/world/Object.h"
@@ -19,6 +20,7 @@
 #include "platform/world/Transform.h"
 #include "px/core/KickStarter.h"
 #include "px/core/StateHandler.h"
+#include "px/interaction/Hotspot.h"
 #include "px/scripting/ActionListManager.h"
 #include "px/scripting/GlobalVariables.h"
 #include "px/scripting/LocalVariables.h"
@@ -155,6 +157,47 @@ TEST(DemoHeadless, TheStudyDrawsEachPieceAsItsOwnSpriteAndSortsTheDetectiveByBas
   EXPECT_LT(behind, DrawIndexOf(backend, "art/study/desk.png"));
   EXPECT_GT(behind, DrawIndexOf(backend, "art/study/cabinet.png"));
   EXPECT_EQ(log.Count(LogLevel::Error), 0) << log.Joined();
+}
+
+// The study's hotspots: the opening renames the desk and turns the cabinet on; once it is over, Space
+// ("FlashHotspots") flashes every hotspot's highlight, which the draw list shows as a tint above 1.
+TEST(DemoHeadless, TheOpeningRenamesTheDeskAndSpaceFlashesTheStudysHotspots) {
+  LogCapture log;
+  std::unique_ptr<Engine> engine = StartDemo(RenderMode::Recording, {1280, 720});
+  ASSERT_NE(engine, nullptr) << log.Joined();
+  auto* script = new ScriptedInputSource();
+  engine->SetInputSource(std::unique_ptr<InputSource>(script));
+  for (int frame = 0; frame < kCutsceneFrames + 60; ++frame) engine->RunFrame(Engine::kHeadlessFrameTicks);
+  ASSERT_EQ(engine->GetWorld().FindFirst<StateHandler>()->GetGameState(), GameState::Normal) << log.Joined();
+
+  auto hotspotOn = [&](const char* object) {
+    Object* found = engine->GetWorld().FindObject(object);
+    return found ? found->GetComponent<Hotspot>() : nullptr;
+  };
+  Hotspot* desk = hotspotOn("Desk");
+  ASSERT_NE(desk, nullptr);
+  EXPECT_EQ(desk->GetFullLabel(0), "Writing desk");
+  EXPECT_TRUE(hotspotOn("Cabinet")->IsOn()) << "turned on by the opening";
+
+  const auto& backend = static_cast<const RecordingBackend&>(engine->Backend());
+  auto tintOf = [&](std::string_view texture) {
+    const DrawEntry* entry = backend.FindByTexture(texture);
+    return entry ? entry->color.r : 0.f;
+  };
+  const char* flashed[] = {"art/study/window.png",   "art/study/door.png",    "art/study/dictionary.png",
+                           "art/study/bookcase.png", "art/study/cabinet.png", "art/study/desk.png"};
+  for (const char* texture : flashed) EXPECT_FLOAT_EQ(tintOf(texture), 1.f) << texture << " before Space";
+
+  script->PressKey(script->NextFrame(), Key::Space);
+  // Halfway up the flash (its fade takes 0.3 s).
+  for (int frame = 0; frame < 12; ++frame) engine->RunFrame(Engine::kHeadlessFrameTicks);
+  for (const char* texture : flashed) EXPECT_GT(tintOf(texture), 1.2f) << texture << " flashing";
+  EXPECT_FLOAT_EQ(tintOf("art/study/armchair.png"), 1.f) << "no hotspot, no flash";
+  // And it fades back.
+  for (int frame = 0; frame < 60; ++frame) engine->RunFrame(Engine::kHeadlessFrameTicks);
+  for (const char* texture : flashed) EXPECT_FLOAT_EQ(tintOf(texture), 1.f) << texture << " after the flash";
+  EXPECT_EQ(log.Count(LogLevel::Error), 0) << log.Joined();
+  EXPECT_EQ(log.Count(LogLevel::Warning), 0) << log.Joined();
 }
 
 // Where in the log a text first appears; -1 when it does not.

@@ -302,5 +302,52 @@ TEST(FrameworkDataCheck, ReportsFontFilesThatAreNowhere) {
                 "data folder or the system's fonts"}));
 }
 
+TEST(FrameworkDataCheckTest, HotspotsTheCursorCannotFindOrThatNameMissingIconsAreReported) {
+  PX::Test::TempDir dir;
+  dir.Write("References.json",
+            R"({"settingsManager": "managers/Settings", "cursorManager": "managers/Cursor"})");
+  dir.Write("managers/Settings.json", R"({"hotspotIconDisplay": "OnlyWhenFlashing"})");
+  dir.Write("managers/Cursor.json", R"({"lookCursor_ID": 4, "cursorIcons": [{"id": 1, "label": "Use"}]})");
+  dir.Write("scenes/build.json", R"({"scenes": ["Study"]})");
+  dir.Write("scenes/Study.json", R"({"objects": [
+      {"name": "Painting", "components": [{"type": "Hotspot", "provideLookInteraction": true,
+                                            "useButtons": [{"iconID": 1}, {"iconID": 9}],
+                                            "useButton": {"isBlocking": true}}]},
+      {"name": "Rug", "components": [{"type": "BoxCollider2D"}]},
+      {"name": "Floor", "components": [{"type": "BoxCollider2D", "isTrigger": true}]},
+      {"id": 3, "name": "Desk", "components": [{"type": "BoxCollider2D"}, {"type": "Highlight"},
+                                    {"type": "Hotspot", "highlight": {"$ref": 3},
+                                     "lookButton": {"interaction": {"$ref": 4}}}]},
+      {"id": 4, "name": "Script", "components": [{"type": "Cutscene", "actions": [
+          {"type": "ActionRename", "newName": "Nothing"},
+          {"type": "ActionHotspotEnable", "hotspot": {"$ref": 3}}]}]}]})");
+  Platform::GameData data(dir.Path(), Platform::DataMode::Check);
+  RunFrameworkChecks(data);
+
+  const std::vector<std::string> warnings = Problems(data, DataProblem::Severity::Warning);
+  const std::vector<std::string> errors = Problems(data, DataProblem::Severity::Error);
+  auto has = [](const std::vector<std::string>& texts, const std::string& part) {
+    for (const auto& t : texts)
+      if (t.find(part) != std::string::npos) return true;
+    return false;
+  };
+  const char* expectedWarnings[] = {
+      "Hotspot 'Painting' has no 2D collider on its object, so the cursor never finds it",
+      "Hotspot 'Painting': use button 1 names cursor icon 9, which the cursor manager does not have",
+      "Hotspot 'Painting' can be examined, but the cursor manager's lookCursor_ID 4 names no cursor icon",
+      "Hotspot 'Painting' has no highlight, but its icon shows only with one",
+      "Hotspot 'Painting' fills in the old single useButton",
+      "object 'Rug' has a collider on the hotspot layer 'Default' but no hotspot",
+  };
+  for (const char* e : expectedWarnings) EXPECT_TRUE(has(warnings, e)) << "missing: " << e;
+  EXPECT_FALSE(has(warnings, "'Floor'")) << "a trigger hides nothing";
+  EXPECT_FALSE(has(warnings, "Hotspot 'Desk'"));
+  EXPECT_TRUE(has(errors, "ActionList 'Script', action 0 ('Hotspot: Rename'): names no hotspot"));
+  EXPECT_FALSE(has(errors, "action 1"));
+  // A button's interaction must be an Interaction list, not a cutscene.
+  EXPECT_TRUE(has(errors, "/objects/3/components/2/lookButton/interaction"))
+      << ::testing::PrintToString(errors);
+}
+
 }  // namespace
 }  // namespace PX
