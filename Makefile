@@ -38,7 +38,8 @@ asan: setup
 bench: build
 	@for b in $(BUILD)/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2 || exit 1; done
 
-check: build
+check: configure
+	cmake --build $(BUILD) -j $(JOBS) --target pxtool
 	$(BUILD)/pxtool check $(DATA)
 
 format:

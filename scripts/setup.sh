@@ -8,6 +8,9 @@ packages=(
   libpugixml-dev nlohmann-json3-dev libjpeg62-turbo-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-wqy-microhei locales
+  python3-jsonschema graphviz
+  libbox2d-dev libpolyclipping-dev
+  libfribidi-dev libharfbuzz-dev libunibreak-dev fonts-dejavu-core xvfb
 )
 
 missing=()

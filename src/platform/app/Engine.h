@@ -3,10 +3,11 @@
 // renderer and the input source, and runs one frame in a fixed order, the same in a window and headless:
 //   1. the input source fills this frame's InputFrame
 //   2. the clock advances
-//   3. fixed steps while the accumulator holds one: FixedTick hooks, then NextFixedStep waiters
+//   3. fixed steps while the accumulator holds one: FixedTick hooks, trigger contacts, NextFixedStep waiters
 //   4. finished scene loads are started; pending Started hooks run
 //   5. Tick hooks, then due waiters (NextFrame, GameSeconds, RealSeconds, Until)
-//   6. LateTick hooks; drawing (sprites per camera, then the Draw hooks); FrameEnd waiters; screen capture
+//   6. LateTick hooks; drawing (sprites per camera, then the Draw hooks' immediate pass); FrameEnd waiters;
+//      screen capture
 //   7. deferred destroys; present
 
 #include <cstdint>
@@ -15,6 +16,7 @@
 
 #include "platform/app/OperatingSystem.h"
 #include "platform/input/InputFrame.h"
+#include "platform/input/InputMap.h"
 #include "platform/render/PixelSize.h"
 #include "platform/time/Clock.h"
 #include "platform/time/Rng.h"
@@ -25,6 +27,8 @@ namespace PX::Platform {
 
 class DataLoader;
 class GameData;
+class ImmediatePass;
+class TextRenderer;
 class InputSource;
 class RenderBackend;
 class Renderer2D;
@@ -70,7 +74,12 @@ class Engine {
   SceneLoader& Scenes() { return *scenes_; }
   RenderBackend& Backend() { return *backend_; }
   Renderer2D& Renderer() { return *renderer_; }
+  // What components' Draw hooks draw with (screen pixels from the top left), and the text behind it.
+  ImmediatePass& Immediate() { return *immediate_; }
+  TextRenderer& Text() { return *text_; }
   const InputFrame& Input() const { return input_; }
+  // The named buttons and axes of the game's input.json, read each frame after the input source.
+  const InputMap& NamedInputs() const { return namedInputs_; }
   PixelSize ScreenSize() const;
 
   // Replaces the input source (tests and replays script their input).
@@ -92,6 +101,7 @@ class Engine {
 
  private:
   void RunSteps();
+  void LoadNamedInputs();
   void Draw();
 
   EngineConfig config_;
@@ -104,8 +114,11 @@ class Engine {
   std::unique_ptr<SceneLoader> scenes_;
   std::unique_ptr<RenderBackend> backend_;
   std::unique_ptr<Renderer2D> renderer_;
+  std::unique_ptr<TextRenderer> text_;
+  std::unique_ptr<ImmediatePass> immediate_;
   std::unique_ptr<InputSource> inputSource_;
   InputFrame input_;
+  InputMap namedInputs_;
   std::string screenshotPath_;
   bool quitRequested_ = false;
 };

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
+#include "platform/base/NearestName.h"
 #include "platform/world/TypeRegistry.h"
 
 namespace PX::Platform {
@@ -52,6 +54,39 @@ bool ParseHexColor(const std::string& text, Color& out) {
   out = {c[0], c[1], c[2], c[3]};
   return true;
 }
+// A float from a JSON number; false when it lies beyond a float's range (a double such as 1e39 would
+// become infinity, and converting it is undefined).
+bool AsFloat(const json& n, float& out) {
+  const double d = n.get<double>();
+  if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max()))
+    return false;
+  out = static_cast<float>(d);
+  return true;
+}
+
+// A 32-bit integer from a JSON integer; false when out of range (not narrowed).
+bool AsInt(const json& n, int& out) {
+  if (n.is_number_unsigned()) {
+    const auto u = n.get<std::uint64_t>();
+    if (u > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return false;
+    out = static_cast<int>(u);
+    return true;
+  }
+  if (n.is_number_integer()) {
+    const auto i = n.get<std::int64_t>();
+    if (i < std::numeric_limits<int>::min() || i > std::numeric_limits<int>::max()) return false;
+    out = static_cast<int>(i);
+    return true;
+  }
+  const double d = n.get<double>();
+  if (std::floor(d) != d || d < std::numeric_limits<int>::min() || d > std::numeric_limits<int>::max())
+    return false;
+  out = static_cast<int>(d);
+  return true;
+}
+
+constexpr const char* kFloatRange = "number out of range (a float holds up to about 3.4e38)";
+constexpr const char* kIntRange = "integer out of range (-2147483648 to 2147483647)";
 }  // namespace
 
 JsonFieldReader::JsonFieldReader(std::string file, DataReport& report, const TypeRegistry& types,
@@ -82,7 +117,8 @@ void JsonFieldReader::WithFrame(const json& node, std::string pointer,
   for (const auto& [key, value] : node.items()) {
     if (std::find(frame.visited.begin(), frame.visited.end(), key) != frame.visited.end()) continue;
     if (std::find(reserved.begin(), reserved.end(), key) != reserved.end()) continue;
-    report_.UnknownField(file_, frame.pointer + "/" + EscapePointerToken(key), key);
+    report_.UnknownField(file_, frame.pointer + "/" + EscapePointerToken(key), key,
+                         DidYouMean(key, frame.visited));
   }
 }
 
@@ -93,6 +129,13 @@ void JsonFieldReader::Read(const json& node, const std::string& pointer, Reflect
     return;
   }
   WithFrame(node, pointer, reserved, [&] { target.VisitFields(*this); });
+  Settle(target, pointer);
+}
+
+void JsonFieldReader::Settle(Reflected& target, const std::string& pointer) {
+  std::vector<ReadProblem> problems;
+  target.FieldsRead(problems);
+  for (const ReadProblem& problem : problems) Fail(pointer + problem.pointer, problem.message);
 }
 
 void JsonFieldReader::ReadRecord(const json& node, const std::string& pointer, RecordAccess& record) {
@@ -135,11 +178,9 @@ void JsonFieldReader::Value(std::string_view name, int& v) {
   const json* n = Child(name, ptr);
   if (!n) return;
   if (!n->is_number()) return Fail(ptr, std::string("expected an integer, found ") + JsonKindName(*n));
-  double d = n->get<double>();
-  if (std::floor(d) != d) return Fail(ptr, "expected an integer, found a fraction");
-  if (d < std::numeric_limits<int>::min() || d > std::numeric_limits<int>::max())
-    return Fail(ptr, "integer out of range");
-  v = static_cast<int>(d);
+  if (n->is_number_float() && std::floor(n->get<double>()) != n->get<double>())
+    return Fail(ptr, "expected an integer, found a fraction");
+  if (!AsInt(*n, v)) return Fail(ptr, kIntRange);
 }
 
 void JsonFieldReader::Value(std::string_view name, float& v) {
@@ -147,7 +188,7 @@ void JsonFieldReader::Value(std::string_view name, float& v) {
   const json* n = Child(name, ptr);
   if (!n) return;
   if (!n->is_number()) return Fail(ptr, std::string("expected a number, found ") + JsonKindName(*n));
-  v = n->get<float>();
+  if (!AsFloat(*n, v)) return Fail(ptr, kFloatRange);
 }
 
 void JsonFieldReader::Value(std::string_view name, double& v) {
@@ -182,7 +223,11 @@ bool JsonFieldReader::ReadNumbers(const json& node, const std::string& pointer, 
              std::string("expected a number, found ") + JsonKindName(e));
         return false;
       }
-      out[count++] = e.get<float>();
+      if (!AsFloat(e, out[count])) {
+        Fail(pointer + "/" + std::to_string(count), kFloatRange);
+        return false;
+      }
+      ++count;
     }
     return true;
   }
@@ -194,7 +239,11 @@ bool JsonFieldReader::ReadNumbers(const json& node, const std::string& pointer, 
         Fail(pointer + "/" + kAxes[i], std::string("expected a number, found ") + JsonKindName(*it));
         return false;
       }
-      out[count++] = it->get<float>();
+      if (!AsFloat(*it, out[count])) {
+        Fail(pointer + "/" + kAxes[i], kFloatRange);
+        return false;
+      }
+      ++count;
     }
     if (count >= minCount && count == node.size()) return true;
   }
@@ -252,16 +301,26 @@ void JsonFieldReader::Enum(std::string_view name, int& value, const EnumInfo& in
     auto found = info.ValueOf(n->get<std::string>());
     if (!found) {
       std::string names;
-      for (const auto& e : info.values) names += (names.empty() ? "" : ", ") + std::string(e.name);
-      return Fail(
-          ptr, "'" + n->get<std::string>() + "' is not a " + std::string(info.typeName) + " (" + names + ")");
+      std::vector<std::string> candidates;
+      for (const auto& e : info.values) {
+        names += (names.empty() ? "" : ", ") + std::string(e.name);
+        candidates.emplace_back(e.name);
+      }
+      return Fail(ptr, "'" + n->get<std::string>() + "' is not a " + std::string(info.typeName) + " (" +
+                           names + ")" + DidYouMean(n->get<std::string>(), candidates));
     }
     value = *found;
     return;
   }
+  // A yes-or-no choice ("True"/"False") also takes JSON's own true and false.
+  if (n->is_boolean() && info.ValueOf("True") && info.ValueOf("False")) {
+    value = *info.ValueOf(n->get<bool>() ? "True" : "False");
+    return;
+  }
   if (n->is_number_integer()) {
-    int raw = n->get<int>();
-    if (!info.IsValue(raw)) return Fail(ptr, std::to_string(raw) + " is not a " + std::string(info.typeName));
+    int raw = 0;
+    if (!AsInt(*n, raw) || !info.IsValue(raw))
+      return Fail(ptr, n->dump() + " is not a " + std::string(info.typeName));
     value = raw;
     return;
   }
@@ -340,11 +399,41 @@ void JsonFieldReader::Owned(std::string_view name, OwnedAccess& owned) {
   std::unique_ptr<Reflected> made = types_.Create(type->get<std::string>(), owned.BaseType(), &error);
   if (!made) {
     owned.Reset(owned.StandInFor(type->get<std::string>()));
+    // The base type's own suggestion knows more than the nearest registered name.
+    if (std::string kind = owned.Suggest(type->get<std::string>()); !kind.empty()) {
+      error = error.substr(0, error.find(" (did you mean"));
+      error += " (did you mean '" + kind + "'?)";
+    }
     return Fail(ptr + "/type", error);
   }
   Reflected* raw = made.get();
   owned.Reset(made.release());
   WithFrame(*n, ptr, {"type"}, [&] { raw->VisitFields(*this); });
+  Settle(*raw, ptr);
+}
+
+void JsonFieldReader::IndexOrLabel(std::string_view name, int& index, std::string& label) {
+  std::string ptr;
+  const json* n = Child(name, ptr);
+  if (!n) return;
+  if (n->is_string()) {
+    const std::string text = n->get<std::string>();
+    const bool digits = !text.empty() && text.size() < 10 &&
+                        std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (digits) {
+      index = std::stoi(text);
+      label.clear();
+    } else if (text.empty()) {
+      Fail(ptr, "expected an index or a label, found empty text");
+    } else {
+      label = text;
+    }
+    return;
+  }
+  if (!n->is_number())
+    return Fail(ptr, std::string("expected an index or a label, found ") + JsonKindName(*n));
+  label.clear();
+  Value(name, index);
 }
 
 }  // namespace PX::Platform

@@ -18,6 +18,7 @@
 #include "px/events/EventManager.h"
 #include "px/menus/PlayerMenus.h"
 #include "px/persistence/Options.h"
+#include "px/scripting/ActionLabels.h"
 #include "px/scripting/ActionListAsset.h"
 #include "px/scripting/ActionListManager.h"
 #include "px/scripting/ActionsManager.h"
@@ -132,8 +133,15 @@ void ActionList::ResetList() {
 
 void ActionList::ResetListExcept(Platform::RoutineId keep) {
   isSkipping = false;
-  // A fresh run has its own allowance of instant steps.
+  // A fresh run has its own allowance of instant steps, unless another list's ending started it: a
+  // chain of linked lists shares one, so that a loop of them cannot freeze the game.
   stepsThisFrame_ = 0;
+  if (const ActionListManager* manager = KickStarter::actionListManager())
+    if (std::optional<int> chain = manager->LinkedChainSteps()) {
+      Platform::Engine* engine = GetWorld().GetEngine();
+      stepFrame_ = engine ? engine->GetClock().FrameCount() : 0;
+      stepsThisFrame_ = *chain;
+    }
   StopRoutinesExcept(keep);
   for (const auto& action : GetActions())
     if (action) action->Reset(this);
@@ -249,7 +257,12 @@ void ActionList::TrackRoutine(Platform::RoutineId id) {
 }
 
 void ActionList::FlushPendingBranches() {
+  // Only the outermost flush starts branches. A branch started here flushes again when it reaches its
+  // first wait; nesting those calls would take one level of stack per branch.
+  if (flushingBranches_) return;
+  flushingBranches_ = true;
   while (!pendingBranches_.empty()) StartBranch(PopPendingBranch());
+  flushingBranches_ = false;
 }
 
 ActionList::Step ActionList::PopPendingBranch() {
@@ -376,7 +389,7 @@ Platform::Task ActionList::RunBranch(Step first) {
     } else {
       if (isChangingScene) {
         PXDebug::LogWarning("Cannot run Action while changing scene, will resume once loading is complete.",
-                            this, &action);
+                            LogPlaceOf(&action));
         FlushPendingBranches();
         while (isChangingScene) co_await Platform::NextFrame{};
       }
@@ -390,8 +403,8 @@ Platform::Task ActionList::RunBranch(Step first) {
           const bool realTime = WaitsInRealTime();
           if (isChangingScene) {
             PXDebug::LogWarning(
-                "Cannot continue Action while changing scene, will resume once loading is complete.", this,
-                &action);
+                "Cannot continue Action while changing scene, will resume once loading is complete.",
+                LogPlaceOf(&action));
             while (isChangingScene) co_await Platform::NextFrame{};
           }
           if (wait < 0.f) {
@@ -520,30 +533,46 @@ const ActionListAsset* ActionList::ResolveLinkedAsset(const ActionEnd& actionEnd
   if (!asset) {
     const auto& all = GetActions();
     const Action* action = i >= 0 && i < static_cast<int>(all.size()) ? all[i].get() : nullptr;
-    PXDebug::LogError("Cannot find the ActionList asset '" + actionEnd.linkedAsset.path + "' to run.", this,
-                      action);
+    PXDebug::LogError("Cannot find the ActionList asset '" + actionEnd.linkedAsset.path + "' to run.",
+                      LogPlaceOf(action));
   }
   return asset;
 }
 
+void ActionList::StartLinked(const LinkedStart& start) {
+  if (ActionListManager* manager = KickStarter::actionListManager()) {
+    manager->StartLinked(start);
+  } else if (start.asset) {
+    AdvGame::RunActionListAssetFromIndex(start.asset, 0, start.addToSkipQueue);
+  } else if (ActionList* list = start.list.Get()) {
+    list->Interact(0, start.addToSkipQueue);
+  }
+}
+
+int ActionList::StepsTakenThisFrame() const {
+  Platform::Engine* engine = GetWorld().GetEngine();
+  const std::int64_t frame = engine ? engine->GetClock().FrameCount() : 0;
+  return frame == stepFrame_ ? stepsThisFrame_ : 0;
+}
+
 ActionList::Step ActionList::RunLinkedList(const ActionEnd& actionEnd, int i) {
-  const bool addToSkipQueue = !IsSkippable();
+  LinkedStart start;
+  start.skip = isSkipping;
+  start.addToSkipQueue = !IsSkippable();
+  start.chainSteps = StepsTakenThisFrame();
   if (const ActionListAsset* asset = ResolveLinkedAsset(actionEnd, i)) {
-    if (isSkipping)
-      AdvGame::SkipActionListAsset(asset);
-    else
-      AdvGame::RunActionListAssetFromIndex(asset, 0, addToSkipQueue);
+    start.asset = asset;
+    StartLinked(start);
     return Step{Step::Kind::End};
   }
   ActionList* linked = actionEnd.linkedCutscene.Get();
   if (!linked) return Step{Step::Kind::End};
   if (linked != this) {
-    if (isSkipping)
-      linked->Skip(0);
-    else
-      linked->Interact(0, addToSkipQueue);
+    start.list = Ref<ActionList>(linked);
+    StartLinked(start);
     return Step{Step::Kind::End};
   }
+  const bool addToSkipQueue = start.addToSkipQueue;
   // The list runs itself again.
   if (triggerTime > 0.f) {
     Kill();
@@ -572,6 +601,10 @@ int ActionList::IndexOf(const Action* action) const {
   for (std::size_t i = 0; i < list.size(); ++i)
     if (list[i].get() == action) return static_cast<int>(i);
   return -1;
+}
+
+LogContext ActionList::LogPlaceOf(const Action* action) const {
+  return LogContext{Name(), IndexOf(action)};
 }
 
 bool ActionList::UsesParameters() const {
@@ -632,6 +665,10 @@ void ActionList::TurnOn() {
 
 void ActionList::TurnOff() {
   GetObject().SetLayer(offLayer_);
+}
+
+void ActionList::FieldsRead(std::vector<Platform::ReadProblem>& problems) {
+  ActionLabels::Settle(actions, problems);
 }
 
 void ActionList::VisitFields(FieldVisitor& v) {

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "platform/time/Task.h"
+#include "px/core/PXDebug.h"
 #include "px/scripting/Action.h"
 #include "px/scripting/ActionListSource.h"
 #include "px/scripting/ActionListType.h"
@@ -34,6 +35,8 @@ class Scheduler;
 }
 
 namespace PX {
+
+struct LinkedStart;
 
 class ActionListAsset;
 class Conversation;
@@ -105,6 +108,8 @@ class ActionList : public Component {
   const Action::Actions& GetActions() const;
   // The action's place among GetActions(), or -1.
   int IndexOf(const Action* action) const;
+  // The action's place for the logger: this list's name and the action's index (none when it is not here).
+  LogContext LogPlaceOf(const Action* action) const;
   const ActionListAsset* GetAsset() const;
 
   // --- Parameters ---
@@ -127,6 +132,8 @@ class ActionList : public Component {
 
   void Created() override;
   void VisitFields(FieldVisitor& v) override;
+  // Settles the skips given by label.
+  void FieldsRead(std::vector<Platform::ReadProblem>& problems) override;
 
  protected:
   // Raises OnBeginActionList / OnEndActionList with the list's asset, if any.
@@ -175,12 +182,16 @@ class ActionList : public Component {
   Step FollowParallelEnding(int index, int ending);
   Step ProcessActionEnd(const ActionEnd& actionEnd, int i, bool delay);
   Step RunLinkedList(const ActionEnd& actionEnd, int i);
+  void StartLinked(const LinkedStart& start);
+  // The instant steps counted in the current frame.
+  int StepsTakenThisFrame() const;
   const ActionListAsset* ResolveLinkedAsset(const ActionEnd& actionEnd, int i);
   // Waits in real time (a list started from a pausing menu, while it pauses).
   bool WaitsInRealTime() const;
 
   std::vector<Platform::RoutineId> routines_;
   std::vector<Step> pendingBranches_;
+  bool flushingBranches_ = false;
   Platform::RoutineId delayedStart_ = Platform::kNoRoutine;
   std::int64_t stepFrame_ = -1;
   int stepsThisFrame_ = 0;

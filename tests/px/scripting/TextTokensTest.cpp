@@ -80,7 +80,7 @@ TEST_F(TextTokensTest, OnlyTheFirstTokenOfAKindIsTried) {
     const char* warning;
   };
   const std::vector<Case> cases = {
-      {"[var:x] [var:3]", "[var:x] [var:3]", "The text token '[var:x]' does not name a number"},
+      {"[var:x] [var:3]", "[var:x] [var:3]", "The text token '[var:x]' names no global variable"},
       {"[var:99] [var:3] [localvar:1]", "[var:99] [var:3] desk",
        "The text token '[var:99]' names no global variable"},
       {"[localvar:5]", "[localvar:5]", "names no local variable"},
