@@ -15,6 +15,7 @@
 #include "platform/base/NumberText.h"
 #include "platform/base/Runtime.h"
 #include "platform/data/SceneLoader.h"
+#include "px/core/StateHashParts.h"
 
 namespace {
 
@@ -26,6 +27,8 @@ struct Options {
   std::int64_t frames = -1;
   std::string screenshot;
   std::uint64_t seed = 1;
+  bool hash = false;            // print the state hash last
+  std::int64_t hashEvery = 0;   // and every N frames
 };
 
 constexpr std::int64_t kDefaultHeadlessFrames = 300;  // five seconds at 60 Hz
@@ -42,12 +45,15 @@ std::string StepScreenshot(const std::string& last, std::int64_t frame) {
 
 void PrintHelp() {
   std::fputs(
-      "usage: pennatrix [--data DIR] [--headless] [--frames N] [--screenshot FILE] [--seed S]\n"
+      "usage: pennatrix [--data DIR] [--headless] [--frames N] [--screenshot FILE] [--seed S] [--hash]\n"
+      "                 [--hash-every N]\n"
       "  --data DIR         the game's data folder (default: the demo chapter, data/demo)\n"
       "  --headless         no window: a fixed 60 Hz step, no devices (the default without a display)\n"
       "  --frames N         stop after N frames (headless default: 300)\n"
       "  --screenshot FILE  write the last frame as a PNG (headless default: out/pennatrix-headless.png)\n"
       "  --seed S           seed of the random generator (default 1)\n"
+      "  --hash             print the state hash last (\"state hash: <16 hex>\")\n"
+      "  --hash-every N     print it every N frames as well (implies --hash)\n"
       "  --help             this text\n",
       stdout);
 }
@@ -92,6 +98,18 @@ std::optional<Options> ParseArguments(int argc, char** argv, int& exitCode) {
         return std::nullopt;
       }
       o.frames = n;
+    } else if (arg == "--hash") {
+      o.hash = true;
+    } else if (arg == "--hash-every" && (v = value("--hash-every"))) {
+      char* end = nullptr;
+      long long n = std::strtoll(v, &end, 10);
+      if (!*v || *end || n < 1) {
+        std::fprintf(stderr, "pennatrix: --hash-every takes a whole number of frames above 0, not '%s'\n", v);
+        exitCode = 2;
+        return std::nullopt;
+      }
+      o.hashEvery = n;
+      o.hash = true;
     } else if (arg == "--seed" && (v = value("--seed"))) {
       std::int64_t n = 0;
       if (!ParseInt64(v, n)) {
@@ -115,6 +133,19 @@ bool HasDisplay() {
   return (x && *x) || (wayland && *wayland);
 }
 
+void PrintEveryHash(Engine& engine, const Options& options, std::int64_t frame) {
+  if (options.hashEvery > 0 && frame % options.hashEvery == 0)
+    std::printf("state hash at frame %lld: %s\n", static_cast<long long>(frame),
+                StateHasher::Hex(engine.StateHash()).c_str());
+}
+
+// The last line of the run's output, so scripts can take it with `tail -1`.
+void PrintFinalHash(Engine& engine, const Options& options) {
+  if (!options.hash) return;
+  std::printf("state hash: %s\n", StateHasher::Hex(engine.StateHash()).c_str());
+  std::fflush(stdout);
+}
+
 int RunHeadless(Engine& engine, const Options& options) {
   std::int64_t frames = options.frames >= 0 ? options.frames : kDefaultHeadlessFrames;
   std::string screenshot = options.screenshot.empty() ? kDefaultScreenshot : options.screenshot;
@@ -126,6 +157,7 @@ int RunHeadless(Engine& engine, const Options& options) {
     else if (frame == 1 || frame % kFramesPerScreenshot == 0)
       engine.RequestScreenshot(StepScreenshot(screenshot, frame));
     engine.RunFrame(Engine::kHeadlessFrameTicks);
+    PrintEveryHash(engine, options, frame);
     if (frame % kFramesPerProgressLine == 0 || frame == frames) {
       Scene* scene = engine.GetWorld().ActiveScene();
       std::printf("  frame %lld, %s s: scene '%s', %zu objects\n", static_cast<long long>(frame),
@@ -134,6 +166,7 @@ int RunHeadless(Engine& engine, const Options& options) {
     }
   }
   std::printf("pennatrix: done; last frame in %s\n", screenshot.c_str());
+  PrintFinalHash(engine, options);
   return 0;
 }
 
@@ -158,14 +191,21 @@ int main(int argc, char** argv) {
     engine = std::make_unique<Engine>(config);
     if (!engine->Open()) return 1;
   }
+  PX::RegisterStateHashParts(*engine);
   if (!engine->Scenes().Load(0)) {
     Log::Error("The game has no first scene to play (" + options->data + "/scenes/build.json).");
     return 1;
   }
   if (engine->IsHeadless()) return RunHeadless(*engine, *options);
-  if (options->screenshot.empty() || options->frames < 1) return engine->Run(options->frames);
-  // A window run with a screenshot: the picture of its last frame.
-  engine->Run(options->frames - 1);
-  engine->RequestScreenshot(options->screenshot);
-  return engine->Run(1);
+  int status;
+  if (options->screenshot.empty() || options->frames < 1) {
+    status = engine->Run(options->frames);
+  } else {
+    // A window run with a screenshot: the picture of its last frame.
+    engine->Run(options->frames - 1);
+    engine->RequestScreenshot(options->screenshot);
+    status = engine->Run(1);
+  }
+  PrintFinalHash(*engine, *options);
+  return status;
 }
