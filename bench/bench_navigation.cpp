@@ -85,7 +85,9 @@ double PathLength(Vector2 start, const std::vector<Vector2>& points) {
   return length;
 }
 
-double Micros(Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
+double Micros(Clock::duration d) {
+  return std::chrono::duration<double, std::micro>(d).count();
+}
 
 // Returns false when a path fails the length check.
 bool MeasureRoom(const Room& room, double budgetSeconds) {
@@ -104,8 +106,9 @@ bool MeasureRoom(const Room& room, double budgetSeconds) {
     const double bytes = double(vertices + 2) * double(vertices + 2) * sizeof(float);
     std::printf("  cache: %zu vertices, built in %.1f ms, %.1f KB\n", vertices, ms, bytes / 1024.0);
   } else {
-    std::printf("  cache: %zu vertices - not built (the reference tests all %zu pairs one sample at a time)\n",
-                vertices, vertices * (vertices - 1) / 2);
+    std::printf(
+        "  cache: %zu vertices - not built (the reference tests all %zu pairs one sample at a time)\n",
+        vertices, vertices * (vertices - 1) / 2);
   }
 
   std::vector<double> times;
@@ -133,10 +136,11 @@ bool MeasureRoom(const Room& room, double budgetSeconds) {
   for (double t : times) mean += t;
   mean /= std::max<std::size_t>(times.size(), 1);
   const double p99 = times.empty() ? 0.0 : times[std::min(times.size() - 1, times.size() * 99 / 100)];
-  std::printf("  %s queries measured: %zu of %zu; mean %.1f us, p99 %.1f us\n", cached ? "cached" : "uncached",
-              times.size(), room.queries.size(), mean, p99);
-  std::printf("  length check: longest over optimal %.2e (limit 1e-6), shortest margin %.3f (must stay >= 0): %s\n",
-              worstLonger, worstShorter, ok ? "pass" : "FAIL");
+  std::printf("  %s queries measured: %zu of %zu; mean %.1f us, p99 %.1f us\n",
+              cached ? "cached" : "uncached", times.size(), room.queries.size(), mean, p99);
+  std::printf(
+      "  length check: longest over optimal %.2e (limit 1e-6), shortest margin %.3f (must stay >= 0): %s\n",
+      worstLonger, worstShorter, ok ? "pass" : "FAIL");
   std::printf("  identity with the reference: this is the reference (no faster engine yet)\n");
   return ok;
 }
@@ -151,8 +155,9 @@ int main(int argc, char** argv) {
     return 0;
   }
   std::printf("Polygon navigation, reference pathfinder, accuracy 1 (search radius 0.02)\n");
-  std::printf("targets: N=10 mean <= 5 us; N=100 mean <= 20 us, p99 <= 100 us, build <= 50 ms, 1 MB; "
-              "N=1000 mean <= 1 ms\n");
+  std::printf(
+      "targets: N=10 mean <= 5 us; N=100 mean <= 20 us, p99 <= 100 us, build <= 50 ms, 1 MB; "
+      "N=1000 mean <= 1 ms\n");
   bool ok = true;
   for (const char* name : {"room10", "room100", "room1000"}) {
     Room room;
