@@ -17,6 +17,7 @@
 #include "px/core/References.h"
 #include "px/core/Resources.h"
 #include "px/core/SettingsManager.h"
+#include "px/characters/NavigationDataCheck.h"
 #include "px/interaction/CursorManager.h"
 #include "px/inventory/InventoryManager.h"
 #include "px/menus/MenuManager.h"
@@ -607,6 +608,7 @@ void AddFrameworkDataChecks(Platform::DataCheck& check) {
   check.AddCheck([links](Platform::GameData& data, Platform::DataLoader&, Platform::World& world) {
     CheckLinkedLoops(*links, data, world);
   });
+  check.AddCheck(CheckWalking);
 }
 
 }  // namespace PX
