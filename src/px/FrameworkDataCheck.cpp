@@ -18,6 +18,7 @@
 #include "px/core/References.h"
 #include "px/core/Resources.h"
 #include "px/core/SettingsManager.h"
+#include "px/characters/NavigationDataCheck.h"
 #include "px/interaction/CursorManager.h"
 #include "px/interaction/HotspotDataCheck.h"
 #include "px/inventory/InventoryManager.h"
@@ -664,6 +665,7 @@ void AddFrameworkDataChecks(Platform::DataCheck& check) {
     CheckLinkedLoops(*links, data, world);
   });
   AddHotspotDataChecks(check, managers);
+  check.AddCheck(CheckWalking);
 }
 
 }  // namespace PX

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "game/GameTypes.h"
@@ -15,6 +16,7 @@
 #include "platform/input/ScriptedInputSource.h"
 #include "platform/render/RecordingBackend.h"
 #include "platform/render/SoftwareBackend.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/world/Object.h"
 #include "platform/world/Scene.h"
 #include "platform/world/Transform.h"
@@ -400,6 +402,37 @@ TEST(DemoTitleCard, OpensTheStudyInBothLanguagesThenFades) {
       << "over the study";
   engine->Run(6 * 60);
   EXPECT_EQ(backend.FindText("The Case of the Silent Study"), nullptr) << "gone after hold and fade";
+}
+
+// The opening walks the detective from beside the armchair to behind the desk: round the desk's hole in
+// the floor, never through it, its walk frames playing on the way and the idle ones once it stands.
+TEST(DemoHeadless, TheOpeningWalksTheDetectiveRoundTheDeskAnimated) {
+  LogCapture log;
+  std::unique_ptr<Engine> engine = StartDemo(RenderMode::Recording, {1280, 720});
+  ASSERT_NE(engine, nullptr) << log.Joined();
+  Object* hero = engine->GetWorld().FindObject("Detective");
+  ASSERT_NE(hero, nullptr);
+  const SpriteRenderer* sprite = hero->GetComponent<SpriteRenderer>();
+  ASSERT_NE(sprite, nullptr);
+  std::set<std::string> frames;
+  bool enteredDesk = false;
+  float lowestX = 10.f;
+  for (int frame = 0; frame < kCutsceneFrames; ++frame) {
+    engine->RunFrame(Engine::kHeadlessFrameTicks);
+    const Vector3 p = hero->GetTransform().Position();
+    // The desk stands on [-0.85, 0.95] x [-1.0, -0.7] of the floor; its hole is a little wider.
+    if (p.x > -0.85f && p.x < 0.95f && p.y > -1.0f && p.y < -0.7f) enteredDesk = true;
+    lowestX = std::min(lowestX, p.x);
+    frames.insert(sprite->sprite.path);
+  }
+  const Vector3 end = hero->GetTransform().Position();
+  EXPECT_NEAR(end.x, 0.3f, 0.35f);
+  EXPECT_NEAR(end.y, -0.5f, 0.35f);
+  EXPECT_FALSE(enteredDesk) << "it walks round the desk";
+  EXPECT_LE(lowestX, -0.9f) << "by the desk's left end";
+  EXPECT_TRUE(frames.count("art/detective/walk_3.png")) << "the walk is animated";
+  EXPECT_TRUE(frames.count("art/detective/idle_1.png")) << "so is standing";
+  EXPECT_EQ(log.Count(LogLevel::Warning), 0) << log.Joined();
 }
 
 }  // namespace

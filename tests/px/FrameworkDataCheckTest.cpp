@@ -351,3 +351,47 @@ TEST(FrameworkDataCheckTest, HotspotsTheCursorCannotFindOrThatNameMissingIconsAr
 
 }  // namespace
 }  // namespace PX
+
+namespace PX {
+namespace {
+
+TEST(WalkingDataCheck, ReportsBadWalkableAreasCharactersAndSettings) {
+  PX::Test::TempDir dir;
+  dir.Write("References.json", R"({"settingsManager": "managers/Settings"})");
+  dir.Write("managers/Settings.json", R"({"movementMethod": "PointAndClick", "destinationAccuracy": 1.2})");
+  dir.Write("scenes/build.json", R"({"scenes": ["Study", "Hall"]})");
+  dir.Write("scenes/Study.json", R"({"objects": [
+      {"name": "Engine", "components": [{"type": "SceneSettings", "navMesh": {"$ref": 1}}]},
+      {"id": 1, "name": "Floor", "components": [
+        {"type": "PolygonCollider2D", "paths": [[[0, 0], [10, 0], [10, 10], [0, 10]],
+          [[1, 1], [3, 3], [3, 1], [1, 3]], [[8, 8], [12, 8], [12, 9], [8, 9]], [[2, 5], [4, 5], [4, 6]],
+          [[3, 5.5], [5, 5.5], [5, 7]]]},
+        {"type": "NavigationMesh", "accuracy": 1.25}]},
+      {"name": "Walker", "components": [{"type": "Char", "walkSpeedScale": 0, "turnSpeed": 0}]}]})");
+  dir.Write("scenes/Hall.json",
+            R"({"objects": [{"name": "Engine", "components": [{"type": "SceneSettings"}]}]})");
+  Platform::GameData data(dir.Path(), Platform::DataMode::Check);
+  RunFrameworkChecks(data);
+  const std::vector<std::string> errors = Problems(data, DataProblem::Severity::Error);
+  const std::vector<std::string> warnings = Problems(data, DataProblem::Severity::Warning);
+  auto has = [](const std::vector<std::string>& texts, const std::string& text) {
+    for (const auto& t : texts)
+      if (t.find(text) != std::string::npos) return true;
+    return false;
+  };
+  EXPECT_TRUE(has(errors, "walkable area 'Floor', hole 1 crosses itself"))
+      << ::testing::PrintToString(errors);
+  EXPECT_TRUE(has(warnings, "hole 2 crosses or lies outside the outline"));
+  EXPECT_TRUE(has(warnings, "holes 3 and 4 cross"));
+  EXPECT_TRUE(has(warnings, "accuracy 1.25 outside 0..1"));
+  EXPECT_TRUE(has(warnings, "character 'Walker' has walkSpeedScale 0: it cannot move"));
+  EXPECT_TRUE(has(warnings, "character 'Walker' has turnSpeed 0"));
+  EXPECT_TRUE(
+      has(warnings, "managers/Settings.json: /destinationAccuracy: destinationAccuracy outside 0..1"));
+  EXPECT_TRUE(has(warnings, "scenes/Hall.json: the scene has no navMesh"))
+      << ::testing::PrintToString(warnings);
+  EXPECT_FALSE(has(warnings, "scenes/Study.json: the scene has no navMesh"));
+}
+
+}  // namespace
+}  // namespace PX
