@@ -18,10 +18,14 @@ struct MainData {
   bool cameraIsOff = false;
   bool triggerIsOff = false;
   bool playerIsOff = false;
+  // The inventory: the item in hand (-1: none) and whether it is being given.
+  int selectedInventoryID = -1;
+  bool isGivingItem = false;
 
   void VisitFields(FieldVisitor& v) {
     PX_FIELDS(v, cursorIsOff, inputIsOff, interactionIsOff, menuIsOff, movementIsOff, cameraIsOff,
               triggerIsOff, playerIsOff);
+    PX_FIELDS(v, selectedInventoryID, isGivingItem);
   }
 };
 

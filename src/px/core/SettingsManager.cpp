@@ -46,6 +46,11 @@ void SettingsManager::VisitFields(FieldVisitor& v) {
             inputMethod, useFPCamDuringConversations, hotspotLayer, deactivatedLayer, useLoadingScreen,
             loadingSceneIs, loadingScene, loadingSceneName, cacheCameraMain, actionListOnStart,
             blackOutWhenSkipping, printActionCommentsInConsole, showDebugLogs, showActiveActionLists);
+  PX_FIELDS(v, selectInteractions, inventoryInteractions, canReorderItems, cycleInventoryCursors,
+            autoCycleWhenInteract, allowInventoryInteractionsDuringConversations, inventoryDragDrop,
+            inventoryDropLook, inventoryDisableUnhandled, inventoryDisableDefined, reverseInventoryCombinations,
+            selectInvWithUnhandled, selectInvWithIconID, giveInvWithUnhandled, giveInvWithIconID,
+            inventoryPulseSpeed);
 }
 
 }  // namespace PX

@@ -6,6 +6,7 @@
 
 namespace PX {
 
+class Container;
 enum class MovementMethod;
 
 class PlayerInput : public Component {
@@ -13,6 +14,8 @@ class PlayerInput : public Component {
 
   // The game speed scripts asked for; a pause stops time and un-pausing goes back to this.
   float timeScale = 1.0f;
+  // The container the player opened (Container.Interact); its menus show its items.
+  Ref<Container> activeContainer;
 
   // Scene start-up, called by the scene's start-up driver.
   virtual void OnAwake() {}

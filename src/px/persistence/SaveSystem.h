@@ -1,6 +1,8 @@
 #pragma once
 // Saves to and loads from numbered slots.
 
+#include <string>
+
 #include "px/core/Framework.h"
 
 namespace PX {
@@ -26,6 +28,13 @@ class SaveSystem : public Component {
     (void)playerID;
     (void)checkSaveFile;
     return false;
+  }
+  // Another player's stored inventory text ("id:count|..."); null when that player has no stored record.
+  // With createIfMissing a record is made first (from that player's definition).
+  virtual std::string* PlayerInventoryData(int playerID, bool createIfMissing) {
+    (void)playerID;
+    (void)createIfMissing;
+    return nullptr;
   }
   virtual void AssignPlayerAllData(Player& player) { (void)player; }
   virtual void AssignPlayerAnimData(Player& player) { (void)player; }
