@@ -299,6 +299,9 @@ bool RuntimeInventory::RemoveFromList(int id, int amount, bool setAmount, InvIte
     if (!record || record->id != id) continue;
     carried = true;
     if (isLocal) {
+      bool leaves =
+          !record->canCarryMultiple || record->useSeparateSlots || !setAmount || record->count - amount <= 0;
+      if (leaves && selectedItem.Is(record.get())) SetNull();
       RaiseChange(record.get(), static_cast<int>(InventoryEventType::Remove), amount);
       if (i >= list.size() || list[i] != record) break;  // a listener changed the list
     }
