@@ -11,7 +11,7 @@
 #include "platform/base/Runtime.h"
 #include "platform/data/DataCheck.h"
 #include "platform/data/GameData.h"
-#include "px/core/FrameworkDataCheck.h"
+#include "px/FrameworkDataCheck.h"
 #include "px/scripting/ActionCatalogue.h"
 
 namespace {

@@ -14,7 +14,9 @@
 #include "platform/data/SceneLoader.h"
 #include "platform/render/RecordingBackend.h"
 #include "platform/render/SoftwareBackend.h"
+#include "platform/world/Object.h"
 #include "platform/world/Scene.h"
+#include "platform/world/Transform.h"
 #include "px/core/KickStarter.h"
 #include "px/core/StateHandler.h"
 #include "px/scripting/ActionListManager.h"
@@ -83,6 +85,58 @@ TEST(DemoHeadless, TheStudyShowsTheDetectiveInFrontOfTheBackground) {
 
   EXPECT_EQ(log.Count(LogLevel::Error), 0) << log.Joined();
   EXPECT_EQ(log.Count(LogLevel::Warning), 0) << log.Joined();
+}
+
+// The study's furniture: each piece its own sprite, at the rectangle the layout table gives (canvas pixels,
+// the camera showing the painted canvas one to one), and the detective sorted among them by baseline.
+TEST(DemoHeadless, TheStudyDrawsEachPieceAsItsOwnSpriteAndSortsTheDetectiveByBaseline) {
+  LogCapture log;
+  std::unique_ptr<Engine> engine = StartDemo(RenderMode::Recording, {1280, 720});
+  ASSERT_NE(engine, nullptr) << log.Joined();
+  engine->RunFrame(Engine::kHeadlessFrameTicks);
+  const auto& backend = static_cast<const RecordingBackend&>(engine->Backend());
+
+  struct Piece {
+    const char* texture;
+    const char* object;
+    Rect canvas;
+  };
+  const Piece pieces[] = {
+      {"art/study/window.png", "Window", {500, 60, 280, 250}},
+      {"art/study/door.png", "Door", {1070, 100, 170, 335}},
+      {"art/study/bookcase.png", "Bookcase", {50, 60, 280, 400}},
+      {"art/study/dictionary.png", "Dictionary", {240, 176, 46, 64}},
+      {"art/study/desk.png", "Desk", {470, 290, 360, 270}},
+      {"art/study/cabinet.png", "Cabinet", {880, 230, 150, 240}},
+      {"art/study/armchair.png", "Armchair", {10, 470, 240, 200}},
+      {"art/study/globe.png", "Globe", {1060, 470, 130, 200}},
+  };
+  for (const Piece& piece : pieces) {
+    SCOPED_TRACE(piece.object);
+    const int index = DrawIndexOf(backend, piece.texture);
+    ASSERT_GE(index, 0);
+    const DrawEntry& entry = backend.DrawList()[index];
+    EXPECT_EQ(entry.label, piece.object);
+    EXPECT_FALSE(entry.placeholder);
+    ExpectRect(entry.dest, piece.canvas);
+  }
+  EXPECT_GT(DrawIndexOf(backend, "art/study/dictionary.png"), DrawIndexOf(backend, "art/study/bookcase.png"))
+      << "the dictionary sits on its shelf";
+
+  // The detective stands in front of the desk's baseline and behind the armchair's.
+  const int detective = DrawIndexOf(backend, "art/detective.png");
+  EXPECT_GT(detective, DrawIndexOf(backend, "art/study/desk.png"));
+  EXPECT_LT(detective, DrawIndexOf(backend, "art/study/armchair.png"));
+
+  // Walked up behind the desk's baseline, it goes behind the desk but stays in front of the bookcase.
+  Object* hero = engine->GetWorld().FindObject("Detective");
+  ASSERT_NE(hero, nullptr);
+  hero->GetTransform().SetPosition({0.f, -0.7f, 0.f});
+  engine->RunFrame(Engine::kHeadlessFrameTicks);
+  const int behind = DrawIndexOf(backend, "art/detective.png");
+  EXPECT_LT(behind, DrawIndexOf(backend, "art/study/desk.png"));
+  EXPECT_GT(behind, DrawIndexOf(backend, "art/study/cabinet.png"));
+  EXPECT_EQ(log.Count(LogLevel::Error), 0) << log.Joined();
 }
 
 // Where in the log a text first appears; -1 when it does not.

@@ -1,5 +1,6 @@
 #include "platform/app/PlatformTypes.h"
 
+#include "platform/physics2d/PhysicsTypes.h"
 #include "platform/render/RenderTypes.h"
 #include "platform/world/Transform.h"
 #include "platform/world/TypeRegistry.h"
@@ -9,6 +10,7 @@ namespace PX::Platform {
 void RegisterPlatformTypes(TypeRegistry& registry) {
   registry.Register<Transform>();
   RegisterRenderTypes(registry);
+  RegisterPhysicsTypes(registry);
 }
 
 }  // namespace PX::Platform

@@ -20,9 +20,11 @@ const std::initializer_list<std::string_view> kObjectKeys = {
     "components", "children", "template", "override", "addComponents"};
 const std::initializer_list<std::string_view> kComponentKeys = {"type", "id"};
 constexpr int kMaxTemplateDepth = 16;
+// Deeper trees than this are a mistake in the data, and every walk of a hierarchy would pay for them.
+constexpr int kMaxNestingLevels = 256;
 
 std::string IdKey(const json& id) {
-  if (id.is_number_integer()) return std::to_string(id.get<long long>());
+  if (id.is_number_integer()) return id.dump();
   if (id.is_string()) return id.get<std::string>();
   return {};
 }
@@ -53,12 +55,30 @@ class DataLoader::Session final : public RefResolver {
  public:
   Session(DataLoader& loader, World& world, Scene& scene) : loader_(loader), world_(world), scene_(scene) {}
 
+  static constexpr int kRootPointer = -1;
+
   struct Source {
     const json* node = nullptr;
     std::string file;
-    std::string pointer;
+    int pointer = kRootPointer;  // a node of pointers_, spelled out only for a report
     int scope = 0;
+    int level = 0;  // how deep among children (and template placements) the entry lies
   };
+
+  // A JSON Pointer is kept as a chain of tokens, one per level, and spelled out only when a problem is
+  // reported or a field read needs it: a growing string per level costs the square of the depth.
+  int PointerNode(int parent, std::string_view token) {
+    pointers_.push_back({parent, JsonFieldReader::EscapePointerToken(token)});
+    return static_cast<int>(pointers_.size() - 1);
+  }
+  std::string Pointer(const Source& s) const {
+    std::vector<const std::string*> tokens;
+    for (int at = s.pointer; at != kRootPointer; at = pointers_[at].parent)
+      tokens.push_back(&pointers_[at].token);
+    std::string out;
+    for (auto it = tokens.rbegin(); it != tokens.rend(); ++it) out += "/" + **it;
+    return out;
+  }
 
   int NewScope() {
     scopes_.emplace_back();
@@ -77,7 +97,7 @@ class DataLoader::Session final : public RefResolver {
   }
   Object* BuildJson(json entry, std::string file, Transform* parent) {
     const json& kept = owned_.emplace_back(std::move(entry));
-    Source src{&kept, std::move(file), "", NewScope()};
+    Source src{&kept, std::move(file), kRootPointer, NewScope()};
     return Build(src, parent, nullptr, 0);
   }
 
@@ -100,8 +120,8 @@ class DataLoader::Session final : public RefResolver {
     auto it = node.find(key);
     return it == node.end() ? nullptr : &*it;
   }
-  Source Sub(const Source& s, const json& node, const std::string& token) const {
-    return {&node, s.file, s.pointer + "/" + JsonFieldReader::EscapePointerToken(token), s.scope};
+  Source Sub(const Source& s, const json& node, const std::string& token) {
+    return {&node, s.file, PointerNode(s.pointer, token), s.scope, s.level};
   }
   DataReport& Report() { return loader_.data_.Report(); }
 
@@ -111,6 +131,11 @@ class DataLoader::Session final : public RefResolver {
   std::vector<std::unordered_map<std::string, RefBase>> scopes_;
   std::vector<PendingRead> pending_;
   std::deque<json> owned_;
+  struct PointerToken {
+    int parent;
+    std::string token;
+  };
+  std::vector<PointerToken> pointers_;
   std::vector<std::pair<Ref<Object>, bool>> roots_;
   int readingScope_ = 0;
 };
@@ -118,11 +143,11 @@ class DataLoader::Session final : public RefResolver {
 void DataLoader::Session::Register(const Source& at, const json& id, RefTarget& target) {
   std::string key = IdKey(id);
   if (key.empty()) {
-    Report().Error(at.file, at.pointer + "/id", "expected an integer or string id");
+    Report().Error(at.file, Pointer(at) + "/id", "expected an integer or string id");
     return;
   }
   auto [it, inserted] = scopes_[at.scope].emplace(key, target.Handle());
-  if (!inserted) Report().Error(at.file, at.pointer + "/id", "id " + key + " is used twice in this file");
+  if (!inserted) Report().Error(at.file, Pointer(at) + "/id", "id " + key + " is used twice in this file");
 }
 
 RefTarget* DataLoader::Session::Resolve(const json& node, const TypeInfo& target, std::string& error) {
@@ -168,26 +193,26 @@ Object* DataLoader::Session::BuildPlacement(const Source& entry, Transform* pare
                                             const Source* outerOverride, int depth) {
   const json& templateName = (*entry.node)["template"];
   if (!templateName.is_string()) {
-    Report().Error(entry.file, entry.pointer + "/template", "expected a template name");
+    Report().Error(entry.file, Pointer(entry) + "/template", "expected a template name");
     return nullptr;
   }
   std::string name = templateName.get<std::string>();
   std::string file = GameData::TemplatePath(name);
   const json* tmpl = loader_.data_.Json(file);
   if (!tmpl) {
-    Report().Error(entry.file, entry.pointer + "/template", "missing template '" + name + "'");
+    Report().Error(entry.file, Pointer(entry) + "/template", "missing template '" + name + "'");
     return nullptr;
   }
   for (const auto& [key, value] : entry.node->items())
     if (key != "template" && key != "override" && key != "id")
-      Report().UnknownField(entry.file, entry.pointer + "/" + JsonFieldReader::EscapePointerToken(key), key);
+      Report().UnknownField(entry.file, Pointer(entry) + "/" + JsonFieldReader::EscapePointerToken(key), key);
 
-  Source templateSource{tmpl, file, "", NewScope()};
+  Source templateSource{tmpl, file, kRootPointer, NewScope(), entry.level + 1};
   Source override;
   if (const json* o = Find(*entry.node, "override")) override = Sub(entry, *o, "override");
   if (outerOverride && outerOverride->node) {
     // A placement inside a template, itself overridden from outside: the outer override wins.
-    Report().Warning(outerOverride->file, outerOverride->pointer,
+    Report().Warning(outerOverride->file, Pointer(*outerOverride),
                      "overrides of a nested template placement apply to the placement's own override only");
   }
   Object* made = Build(templateSource, parent, override.node ? &override : nullptr, depth + 1);
@@ -201,19 +226,19 @@ Object* DataLoader::Session::BuildPlacement(const Source& entry, Transform* pare
 Component* DataLoader::Session::BuildComponent(Object& object, const Source& entry) {
   const json& node = *entry.node;
   if (!node.is_object()) {
-    Report().Error(entry.file, entry.pointer, "expected a component object with a \"type\"");
+    Report().Error(entry.file, Pointer(entry), "expected a component object with a \"type\"");
     return nullptr;
   }
   const json* type = Find(node, "type");
   if (!type || !type->is_string()) {
-    Report().Error(entry.file, entry.pointer, "missing \"type\" (a component class name)");
+    Report().Error(entry.file, Pointer(entry), "missing \"type\" (a component class name)");
     return nullptr;
   }
   std::string error;
   std::unique_ptr<Reflected> made =
       loader_.types_.Create(type->get<std::string>(), Component::StaticType(), &error);
   if (!made) {
-    Report().Error(entry.file, entry.pointer + "/type", error + "; the component is left out");
+    Report().Error(entry.file, Pointer(entry) + "/type", error + "; the component is left out");
     return nullptr;
   }
   Component* component =
@@ -227,7 +252,7 @@ void DataLoader::Session::ApplyComponentOverrides(Object& object, const Source& 
                                                   std::vector<Component*>& made) {
   if (const json* patches = Find(*override.node, "components")) {
     if (!patches->is_object()) {
-      Report().Error(override.file, override.pointer + "/components",
+      Report().Error(override.file, Pointer(override) + "/components",
                      "expected an object of component patches keyed by type or id");
     } else {
       const json* own = Find(*entry.node, "components");
@@ -242,7 +267,7 @@ void DataLoader::Session::ApplyComponentOverrides(Object& object, const Source& 
         if (!target)
           if (const TypeInfo* t = loader_.types_.Find(key)) target = object.GetComponent(*t);
         if (!target) {
-          Report().Error(patchSource.file, patchSource.pointer,
+          Report().Error(patchSource.file, Pointer(patchSource),
                          "the template has no component '" + key + "'");
           continue;
         }
@@ -252,7 +277,7 @@ void DataLoader::Session::ApplyComponentOverrides(Object& object, const Source& 
   }
   if (const json* extra = Find(*override.node, "addComponents")) {
     if (!extra->is_array()) {
-      Report().Error(override.file, override.pointer + "/addComponents", "expected an array of components");
+      Report().Error(override.file, Pointer(override) + "/addComponents", "expected an array of components");
     } else {
       Source list = Sub(override, *extra, "addComponents");
       for (std::size_t i = 0; i < extra->size(); ++i)
@@ -264,11 +289,17 @@ void DataLoader::Session::ApplyComponentOverrides(Object& object, const Source& 
 Object* DataLoader::Session::Build(const Source& entry, Transform* parent, const Source* override,
                                    int depth) {
   if (depth > kMaxTemplateDepth) {
-    Report().Error(entry.file, entry.pointer, "templates nest too deeply (a template that places itself?)");
+    Report().Error(entry.file, Pointer(entry), "templates nest too deeply (a template that places itself?)");
+    return nullptr;
+  }
+  if (entry.level > kMaxNestingLevels) {
+    Report().Error(entry.file, Pointer(entry),
+                   "objects nest more than " + std::to_string(kMaxNestingLevels) +
+                       " levels deep (children and template placements); the deeper ones are left out");
     return nullptr;
   }
   if (!entry.node->is_object()) {
-    Report().Error(entry.file, entry.pointer, "expected an object entry");
+    Report().Error(entry.file, Pointer(entry), "expected an object entry");
     return nullptr;
   }
   if (Find(*entry.node, "template")) return BuildPlacement(entry, parent, override, depth);
@@ -278,7 +309,7 @@ Object* DataLoader::Session::Build(const Source& entry, Transform* parent, const
       if (v->is_string())
         out = v->get<std::string>();
       else
-        Report().Error(s.file, s.pointer + "/" + key, "expected a string");
+        Report().Error(s.file, Pointer(s) + "/" + key, "expected a string");
     }
   };
   std::string name = "Object";
@@ -293,7 +324,7 @@ Object* DataLoader::Session::Build(const Source& entry, Transform* parent, const
       if (a->is_boolean())
         active = a->get<bool>();
       else
-        Report().Error(s.file, s.pointer + "/active", "expected true or false");
+        Report().Error(s.file, Pointer(s) + "/active", "expected true or false");
     }
   };
   readHeader(entry);
@@ -314,7 +345,7 @@ Object* DataLoader::Session::Build(const Source& entry, Transform* parent, const
   std::vector<Component*> made;
   if (const json* comps = Find(*entry.node, "components")) {
     if (!comps->is_array()) {
-      Report().Error(entry.file, entry.pointer + "/components", "expected an array of components");
+      Report().Error(entry.file, Pointer(entry) + "/components", "expected an array of components");
     } else {
       Source list = Sub(entry, *comps, "components");
       for (std::size_t i = 0; i < comps->size(); ++i)
@@ -325,12 +356,13 @@ Object* DataLoader::Session::Build(const Source& entry, Transform* parent, const
 
   if (const json* children = Find(*entry.node, "children")) {
     if (!children->is_array()) {
-      Report().Error(entry.file, entry.pointer + "/children", "expected an array of objects");
+      Report().Error(entry.file, Pointer(entry) + "/children", "expected an array of objects");
     } else {
       Source list = Sub(entry, *children, "children");
       const json* childOverrides = override ? Find(*override->node, "children") : nullptr;
       for (std::size_t i = 0; i < children->size(); ++i) {
         Source child = Sub(list, (*children)[i], std::to_string(i));
+        ++child.level;
         Source childOverride;
         const Source* childOverridePtr = nullptr;
         if (childOverrides && childOverrides->is_object() && (*children)[i].is_object()) {
@@ -359,9 +391,9 @@ void DataLoader::Session::ReadPending() {
     readingScope_ = read.source.scope;
     JsonFieldReader reader(read.source.file, Report(), loader_.types_, this, loader_.assets_);
     if (read.transform)
-      reader.Read(*read.source.node, read.source.pointer, *target, kObjectKeys);
+      reader.Read(*read.source.node, Pointer(read.source), *target, kObjectKeys);
     else
-      reader.Read(*read.source.node, read.source.pointer, *target, kComponentKeys);
+      reader.Read(*read.source.node, Pointer(read.source), *target, kComponentKeys);
   }
   pending_.clear();
 }
@@ -402,7 +434,9 @@ bool DataLoader::BuildScene(World& world, Scene& scene, const std::string& relPa
   Session session(*this, world, scene);
   int scope = session.NewScope();
   for (std::size_t i = 0; i < objects->size(); ++i) {
-    Session::Source entry{&(*objects)[i], relPath, "/objects/" + std::to_string(i), scope};
+    Session::Source entry{
+        &(*objects)[i], relPath,
+        session.PointerNode(session.PointerNode(Session::kRootPointer, "objects"), std::to_string(i)), scope};
     session.Build(entry, nullptr, nullptr, 0);
   }
   session.ReadPending();

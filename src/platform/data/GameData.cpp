@@ -4,7 +4,10 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
+
+#include "platform/data/JsonText.h"
 
 namespace PX::Platform {
 
@@ -66,15 +69,11 @@ const json* GameData::Json(std::string_view relPath) {
     report_.Error(key, "", "file not found in " + root_);
     return nullptr;
   }
-  try {
-    slot = std::make_unique<json>(
-        json::parse(*text, nullptr, /*allow_exceptions=*/true, /*ignore_comments=*/true));
-  } catch (const json::parse_error& e) {
-    // The library's text carries line and column; drop its "[json.exception...]" prefix.
-    std::string what = e.what();
-    if (auto pos = what.find("] "); pos != std::string::npos) what = what.substr(pos + 2);
-    report_.Error(key, "", "syntax error: " + what);
-  }
+  std::string error;
+  if (std::optional<json> parsed = ParseJsonText(*text, error))
+    slot = std::make_unique<json>(std::move(*parsed));
+  else
+    report_.Error(key, "", "syntax error: " + error);
   return slot.get();
 }
 

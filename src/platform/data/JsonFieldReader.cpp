@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "platform/world/TypeRegistry.h"
@@ -52,6 +53,39 @@ bool ParseHexColor(const std::string& text, Color& out) {
   out = {c[0], c[1], c[2], c[3]};
   return true;
 }
+// A float from a JSON number; false when it lies beyond a float's range (a double such as 1e39 would
+// become infinity, and converting it is undefined).
+bool AsFloat(const json& n, float& out) {
+  const double d = n.get<double>();
+  if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max()))
+    return false;
+  out = static_cast<float>(d);
+  return true;
+}
+
+// A 32-bit integer from a JSON integer; false when out of range (not narrowed).
+bool AsInt(const json& n, int& out) {
+  if (n.is_number_unsigned()) {
+    const auto u = n.get<std::uint64_t>();
+    if (u > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return false;
+    out = static_cast<int>(u);
+    return true;
+  }
+  if (n.is_number_integer()) {
+    const auto i = n.get<std::int64_t>();
+    if (i < std::numeric_limits<int>::min() || i > std::numeric_limits<int>::max()) return false;
+    out = static_cast<int>(i);
+    return true;
+  }
+  const double d = n.get<double>();
+  if (std::floor(d) != d || d < std::numeric_limits<int>::min() || d > std::numeric_limits<int>::max())
+    return false;
+  out = static_cast<int>(d);
+  return true;
+}
+
+constexpr const char* kFloatRange = "number out of range (a float holds up to about 3.4e38)";
+constexpr const char* kIntRange = "integer out of range (-2147483648 to 2147483647)";
 }  // namespace
 
 JsonFieldReader::JsonFieldReader(std::string file, DataReport& report, const TypeRegistry& types,
@@ -135,11 +169,9 @@ void JsonFieldReader::Value(std::string_view name, int& v) {
   const json* n = Child(name, ptr);
   if (!n) return;
   if (!n->is_number()) return Fail(ptr, std::string("expected an integer, found ") + JsonKindName(*n));
-  double d = n->get<double>();
-  if (std::floor(d) != d) return Fail(ptr, "expected an integer, found a fraction");
-  if (d < std::numeric_limits<int>::min() || d > std::numeric_limits<int>::max())
-    return Fail(ptr, "integer out of range");
-  v = static_cast<int>(d);
+  if (n->is_number_float() && std::floor(n->get<double>()) != n->get<double>())
+    return Fail(ptr, "expected an integer, found a fraction");
+  if (!AsInt(*n, v)) return Fail(ptr, kIntRange);
 }
 
 void JsonFieldReader::Value(std::string_view name, float& v) {
@@ -147,7 +179,7 @@ void JsonFieldReader::Value(std::string_view name, float& v) {
   const json* n = Child(name, ptr);
   if (!n) return;
   if (!n->is_number()) return Fail(ptr, std::string("expected a number, found ") + JsonKindName(*n));
-  v = n->get<float>();
+  if (!AsFloat(*n, v)) return Fail(ptr, kFloatRange);
 }
 
 void JsonFieldReader::Value(std::string_view name, double& v) {
@@ -182,7 +214,11 @@ bool JsonFieldReader::ReadNumbers(const json& node, const std::string& pointer, 
              std::string("expected a number, found ") + JsonKindName(e));
         return false;
       }
-      out[count++] = e.get<float>();
+      if (!AsFloat(e, out[count])) {
+        Fail(pointer + "/" + std::to_string(count), kFloatRange);
+        return false;
+      }
+      ++count;
     }
     return true;
   }
@@ -194,7 +230,11 @@ bool JsonFieldReader::ReadNumbers(const json& node, const std::string& pointer, 
         Fail(pointer + "/" + kAxes[i], std::string("expected a number, found ") + JsonKindName(*it));
         return false;
       }
-      out[count++] = it->get<float>();
+      if (!AsFloat(*it, out[count])) {
+        Fail(pointer + "/" + kAxes[i], kFloatRange);
+        return false;
+      }
+      ++count;
     }
     if (count >= minCount && count == node.size()) return true;
   }
@@ -260,8 +300,9 @@ void JsonFieldReader::Enum(std::string_view name, int& value, const EnumInfo& in
     return;
   }
   if (n->is_number_integer()) {
-    int raw = n->get<int>();
-    if (!info.IsValue(raw)) return Fail(ptr, std::to_string(raw) + " is not a " + std::string(info.typeName));
+    int raw = 0;
+    if (!AsInt(*n, raw) || !info.IsValue(raw))
+      return Fail(ptr, n->dump() + " is not a " + std::string(info.typeName));
     value = raw;
     return;
   }

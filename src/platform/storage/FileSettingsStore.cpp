@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/base/Log.h"
+#include "platform/data/JsonText.h"
 #include "platform/storage/DataFolder.h"
 
 namespace PX::Platform {
@@ -62,11 +63,9 @@ void FileSettingsStore::Load() {
 
   Json root;
   std::string problem;
-  try {
-    root = Json::parse(*text, nullptr, true, true);
+  if (std::optional<Json> parsed = ParseJsonText(*text, problem)) {
+    root = std::move(*parsed);
     if (!root.is_object()) problem = std::string("expected an object, found ") + root.type_name();
-  } catch (const Json::exception& e) {
-    problem = e.what();
   }
   if (!problem.empty()) {
     Log::Error("FileSettingsStore: " + Quoted(fileName_) + " is not a settings file (" + problem +

@@ -3,7 +3,6 @@
 #include "platform/base/Log.h"
 #include "px/core/KickStarter.h"
 #include "px/core/SettingsManager.h"
-#include "px/scripting/ActionList.h"
 
 namespace PX {
 
@@ -24,9 +23,9 @@ bool Shown(Level level) {
   return true;
 }
 
-void Write(Level level, std::string_view message, const ActionList* list, const Action* action) {
+void Write(Level level, std::string_view message, const LogContext& where) {
   if (!Shown(level)) return;
-  std::string text = PXDebug::Compose(message, list, action);
+  std::string text = PXDebug::Compose(message, where);
   switch (level) {
     case Level::Info:
       Platform::Log::Info(text);
@@ -41,38 +40,33 @@ void Write(Level level, std::string_view message, const ActionList* list, const 
 }
 }  // namespace
 
-std::string PXDebug::Compose(std::string_view message, const ActionList* list, const Action* action) {
+std::string PXDebug::Compose(std::string_view message, const LogContext& where) {
   std::string text(message);
-  if (list && action) {
-    int index = list->IndexOf(action);
-    if (index >= 0)
-      text += "\n(From Action #" + std::to_string(index) + " in ActionList '" + list->Name() + "')";
-  }
+  if (where.NamesAPlace())
+    text +=
+        "\n(From Action #" + std::to_string(where.actionIndex) + " in ActionList '" + where.listName + "')";
   text += kSuffix;
   return text;
 }
 
 void PXDebug::Log(std::string_view message, const Platform::Object*) {
-  Write(Level::Info, message, nullptr, nullptr);
+  Write(Level::Info, message, {});
 }
 void PXDebug::LogWarning(std::string_view message, const Platform::Object*) {
-  Write(Level::Warning, message, nullptr, nullptr);
+  Write(Level::Warning, message, {});
 }
 void PXDebug::LogError(std::string_view message, const Platform::Object*) {
-  Write(Level::Error, message, nullptr, nullptr);
+  Write(Level::Error, message, {});
 }
 
-void PXDebug::Log(std::string_view message, const ActionList* list, const Action* action,
-                  const Platform::Object*) {
-  Write(Level::Info, message, list, action);
+void PXDebug::Log(std::string_view message, const LogContext& where, const Platform::Object*) {
+  Write(Level::Info, message, where);
 }
-void PXDebug::LogWarning(std::string_view message, const ActionList* list, const Action* action,
-                         const Platform::Object*) {
-  Write(Level::Warning, message, list, action);
+void PXDebug::LogWarning(std::string_view message, const LogContext& where, const Platform::Object*) {
+  Write(Level::Warning, message, where);
 }
-void PXDebug::LogError(std::string_view message, const ActionList* list, const Action* action,
-                       const Platform::Object*) {
-  Write(Level::Error, message, list, action);
+void PXDebug::LogError(std::string_view message, const LogContext& where, const Platform::Object*) {
+  Write(Level::Error, message, where);
 }
 
 }  // namespace PX

@@ -1,7 +1,7 @@
 #pragma once
 // The framework's logger. Every message ends with "\n\n -> PX debug logger"; messages about an action say
-// which action of which list; the settings' showDebugLogs filters them (everything shows when there are
-// no settings).
+// which action of which list (a small LogContext the caller fills, so the logger knows nothing of lists);
+// the settings' showDebugLogs filters them (everything shows when there are no settings).
 
 #include <string>
 #include <string_view>
@@ -14,11 +14,17 @@ class Object;
 
 namespace PX {
 
-class Action;
-class ActionList;
-
 enum class ShowDebugLogs { Always = 0, OnlyWarningsOrErrors = 1, Never = 2 };
 PX_ENUM_NAMES(ShowDebugLogs, Always, OnlyWarningsOrErrors, Never)
+
+// Where a message about an action comes from: the list's name and the action's index in it. An index
+// below zero (an action outside any list) names no place.
+struct LogContext {
+  std::string listName;
+  int actionIndex = -1;
+
+  bool NamesAPlace() const { return actionIndex >= 0; }
+};
 
 class PXDebug {
  public:
@@ -28,18 +34,16 @@ class PXDebug {
   static void LogWarning(std::string_view message, const Platform::Object* context = nullptr);
   static void LogError(std::string_view message, const Platform::Object* context = nullptr);
 
-  // About an action: the list is the context when none is given, and the text names the action's index
-  // in the list when it belongs to it.
-  static void Log(std::string_view message, const ActionList* list, const Action* action,
+  // About an action: the text names the action's index in its list when the context names a place.
+  static void Log(std::string_view message, const LogContext& where,
                   const Platform::Object* context = nullptr);
-  static void LogWarning(std::string_view message, const ActionList* list, const Action* action,
+  static void LogWarning(std::string_view message, const LogContext& where,
                          const Platform::Object* context = nullptr);
-  static void LogError(std::string_view message, const ActionList* list, const Action* action,
+  static void LogError(std::string_view message, const LogContext& where,
                        const Platform::Object* context = nullptr);
 
   // The full text written for a message (exposed for tests and tools).
-  static std::string Compose(std::string_view message, const ActionList* list = nullptr,
-                             const Action* action = nullptr);
+  static std::string Compose(std::string_view message, const LogContext& where = {});
 };
 
 }  // namespace PX

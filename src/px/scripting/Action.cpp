@@ -77,16 +77,21 @@ float Action::NoEffectYet() const {
   return 0.f;
 }
 
+LogContext Action::LogPlace() const {
+  const ActionList* list = ParentList();
+  return list ? list->LogPlaceOf(this) : LogContext{};
+}
+
 void Action::Log(std::string_view message) const {
-  PXDebug::Log(message, ParentList(), this);
+  PXDebug::Log(message, LogPlace());
 }
 
 void Action::LogWarning(std::string_view message) const {
-  PXDebug::LogWarning(message, ParentList(), this);
+  PXDebug::LogWarning(message, LogPlace());
 }
 
 void Action::LogError(std::string_view message) const {
-  PXDebug::LogError(message, ParentList(), this);
+  PXDebug::LogError(message, LogPlace());
 }
 
 bool Action::CheckParameterType(Parameters parameters, int parameterID,

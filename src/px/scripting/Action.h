@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "px/core/Framework.h"
+#include "px/core/PXDebug.h"
 #include "px/scripting/ActionCategory.h"
 #include "px/scripting/ActionEnd.h"
 #include "px/scripting/ParameterType.h"
@@ -117,6 +118,7 @@ class Action : public Reflected {
                           std::string_view fieldName) const;
 
   // Messages that say which action of which list they come from.
+  LogContext LogPlace() const;
   void Log(std::string_view message) const;
   void LogWarning(std::string_view message) const;
   void LogError(std::string_view message) const;

@@ -376,7 +376,7 @@ Platform::Task ActionList::RunBranch(Step first) {
     } else {
       if (isChangingScene) {
         PXDebug::LogWarning("Cannot run Action while changing scene, will resume once loading is complete.",
-                            this, &action);
+                            LogPlaceOf(&action));
         FlushPendingBranches();
         while (isChangingScene) co_await Platform::NextFrame{};
       }
@@ -390,8 +390,8 @@ Platform::Task ActionList::RunBranch(Step first) {
           const bool realTime = WaitsInRealTime();
           if (isChangingScene) {
             PXDebug::LogWarning(
-                "Cannot continue Action while changing scene, will resume once loading is complete.", this,
-                &action);
+                "Cannot continue Action while changing scene, will resume once loading is complete.",
+                LogPlaceOf(&action));
             while (isChangingScene) co_await Platform::NextFrame{};
           }
           if (wait < 0.f) {
@@ -520,8 +520,8 @@ const ActionListAsset* ActionList::ResolveLinkedAsset(const ActionEnd& actionEnd
   if (!asset) {
     const auto& all = GetActions();
     const Action* action = i >= 0 && i < static_cast<int>(all.size()) ? all[i].get() : nullptr;
-    PXDebug::LogError("Cannot find the ActionList asset '" + actionEnd.linkedAsset.path + "' to run.", this,
-                      action);
+    PXDebug::LogError("Cannot find the ActionList asset '" + actionEnd.linkedAsset.path + "' to run.",
+                      LogPlaceOf(action));
   }
   return asset;
 }
@@ -572,6 +572,10 @@ int ActionList::IndexOf(const Action* action) const {
   for (std::size_t i = 0; i < list.size(); ++i)
     if (list[i].get() == action) return static_cast<int>(i);
   return -1;
+}
+
+LogContext ActionList::LogPlaceOf(const Action* action) const {
+  return LogContext{Name(), IndexOf(action)};
 }
 
 bool ActionList::UsesParameters() const {

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "platform/time/Task.h"
+#include "px/core/PXDebug.h"
 #include "px/scripting/Action.h"
 #include "px/scripting/ActionListSource.h"
 #include "px/scripting/ActionListType.h"
@@ -105,6 +106,8 @@ class ActionList : public Component {
   const Action::Actions& GetActions() const;
   // The action's place among GetActions(), or -1.
   int IndexOf(const Action* action) const;
+  // The action's place for the logger: this list's name and the action's index (none when it is not here).
+  LogContext LogPlaceOf(const Action* action) const;
   const ActionListAsset* GetAsset() const;
 
   // --- Parameters ---

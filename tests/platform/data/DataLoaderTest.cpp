@@ -152,6 +152,73 @@ TEST_F(DataLoaderTest, SyntaxErrorNamesLineAndColumn) {
       << log.Joined();
 }
 
+// A number beyond a double's range used to escape as the library's out_of_range exception and abort.
+TEST_F(DataLoaderTest, NumbersBeyondADoubleAreSyntaxErrorsWithLineAndColumn) {
+  for (const char* number : {"1e400", "-1e400"}) {
+    LogCapture log;
+    dir.Write("scenes/Huge.json",
+              std::string("{\"objects\": [\n  {\"name\": \"A\", \"x\": ") + number + "}\n]}");
+    GameData fresh(dir.Path());
+    DataLoader l(fresh, types);
+    Scene& scene = *world.CreateScene("Huge", 0);
+    EXPECT_FALSE(l.BuildScene(world, scene, "scenes/Huge.json"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "scenes/Huge.json: syntax error: line 2, column "))
+        << log.Joined();
+    EXPECT_TRUE(log.Contains("number overflow")) << log.Joined();
+  }
+}
+
+// Integers and floats are range-checked, never narrowed: the field keeps its default and is named.
+TEST_F(DataLoaderTest, NumbersOutOfAFieldsRangeAreErrorsNamingTheField) {
+  LogCapture log;
+  LoadScene(R"({"objects": [
+      {"name": "A", "components": [{"type": "Door", "lineID": 4294967297, "speed": 1e39,
+                                    "walkTo": [1, -1e39], "state": 4294967297, "keys": [1, -2147483649]}]}
+    ]})");
+  const char* expected[] = {
+      "/objects/0/components/0/lineID: integer out of range",
+      "/objects/0/components/0/speed: number out of range",
+      "/objects/0/components/0/walkTo/1: number out of range",
+      "/objects/0/components/0/state: 4294967297 is not a DoorState",
+      "/objects/0/components/0/keys/1: integer out of range",
+  };
+  for (const char* e : expected)
+    EXPECT_TRUE(log.Contains(LogLevel::Error, e)) << "missing: " << e << "\nlog:\n" << log.Joined();
+  Door* door = world.FindObject("A")->GetComponent<Door>();
+  ASSERT_NE(door, nullptr);
+  EXPECT_EQ(door->lineID, -1);
+  EXPECT_EQ(door->speed, 1.f);
+  EXPECT_EQ(door->state, DoorState::Closed);
+}
+
+// 20,000 levels of children used to overflow the stack (and take 1.9 GB on the way).
+TEST_F(DataLoaderTest, ChildrenNestAtMost256LevelsDeep) {
+  auto nested = [](int levels) {
+    std::string text;
+    for (int i = 0; i < levels; ++i) text += R"({"name": "L)" + std::to_string(i) + R"(", "children": [)";
+    text += "{}";
+    for (int i = 0; i < levels; ++i) text += "]}";
+    return R"({"objects": [)" + text + "]}";
+  };
+  {
+    LogCapture log;
+    LoadScene(nested(256));
+    EXPECT_FALSE(log.Contains(LogLevel::Error, "nest")) << "256 levels are allowed";
+  }
+  LogCapture log;
+  dir.Write("scenes/Deep.json", nested(20000));
+  GameData fresh(dir.Path());
+  DataLoader l(fresh, types);
+  Scene& scene = *world.CreateScene("Deep", 0);
+  EXPECT_TRUE(l.BuildScene(world, scene, "scenes/Deep.json"));
+  std::string pointer = "/objects/0";
+  for (int i = 0; i < 257; ++i) pointer += "/children/0";
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "scenes/Deep.json: " + pointer + ": objects nest more than 256"))
+      << log.Joined().substr(0, 2000);
+  EXPECT_NE(world.FindObject("L255"), nullptr);
+  EXPECT_EQ(world.FindObject("L257"), nullptr);
+}
+
 TEST_F(DataLoaderTest, UnknownFieldIsAnErrorOnlyWhenChecking) {
   dir.Write("scenes/Test.json",
             R"({"objects": [{"name": "A", "components": [{"type": "Door", "hue": 1}]}]})");

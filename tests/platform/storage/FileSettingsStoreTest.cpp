@@ -102,6 +102,16 @@ TEST_F(FileSettingsStoreTest, AnUnreadableFileStartsEmptyAndIsKeptAsideAtTheFirs
   }
 }
 
+TEST_F(FileSettingsStoreTest, ANumberBeyondADoubleNamesItsLineAndColumn) {
+  const std::string bytes = "{\"volume\": 5,\n \"speed\": 1e400}";
+  Plant("settings.json", bytes);
+  LogCapture log;
+  FileSettingsStore store(folder);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "line 2, column 15: number overflow")) << log.Joined();
+  EXPECT_FALSE(store.HasKey("volume"));
+  EXPECT_EQ(folder.Read("settings.json"), bytes);
+}
+
 TEST_F(FileSettingsStoreTest, SkipsEntriesThatAreNotIntsOrStrings) {
   Plant("settings.json", R"({"ok": 1, "float": 1.5, "flag": true, "nested": {"a": 1}, "none": null,
                             "huge": 4294967296, "tooNegative": -2147483649, "max": 2147483647})");

@@ -233,10 +233,10 @@ TEST(PXDebug, FilterLevelsAndActionContext) {
   auto* list = o.AddComponent<ActionList>();
   list->actions.push_back(std::make_unique<ActionComment>());
   list->actions.push_back(std::make_unique<ActionComment>());
-  EXPECT_EQ(PXDebug::Compose("Bad", list, list->actions[1].get()),
+  EXPECT_EQ(PXDebug::Compose("Bad", list->LogPlaceOf(list->actions[1].get())),
             "Bad\n(From Action #1 in ActionList 'Intro')\n\n -> PX debug logger");
   ActionComment stranger;
-  EXPECT_EQ(PXDebug::Compose("Bad", list, &stranger), "Bad\n\n -> PX debug logger");
+  EXPECT_EQ(PXDebug::Compose("Bad", list->LogPlaceOf(&stranger)), "Bad\n\n -> PX debug logger");
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "px/core/FrameworkDataCheck.h"
+#include "px/FrameworkDataCheck.h"
 
 #include <algorithm>
 #include <map>

@@ -1,4 +1,4 @@
-#include "px/core/FrameworkTypes.h"
+#include "px/FrameworkTypes.h"
 
 #include "platform/app/PlatformTypes.h"
 #include "platform/world/TypeRegistry.h"
