@@ -88,9 +88,9 @@ TEST_F(InventoryKindsTest, AddOrRemoveUsesThePlayerIDOnlyWithSeparateInventories
   EXPECT_EQ(inv().GetCount(2), 3);  // players cannot be switched: the current player's
   w.settings.playerSwitching = PlayerSwitching::Allow;
   Run(ActionInventorySet::CreateNew_Add(2, false, 2, 4));
-  EXPECT_EQ(w.lists.saves->playerInventories[4], "2:2");
+  EXPECT_EQ(*w.lists.saves->PlayerInventoryData(4, false), "2:2");
   Run(ActionInventorySet::CreateNew_Remove(2, false, 1, 4));
-  EXPECT_EQ(w.lists.saves->playerInventories[4], "2:1");
+  EXPECT_EQ(*w.lists.saves->PlayerInventoryData(4, false), "2:1");
   EXPECT_EQ(inv().GetCount(2), 3);
 }
 

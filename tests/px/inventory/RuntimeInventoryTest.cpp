@@ -458,17 +458,17 @@ TEST_F(RuntimeInventoryTest, TheSelectionIsSavedAndRestored) {
 // --- Other players ---
 
 TEST_F(RuntimeInventoryTest, AnotherPlayersItemsLiveInTheirStoredText) {
-  auto& stored = w.lists.saves->playerInventories;
+  auto stored = [&](int id) { return *w.lists.saves->PlayerInventoryData(id, true); };
   inv().Add(2, 3, false, 5);
   inv().Add(0, 1, false, 5);
   inv().Add(2, 1, false, 5);
-  EXPECT_EQ(stored[5], "2:4|0:1");
+  EXPECT_EQ(stored(5), "2:4|0:1");
   EXPECT_EQ(inv().GetCount(2, 5), 4);
   EXPECT_EQ(inv().GetNumberOfItemsCarried(5, true), 5);
   inv().RemoveFromOtherPlayer(2, 3, 5);
-  EXPECT_EQ(stored[5], "2:1|0:1");
+  EXPECT_EQ(stored(5), "2:1|0:1");
   inv().RemoveFromOtherPlayer(0, 5);
-  EXPECT_EQ(stored[5], "2:1");
+  EXPECT_EQ(stored(5), "2:1");
   EXPECT_TRUE(inv().localItems.empty());
   EXPECT_TRUE(w.TakeJournal().empty());
 }

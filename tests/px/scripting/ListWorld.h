@@ -6,7 +6,6 @@
 // began and ended.
 
 #include <deque>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -68,14 +67,7 @@ class TestCheck : public ActionCheck {
 class TestSaveSystem : public SaveSystem {
   PX_TYPE(TestSaveSystem, SaveSystem)
   int autosaves = 0;
-  // Other players' inventory texts by player ID.
-  std::map<int, std::string> playerInventories;
   void SaveAutoSave() override { ++autosaves; }
-  std::string* PlayerInventoryData(int playerID, bool createIfMissing) override {
-    auto found = playerInventories.find(playerID);
-    if (found != playerInventories.end()) return &found->second;
-    return createIfMissing ? &playerInventories[playerID] : nullptr;
-  }
 };
 
 class TestMenus : public PlayerMenus {
