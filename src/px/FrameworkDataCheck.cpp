@@ -16,6 +16,8 @@
 #include "px/core/Resources.h"
 #include "px/core/SettingsManager.h"
 #include "px/interaction/CursorManager.h"
+#include "px/inventory/Container.h"
+#include "px/inventory/InventoryDataCheck.h"
 #include "px/inventory/InventoryManager.h"
 #include "px/menus/MenuManager.h"
 #include "px/persistence/ConstantID.h"
@@ -71,7 +73,11 @@ void CheckActionKindNames(Platform::DataReport& report, const std::string& file,
 // there is no variables manager to hold them against.
 using GlobalVariablesSeen = std::optional<std::vector<GVar>>;
 
-void CheckReferences(Platform::GameData& data, Platform::DataLoader& loader, GlobalVariablesSeen& globals) {
+// The inventory definitions, once References has been read: what containers in the scenes may hold.
+using InventorySeen = std::optional<InventoryManager>;
+
+void CheckReferences(Platform::GameData& data, Platform::DataLoader& loader, GlobalVariablesSeen& globals,
+                     InventorySeen& inventorySeen) {
   const char* file = "References.json";
   if (!data.Exists(file)) {
     data.Report().Warning(file, "", "no References file: the game starts without its managers");
@@ -83,13 +89,34 @@ void CheckReferences(Platform::GameData& data, Platform::DataLoader& loader, Glo
   if (CheckManager(data, loader, references.actionsManager, actions))
     CheckActionKindNames(data.Report(), Resources::FileOf(references.actionsManager.path), actions);
   CheckManager(data, loader, references.sceneManager);
-  CheckManager(data, loader, references.settingsManager);
-  CheckManager(data, loader, references.inventoryManager);
+  SettingsManager settings;
+  CheckManager(data, loader, references.settingsManager, settings);
+  InventoryManager inventory;
+  if (CheckManager(data, loader, references.inventoryManager, inventory)) {
+    std::vector<int> playerIDs;
+    for (const PlayerPrefab& player : settings.players) playerIDs.push_back(player.ID);
+    InventoryDataCheck::CheckManager(data.Report(), Resources::FileOf(references.inventoryManager.path),
+                                     inventory, playerIDs);
+    inventorySeen = std::move(inventory);
+  }
   VariablesManager variables;
   if (CheckManager(data, loader, references.variablesManager, variables)) globals = std::move(variables.vars);
   CheckManager(data, loader, references.speechManager);
   CheckManager(data, loader, references.cursorManager);
   CheckManager(data, loader, references.menuManager);
+}
+
+// Containers hold items the inventory defines, within their categories and slots.
+void CheckContainers(Platform::GameData& data, Platform::World& world, const InventorySeen& inventory) {
+  if (!inventory) return;
+  for (Platform::Scene* scene : world.Scenes()) {
+    if (scene->Path().empty()) continue;
+    for (Object* object : scene->Objects())
+      for (Container* container : object->GetComponents<Container>())
+        InventoryDataCheck::CheckContainer(data.Report(), scene->Path(),
+                                           "the Container of '" + object->Name() + "'", *container,
+                                           *inventory);
+  }
 }
 
 // Objects that keep their state through saves and scene changes are found again by constant ID, so an ID
@@ -281,8 +308,13 @@ void CheckSceneActionLists(Platform::GameData& data, Platform::World& world,
 void AddFrameworkDataChecks(Platform::DataCheck& check) {
   // Filled by the first check, read by the checks of actions that run after it.
   auto globals = std::make_shared<GlobalVariablesSeen>();
-  check.AddCheck([globals](Platform::GameData& data, Platform::DataLoader& loader, Platform::World&) {
-    CheckReferences(data, loader, *globals);
+  auto inventory = std::make_shared<InventorySeen>();
+  check.AddCheck(
+      [globals, inventory](Platform::GameData& data, Platform::DataLoader& loader, Platform::World&) {
+        CheckReferences(data, loader, *globals, *inventory);
+      });
+  check.AddCheck([inventory](Platform::GameData& data, Platform::DataLoader&, Platform::World& world) {
+    CheckContainers(data, world, *inventory);
   });
   check.AddCheck(CheckConstantIDs);
   check.AddCheck([globals](Platform::GameData& data, Platform::DataLoader& loader, Platform::World&) {
