@@ -22,6 +22,19 @@ int NewID(const std::vector<T>& list) {
 }  // namespace
 
 const InvItem* InventoryManager::GetItem(int id) const {
+  if (indexedData_ != items.data() || indexedSize_ != items.size() || itemIndex_.empty() != items.empty()) {
+    itemIndex_.clear();
+    for (std::size_t i = 0; i < items.size(); ++i) itemIndex_.emplace(items[i].id, i);
+    indexedData_ = items.data();
+    indexedSize_ = items.size();
+  }
+  auto found = itemIndex_.find(id);
+  if (found != itemIndex_.end() && found->second < items.size() && items[found->second].id == id) {
+    // Definitions are not edited during play; one edited in place to an ID found earlier is not seen.
+    return &items[found->second];
+  }
+  // An ID edited in place since the index was built: scan, and rebuild on the next lookup.
+  indexedData_ = nullptr;
   return FirstWithID(items, id);
 }
 

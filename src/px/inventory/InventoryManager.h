@@ -4,6 +4,7 @@
 // copies (RuntimeInventory). Lookups by ID or name take the first match.
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "px/core/Framework.h"
@@ -47,9 +48,18 @@ class InventoryManager : public Reflected {
 
   void VisitFields(FieldVisitor& v) override {
     Super::VisitFields(v);
+    itemIndex_.clear();
     PX_FIELDS(v, items, bins, invVars, unhandledCombine, unhandledHotspot, passUnhandledHotspotAsParameter,
               unhandledGive, recipes);
   }
+
+ private:
+  // Where the first definition of each ID sits, so that adding an item does not scan every definition.
+  // Rebuilt whenever the list has changed size or moved; an entry is trusted only when the item there
+  // still has that ID.
+  mutable std::unordered_map<int, std::size_t> itemIndex_;
+  mutable const InvItem* indexedData_ = nullptr;
+  mutable std::size_t indexedSize_ = 0;
 };
 
 }  // namespace PX
