@@ -8,6 +8,8 @@ packages=(
   libpugixml-dev nlohmann-json3-dev libjpeg62-turbo-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-wqy-microhei locales
+  libbox2d-dev libpolyclipping-dev
+  libfribidi-dev libharfbuzz-dev libunibreak-dev fonts-dejavu-core xvfb
 )
 
 missing=()

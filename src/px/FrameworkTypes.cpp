@@ -12,8 +12,8 @@
 #include "px/camera/Parallax2D.h"
 #include "px/camera/_Camera.h"
 #include "px/characters/Char.h"
-#include "px/characters/Marker.h"
 #include "px/characters/FollowSortingMap.h"
+#include "px/characters/Marker.h"
 #include "px/characters/NPC.h"
 #include "px/characters/NavMeshBase.h"
 #include "px/characters/NavigationManager.h"
@@ -33,6 +33,7 @@
 #include "px/interaction/Highlight.h"
 #include "px/interaction/Hotspot.h"
 #include "px/interaction/Interaction.h"
+#include "px/interaction/InteractiveBoundary.h"
 #include "px/interaction/PX_Trigger.h"
 #include "px/interaction/PlayerCursor.h"
 #include "px/interaction/PlayerInput.h"
@@ -112,6 +113,7 @@ void RegisterFrameworkTypes(Platform::TypeRegistry& registry) {
   registry.Register<Highlight>();
   registry.Register<Hotspot>();
   registry.Register<Interaction>();
+  registry.Register<InteractiveBoundary>();
   registry.Register<PX_Trigger>();
   registry.Register<PlayerCursor>();
   registry.Register<PlayerInput>();

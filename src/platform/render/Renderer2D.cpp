@@ -136,7 +136,7 @@ void Renderer2D::DrawThrough(const Camera& camera, PixelSize screen) {
     TexturedQuad quad;
     quad.texture = placed.texture;
     quad.dest = dest;
-    quad.tint = placed.sprite->color;
+    quad.tint = placed.sprite->color * placed.sprite->materialColor;
     quad.flipX = placed.flipX;
     quad.flipY = placed.flipY;
     quad.label = placed.sprite->GetObject().Name();

@@ -20,6 +20,10 @@ class SpriteRenderer final : public Component {
   // The image file, relative to the data folder; empty draws nothing.
   AssetRef<Texture> sprite;  // the picture's path under the data folder
   Color color = Color::White();
+  // A second colour multiplied with `color` when drawn, kept apart from it so that effects that brighten a
+  // sprite (a highlight) and effects that fade it (a script changing `color`) do not undo each other.
+  // Components above 1 brighten: the back ends add the excess over the plain draw.
+  Color materialColor = Color::White();
   // Mirror the image around its pivot.
   bool flipX = false;
   bool flipY = false;

@@ -46,11 +46,13 @@ void SettingsManager::VisitFields(FieldVisitor& v) {
             inputMethod, useFPCamDuringConversations, hotspotLayer, deactivatedLayer, useLoadingScreen,
             loadingSceneIs, loadingScene, loadingSceneName, cacheCameraMain, actionListOnStart,
             blackOutWhenSkipping, printActionCommentsInConsole, showDebugLogs, showActiveActionLists);
-  PX_FIELDS(v, selectInteractions, inventoryInteractions, canReorderItems, cycleInventoryCursors,
-            autoCycleWhenInteract, allowInventoryInteractionsDuringConversations, inventoryDragDrop,
-            inventoryDropLook, inventoryDisableUnhandled, inventoryDisableDefined, reverseInventoryCombinations,
-            selectInvWithUnhandled, selectInvWithIconID, giveInvWithUnhandled, giveInvWithIconID,
-            inventoryPulseSpeed);
+  PX_FIELDS(v, distantHotspotLayer, selectInteractions, allowInventoryInteractionsDuringConversations,
+            hotspotIcon, hotspotIconTexture, hotspotIconSize, occludeIcons, hotspotRaycastLength,
+            hideIconUnderInteractionMenu, highlightProximityFactor);
+  PX_FIELDS(v, inventoryInteractions, canReorderItems, cycleInventoryCursors, autoCycleWhenInteract,
+            inventoryDragDrop, inventoryDropLook, inventoryDisableUnhandled, inventoryDisableDefined,
+            reverseInventoryCombinations, selectInvWithUnhandled, selectInvWithIconID, giveInvWithUnhandled,
+            giveInvWithIconID, inventoryPulseSpeed);
 }
 
 }  // namespace PX

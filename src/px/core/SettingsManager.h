@@ -4,13 +4,24 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/Texture.h"
 #include "px/core/Framework.h"
 #include "px/core/PXDebug.h"
+#include "px/interaction/HotspotEnums.h"
 #include "px/scenes/ChooseSceneBy.h"
 
 namespace PX {
 
 class ActionListAsset;
+
+// With ChooseHotspotThenInteraction: how the player picks the interaction of the chosen hotspot.
+enum class SelectInteractions {
+  ClickingMenu = 0,
+  CyclingMenuAndClickingHotspot = 1,
+  CyclingCursorAndClickingHotspot = 2
+};
+PX_ENUM_NAMES(SelectInteractions, ClickingMenu, CyclingMenuAndClickingHotspot,
+              CyclingCursorAndClickingHotspot)
 
 enum class PlayerSwitching { Allow = 0, DoNotAllow = 1 };
 PX_ENUM_NAMES(PlayerSwitching, Allow, DoNotAllow)
@@ -55,13 +66,6 @@ PX_ENUM_NAMES(InputMethod, MouseAndKeyboard, KeyboardOrController, TouchScreen)
 enum class ShowActiveActionLists { Never = 0, EditorOnly = 1, EditorAndBuild = 2 };
 PX_ENUM_NAMES(ShowActiveActionLists, Never, EditorOnly, EditorAndBuild)
 
-enum class SelectInteractions {
-  ClickingMenu = 0,
-  CyclingMenuAndClickingHotspot = 1,
-  CyclingCursorAndClickingHotspot = 2
-};
-PX_ENUM_NAMES(SelectInteractions, ClickingMenu, CyclingMenuAndClickingHotspot, CyclingCursorAndClickingHotspot)
-
 enum class InventoryInteractions { Multiple = 0, Single = 1 };
 PX_ENUM_NAMES(InventoryInteractions, Multiple, Single)
 
@@ -96,6 +100,17 @@ class SettingsManager : public Reflected {
   // The layers an interactive object is on, and the one a turned-off object moves to.
   std::string hotspotLayer = "Default";
   std::string deactivatedLayer = "Ignore Raycast";
+  // Hotspots: the layer distant hotspots move to, their icons and highlights.
+  std::string distantHotspotLayer = "DistantHotspot";
+  SelectInteractions selectInteractions = SelectInteractions::ClickingMenu;
+  bool allowInventoryInteractionsDuringConversations = false;
+  HotspotIcon hotspotIcon = HotspotIcon::Texture;
+  AssetRef<Platform::Texture> hotspotIconTexture;
+  float hotspotIconSize = 0.04f;  // the icon's side, as a fraction of the screen width
+  bool occludeIcons = false;
+  float hotspotRaycastLength = 100.f;
+  bool hideIconUnderInteractionMenu = false;
+  float highlightProximityFactor = 4.f;
   // Scenes.
   bool useLoadingScreen = false;
   ChooseSceneBy loadingSceneIs = ChooseSceneBy::Number;
@@ -112,12 +127,10 @@ class SettingsManager : public Reflected {
   ShowActiveActionLists showActiveActionLists = ShowActiveActionLists::Never;
 
   // Inventory: how items are chosen, used, combined and highlighted.
-  SelectInteractions selectInteractions = SelectInteractions::ClickingMenu;
   InventoryInteractions inventoryInteractions = InventoryInteractions::Single;
   bool canReorderItems = false;  // removed items leave a gap that the next item fills
   bool cycleInventoryCursors = true;
   bool autoCycleWhenInteract = false;
-  bool allowInventoryInteractionsDuringConversations = false;
   bool inventoryDragDrop = false;
   bool inventoryDropLook = false;  // dropping an item on itself examines it
   bool inventoryDisableUnhandled = true;

@@ -23,7 +23,9 @@ std::shared_ptr<InvItem> InvItem::MakeCarriedCopy(const InvItem& definition,
   auto copy = std::make_shared<InvItem>(definition);
   copy->recipeSlot = -1;
   copy->lastInteractionIndex = 0;
-  copy->canBeAnimated = definition.activeTex.IsSet() || !definition.activeTex.path.empty();
+  // The cursor icon is a value, so the copy's is its own.
+  bool cursorTextured = definition.cursorIcon.texture.IsSet() || !definition.cursorIcon.texture.path.empty();
+  copy->canBeAnimated = cursorTextured || definition.activeTex.IsSet() || !definition.activeTex.path.empty();
   if (manager) {
     if (copy->binID == -1 && !manager->bins.empty()) copy->binID = manager->bins.front().id;
     std::size_t shared = std::min(copy->vars.size(), manager->invVars.size());

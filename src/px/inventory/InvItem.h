@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "px/core/Framework.h"
+#include "px/interaction/CursorIcon.h"
+#include "px/interaction/HotspotPrefix.h"
 #include "px/inventory/InvInteraction.h"
 #include "px/inventory/InvVar.h"
 
@@ -40,12 +42,15 @@ class InvItem {
   AssetRef<Platform::Texture> tex;
   AssetRef<Platform::Texture> activeTex;
   AssetRef<Platform::Texture> selectedTex;
+  CursorIcon cursorIcon;  // the cursor while the item is in hand
   int lineID = -1;
   int useIconID = 0;
   int binID = -1;
   int recipeSlot = -1;  // 0 or more while the item sits in a crafting grid
   int lastInteractionIndex = 0;
-  bool overrideUseSyntax = false;
+  bool overrideUseSyntax = false;  // the hover label uses the two prefixes below
+  HotspotPrefix hotspotPrefix1{"Use"};
+  HotspotPrefix hotspotPrefix2{"on"};
   AssetRef<ActionListAsset> useActionList;
   AssetRef<ActionListAsset> lookActionList;
   std::vector<InvInteraction> interactions;
@@ -94,8 +99,9 @@ class InvItem {
 
   void VisitFields(FieldVisitor& v) {
     PX_FIELDS(v, label, id, altLabel, carryOnStart, carryOnStartNotDefault, carryOnStartID, vars,
-              canCarryMultiple, count, useSeparateSlots, selectSingle, tex, activeTex, selectedTex, lineID,
-              useIconID, binID, recipeSlot, lastInteractionIndex, overrideUseSyntax, useActionList,
+              canCarryMultiple, count, useSeparateSlots, selectSingle, tex, activeTex, selectedTex, cursorIcon,
+              lineID, useIconID, binID, recipeSlot, lastInteractionIndex, overrideUseSyntax, hotspotPrefix1,
+              hotspotPrefix2, useActionList,
               lookActionList, interactions, combineActionList, combineID, unhandledActionList,
               unhandledCombineActionList);
   }

@@ -12,6 +12,7 @@
 #include "px/core/SettingsManager.h"
 #include "px/core/StateHandler.h"
 #include "px/events/EventManager.h"
+#include "px/interaction/CursorManager.h"
 #include "px/inventory/InventoryEventType.h"
 #include "px/inventory/InventoryManager.h"
 #include "px/inventory/InventoryText.h"
@@ -549,7 +550,15 @@ void RuntimeInventory::RunInteraction(InvItem* item, int iconID) {
     }
   }
   CallUse(item, iconID, nullptr);
-  // The cursor's unhandled list for the icon runs here once cursor icons carry their lists.
+  // The cursor's unhandled list for that icon (the list at the icon's place among the cursor icons).
+  if (const CursorManager* cursor = KickStarter::cursorManager()) {
+    std::size_t count = std::min(cursor->cursorIcons.size(), cursor->unhandledCursorInteractions.size());
+    for (std::size_t i = 0; i < count; ++i)
+      if (cursor->cursorIcons[i].id == iconID) {
+        RunList(AssetRef<ActionListAsset>(cursor->unhandledCursorInteractions[i]));
+        break;
+      }
+  }
 }
 
 void RuntimeInventory::RunInteraction(int iconID, InvItem* clickedItem) {
@@ -737,18 +746,31 @@ std::string RuntimeInventory::GetFullLabel(const InvItem& item, int languageNumb
 
 std::string RuntimeInventory::GetHotspotPrefixLabel(const InvItem& item, const std::string& itemName,
                                                     int languageNumber, bool canGive) {
-  (void)languageNumber;
-  (void)item;
-  // The cursor manager's prefixes (and an item's own, with overrideUseSyntax) take these places once the
-  // cursor records carry them.
+  static const HotspotPrefix kUse{"Use"}, kOn{"on"}, kGive{"Give"}, kTo{"to"};
+  const CursorManager* cursor = KickStarter::cursorManager();
+  const HotspotPrefix* first = cursor ? &cursor->hotspotPrefix1 : &kUse;
+  const HotspotPrefix* second = cursor ? &cursor->hotspotPrefix2 : &kOn;
   if (canGive && IsGivingItem()) {
-    prefix1 = "Give";
-    prefix2 = "to";
-  } else {
-    prefix1 = "Use";
-    prefix2 = "on";
+    first = cursor ? &cursor->hotspotPrefix3 : &kGive;
+    second = cursor ? &cursor->hotspotPrefix4 : &kTo;
+  } else if (item.overrideUseSyntax) {
+    first = &item.hotspotPrefix1;
+    second = &item.hotspotPrefix2;
   }
+  prefix1 = first->GetLabel(languageNumber);
+  prefix2 = second->GetLabel(languageNumber);
   return JoinPrefixLabel(prefix1, itemName, prefix2);
+}
+
+std::string RuntimeInventory::GetHotspotPrefixLabel(const InvItem* item, int languageNumber, bool canGive) const {
+  if (!item) return {};
+  // The label is built on a scratch copy of the prefixes, so asking from a const place changes nothing.
+  RuntimeInventory& self = const_cast<RuntimeInventory&>(*this);
+  std::string keep1 = prefix1, keep2 = prefix2;
+  std::string label = self.GetHotspotPrefixLabel(*item, item->GetLabel(languageNumber), languageNumber, canGive);
+  self.prefix1 = std::move(keep1);
+  self.prefix2 = std::move(keep2);
+  return label;
 }
 
 std::string RuntimeInventory::JoinPrefixLabel(const std::string& first, const std::string& itemName,
@@ -1090,8 +1112,8 @@ void RuntimeInventory::ClearSelectionQuietly() {
 }
 
 int RuntimeInventory::LookIconID() const {
-  // The cursor manager's examine icon, once the cursor records carry their icons.
-  return 0;
+  const CursorManager* cursor = KickStarter::cursorManager();
+  return cursor ? cursor->lookCursor_ID : 0;
 }
 
 void RuntimeInventory::EmptyLocalSlot(std::size_t index) {

@@ -103,6 +103,7 @@ class RuntimeInventory : public Component {
   void ReselectLastItem();
   void SetSelectItemMode(SelectItemMode mode);
   bool IsGivingItem() const { return selectItemMode == SelectItemMode::Give; }
+  SelectItemMode SelectedItemMode() const { return selectItemMode; }
   void UpdateSelectItemModeForMenu(const InventoryBox& box, int slot);
   bool CanSelectItems(bool showError = false) const;
   bool CanGiveItems() const;
@@ -140,6 +141,10 @@ class RuntimeInventory : public Component {
     return item.GetLabel(languageNumber);
   }
   std::string GetFullLabel(const InvItem& item, int languageNumber = 0) const;
+  // The label the item puts before a hotspot's name, with the item's own label: "Use Glass on"; empty for
+  // no item.
+  std::string GetHotspotPrefixLabel(const InvItem* item, int languageNumber, bool canGive) const;
+  int GetItemID(const InvItem* item) const { return item ? item->id : -1; }
   // "Use Glass on" (the target's name follows): the prefixes around the item name, in logical order.
   std::string GetHotspotPrefixLabel(const InvItem& item, const std::string& itemName, int languageNumber = 0,
                                     bool canGive = false);

@@ -1,11 +1,5 @@
 #pragma once
-// What the item in hand is for: to be used on something, or given to someone.
+// What the item in hand is for: to be used on something, or given to someone (SelectItemMode: Use, Give).
+// Hotspot buttons name the mode too, so it lives with the hotspots' enums.
 
-#include "platform/world/EnumInfo.h"
-
-namespace PX {
-
-enum class SelectItemMode { Use = 0, Give = 1 };
-PX_ENUM_NAMES(SelectItemMode, Use, Give)
-
-}  // namespace PX
+#include "px/interaction/HotspotEnums.h"

@@ -255,14 +255,7 @@ TEST_F(InventoryKindsTest, ContainerKindsCheckOpenAddAndRemove) {
 
 TEST_F(InventoryKindsTest, HighlightTurnsAnItemsHighlightOnAndOff) {
   inv().Add(0);
-  auto make = [](HighlightType type, bool instant) {
-    auto action = std::make_unique<ActionHighlight>();
-    action->whatToHighlight = WhatToHighlight::InventoryItem;
-    action->item.invID = 0;
-    action->highlightType = type;
-    action->isInstant = instant;
-    return action;
-  };
+  auto make = [](HighlightType type, bool instant) { return ActionHighlight::CreateNew_Item(0, type, instant); };
   Run(make(HighlightType::Enable, true));
   EXPECT_TRUE(inv().highlightItem.Is(inv().GetItem(0)));
   EXPECT_FLOAT_EQ(inv().pulse, 1.f);

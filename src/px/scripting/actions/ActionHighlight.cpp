@@ -1,11 +1,40 @@
 #include "px/scripting/actions/ActionHighlight.h"
 
 #include "px/inventory/RuntimeInventory.h"
+#include "px/scripting/ParameterBinding.h"
+#include "px/scripting/actions/InventoryKindSupport.h"
 
 namespace PX {
 
-float ActionHighlight::Run() {
-  if (whatToHighlight == WhatToHighlight::SceneObject) return NoEffectYet();
+std::unique_ptr<ActionHighlight> ActionHighlight::CreateNew(Highlight* highlight, HighlightType type,
+                                                            bool isInstant) {
+  auto action = std::make_unique<ActionHighlight>();
+  action->highlightObject = highlight;
+  action->highlightType = type;
+  action->isInstant = isInstant;
+  return action;
+}
+
+std::unique_ptr<ActionHighlight> ActionHighlight::CreateNew_Item(int itemID, HighlightType type, bool isInstant) {
+  auto action = std::make_unique<ActionHighlight>();
+  action->whatToHighlight = WhatToHighlight::InventoryItem;
+  action->invID = itemID;
+  action->highlightType = type;
+  action->isInstant = isInstant;
+  return action;
+}
+
+void ActionHighlight::AssignValues(Parameters parameters) {
+  if (whatToHighlight == WhatToHighlight::InventoryItem) {
+    ItemTarget item{invID, parameterID};
+    runtimeInvID_ = item.Assign(*this, parameters);
+    return;
+  }
+  runtimeHighlight_ =
+      ParameterBinding::AssignFile<Highlight>(parameters, parameterID, constantID, highlightObject.Get());
+}
+
+float ActionHighlight::HighlightItem() {
   RuntimeInventory* inventory = InventoryKindSupport::Inventory(*this);
   if (!inventory) return 0.f;
   if (isInstant && highlightType == HighlightType::Enable)
@@ -17,11 +46,33 @@ float ActionHighlight::Run() {
   return 0.f;
 }
 
+float ActionHighlight::Run() {
+  if (whatToHighlight == WhatToHighlight::InventoryItem) return HighlightItem();
+  Highlight* highlight = runtimeHighlight_.Get();
+  if (highlight == nullptr) {
+    LogError("Cannot change a highlight - no Highlight is set, or it no longer exists.");
+    return 0.f;
+  }
+  switch (highlightType) {
+    case HighlightType::Enable:
+      isInstant ? highlight->HighlightOnInstant() : highlight->HighlightOn();
+      break;
+    case HighlightType::Disable:
+      isInstant ? highlight->HighlightOffInstant() : highlight->HighlightOff();
+      break;
+    case HighlightType::PulseOnce:
+      highlight->Flash();
+      break;
+    case HighlightType::PulseContinually:
+      highlight->Pulse();
+      break;
+  }
+  return 0.f;
+}
+
 void ActionHighlight::VisitFields(FieldVisitor& v) {
   Super::VisitFields(v);
-  PX_FIELDS(v, whatToHighlight);
-  item.VisitFields(v);
-  PX_FIELDS(v, highlightType, isInstant);
+  PX_FIELDS(v, whatToHighlight, highlightObject, constantID, invID, parameterID, highlightType, isInstant);
 }
 
 }  // namespace PX

@@ -1,12 +1,14 @@
 #pragma once
-// "Object: Highlight": turns the highlight of a scene object or of an inventory item on or off, or flashes
-// it. An item's highlight shows in the inventory menus (see RuntimeInventory's highlight); with isInstant,
-// Enable and Disable take effect at once. Scene objects' highlights have no effect yet: running one says so.
+// "Object: Highlight": turns a scene object's highlight, or an inventory item's highlight in the inventory
+// menus, on or off (fading, or at once with isInstant), flashes it once, or pulses it until turned off.
+// parameterID names a SceneObject parameter for an object, an InventoryItem parameter for an item.
+
+#include <memory>
 
 #include "platform/world/EnumInfo.h"
+#include "px/interaction/Highlight.h"
 #include "px/inventory/HighlightState.h"
 #include "px/scripting/Action.h"
-#include "px/scripting/actions/InventoryKindSupport.h"
 
 namespace PX {
 
@@ -17,17 +19,25 @@ class ActionHighlight : public Action {
   PX_ACTION(ActionHighlight, Action)
 
   WhatToHighlight whatToHighlight = WhatToHighlight::SceneObject;
-  ItemTarget item;
+  Ref<Highlight> highlightObject;
+  int constantID = 0;
+  int invID = 0;         // with InventoryItem: the carried item
+  int parameterID = -1;  // a parameter that names the object (or item) instead
   HighlightType highlightType = HighlightType::Enable;
   bool isInstant = false;
 
   ActionHighlight() { DescribeKind("ActionHighlight"); }
+  static std::unique_ptr<ActionHighlight> CreateNew(Highlight* highlight, HighlightType type,
+                                                    bool isInstant = false);
+  static std::unique_ptr<ActionHighlight> CreateNew_Item(int itemID, HighlightType type, bool isInstant = false);
 
-  void AssignValues(Parameters parameters) override { runtimeInvID_ = item.Assign(*this, parameters); }
+  void AssignValues(Parameters parameters) override;
   float Run() override;
   void VisitFields(FieldVisitor& v) override;
 
  private:
+  float HighlightItem();
+  Ref<Highlight> runtimeHighlight_;
   int runtimeInvID_ = 0;
 };
 
