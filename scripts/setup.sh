@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-wqy-microhei locales
   libbox2d-dev libpolyclipping-dev
-  libfribidi-dev libharfbuzz-dev libunibreak-dev fonts-dejavu-core xvfb
+  libfribidi-dev libharfbuzz-dev libunibreak-dev fonts-dejavu-core xvfb xauth
 )
 
 missing=()

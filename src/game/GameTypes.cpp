@@ -3,6 +3,7 @@
 #include "game/BaselineSorter.h"
 #include "game/InventoryBar.h"
 #include "game/SortingBaseline.h"
+#include "game/TitleCard.h"
 #include "platform/world/TypeRegistry.h"
 #include "px/FrameworkTypes.h"
 
@@ -11,4 +12,5 @@ void RegisterAllGameTypes(PX::Platform::TypeRegistry& registry) {
   registry.Register<PX::Game::SortingBaseline>();
   registry.Register<PX::Game::BaselineSorter>();
   registry.Register<PX::Game::InventoryBar>();
+  registry.Register<PX::Game::TitleCard>();
 }

@@ -205,3 +205,27 @@ TEST(FrameworkDataCheckTest, ListsThatActionsAimAtMustBeNamed) {
 
 }  // namespace
 }  // namespace PX
+
+namespace PX {
+namespace {
+
+TEST(FrameworkDataCheck, ReportsFontFilesThatAreNowhere) {
+  PX::Test::TempDir dir;
+  dir.Write("scenes/build.json", R"({"scenes": []})");
+  dir.Write("fonts/Mine.ttf", "not really a font, but there");
+  dir.Write("fonts/FontSets.json", R"({"fontSets": [{"name": "Default", "faces": [
+      {"file": "fonts/Mine.ttf"},
+      {"file": "DejaVuSans.ttf", "boldFile": "NoSuchBold.ttf"},
+      {"file": "../../etc/NoSuchFont.ttf"}]}]})");
+  Platform::GameData data(dir.Path(), Platform::DataMode::Check);
+  RunFrameworkChecks(data);
+  EXPECT_EQ(Problems(data, DataProblem::Severity::Error),
+            (std::vector<std::string>{
+                "fonts/FontSets.json: /fontSets/0/faces/1/boldFile: font file 'NoSuchBold.ttf' is not in the data "
+                "folder or the system's fonts",
+                "fonts/FontSets.json: /fontSets/0/faces/2/file: font file '../../etc/NoSuchFont.ttf' is not in the "
+                "data folder or the system's fonts"}));
+}
+
+}  // namespace
+}  // namespace PX

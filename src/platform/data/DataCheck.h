@@ -26,6 +26,8 @@ class DataCheck {
   void Run();
 
  private:
+  void CheckFontSets(DataLoader& loader);
+
   GameData& data_;
   const TypeRegistry& types_;
   std::vector<ExtraCheck> extra_;

@@ -75,7 +75,10 @@ void SdlRendererBackend::DrawQuad(const TexturedQuad& quad) {
   }
   SDL_FRect dest = ToSdl(quad.dest);
   int flip = (quad.flipX ? SDL_FLIP_HORIZONTAL : 0) | (quad.flipY ? SDL_FLIP_VERTICAL : 0);
-  SDL_RenderCopyExF(renderer_, texture, sourcePtr, &dest, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+  SDL_FPoint centre{quad.pivot.x, quad.pivot.y};
+  const SDL_FPoint* centrePtr = quad.angle != 0.f ? &centre : nullptr;
+  SDL_RenderCopyExF(renderer_, texture, sourcePtr, &dest, quad.angle, centrePtr,
+                    static_cast<SDL_RendererFlip>(flip));
   DrawExcessBrightness(quad, sourcePtr, dest, flip);
 }
 
@@ -89,7 +92,9 @@ void SdlRendererBackend::DrawExcessBrightness(const TexturedQuad& quad, const SD
   auto* texture = static_cast<SDL_Texture*>(quad.texture->native);
   SDL_SetTextureColorMod(texture, Color::ToByte(excess.r), Color::ToByte(excess.g), Color::ToByte(excess.b));
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_ADD);
-  SDL_RenderCopyExF(renderer_, texture, source, &dest, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+  SDL_FPoint centre{quad.pivot.x, quad.pivot.y};
+  SDL_RenderCopyExF(renderer_, texture, source, &dest, quad.angle, quad.angle != 0.f ? &centre : nullptr,
+                    static_cast<SDL_RendererFlip>(flip));
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Draws one image in the world at its object's position. The image's size in the world is its size in
 // pixels divided by pixelsPerUnit, times the object's scale (a negative scale mirrors it, like a flip).
-// The object's rotation is not applied yet.
+// The object's z rotation turns the image about its pivot.
 
 #include <string>
 
