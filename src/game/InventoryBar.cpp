@@ -10,6 +10,7 @@
 #include "platform/world/FieldVisitor.h"
 #include "platform/world/World.h"
 #include "px/core/KickStarter.h"
+#include "px/core/StateHandler.h"
 #include "px/events/EventManager.h"
 #include "px/interaction/PlayerInput.h"
 #include "px/inventory/Container.h"
@@ -92,7 +93,8 @@ void InventoryBar::UpdateArea() {
 
 InvItem* InventoryBar::GetItem(int slot) const {
   RuntimeInventory* inventory = KickStarter::runtimeInventory();
-  if (!inventory || slot < 0 || static_cast<std::size_t>(slot) >= inventory->localItems.size()) return nullptr;
+  if (!inventory || slot < 0 || static_cast<std::size_t>(slot) >= inventory->localItems.size())
+    return nullptr;
   return inventory->localItems[static_cast<std::size_t>(slot)].get();
 }
 
@@ -119,10 +121,19 @@ void InventoryBar::ClickContainer(MouseState, int slot) {
   inventory->Add(id, count);
 }
 
+bool InventoryBar::IsHidden() {
+  const StateHandler* handler = KickStarter::stateHandler();
+  return handler && handler->GetGameState() == GameState::Cutscene;
+}
+
 void InventoryBar::Tick() {
   Platform::Engine* engine = GetWorld().GetEngine();
   RuntimeInventory* inventory = KickStarter::runtimeInventory();
   if (!engine || !inventory) return;
+  if (IsHidden()) {
+    pressing_ = false;
+    return;
+  }
   UpdateArea();
   const Platform::InputFrame& input = engine->Input();
   const Vector2 point = input.MousePosition();
@@ -150,7 +161,7 @@ void InventoryBar::Tick() {
 void InventoryBar::Draw() {
   Platform::Engine* engine = GetWorld().GetEngine();
   RuntimeInventory* inventory = KickStarter::runtimeInventory();
-  if (!engine || !inventory) return;
+  if (!engine || !inventory || IsHidden()) return;
   Platform::ImmediatePass& pass = engine->Immediate();
   const Platform::TextStyle& kName = nameStyle_;
   const Platform::TextStyle& kCount = countStyle_;
@@ -163,7 +174,8 @@ void InventoryBar::Draw() {
   for (int slot = 0; slot < maxSlots; ++slot) {
     const Rect rect = SlotRect(0, slot);
     const InvItem* item = GetItem(slot);
-    if (item == held && item) pass.FillRect({rect.x - 3, rect.y - 3, rect.width + 6, rect.height + 6}, kFrameColor);
+    if (item == held && item)
+      pass.FillRect({rect.x - 3, rect.y - 3, rect.width + 6, rect.height + 6}, kFrameColor);
     pass.FillRect(rect, kSlotColor);
     if (!item) continue;
     if (item->tex.IsSet())

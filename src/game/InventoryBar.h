@@ -6,11 +6,12 @@
 //
 // A tap on a slot selects the item, or deselects it when it is in hand, or combines the item in hand with
 // it; a press held holdToExamine seconds examines it; a tap on a container slot takes its item. The bar's
-// area counts as a menu (PlayerMenus), so its taps never walk the player or pick a hotspot.
+// area counts as a menu (PlayerMenus), so its taps never walk the player or pick a hotspot. It hides
+// during cutscenes.
 
+#include "platform/base/Vector2.h"
 #include "platform/render/Rect.h"
 #include "platform/render/TextStyle.h"
-#include "platform/base/Vector2.h"
 #include "platform/world/Component.h"
 #include "px/inventory/InventoryBox.h"
 
@@ -61,6 +62,8 @@ class InventoryBar final : public Platform::Component, public InventoryBox {
     InventoryBar& bar_;
   };
 
+  // During cutscenes the bar is neither drawn nor tapped.
+  static bool IsHidden();
   Container* OpenContainer() const;
   float ScreenHeight() const;
   void UpdateArea();

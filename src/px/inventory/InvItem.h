@@ -99,11 +99,10 @@ class InvItem {
 
   void VisitFields(FieldVisitor& v) {
     PX_FIELDS(v, label, id, altLabel, carryOnStart, carryOnStartNotDefault, carryOnStartID, vars,
-              canCarryMultiple, count, useSeparateSlots, selectSingle, tex, activeTex, selectedTex, cursorIcon,
-              lineID, useIconID, binID, recipeSlot, lastInteractionIndex, overrideUseSyntax, hotspotPrefix1,
-              hotspotPrefix2, useActionList,
-              lookActionList, interactions, combineActionList, combineID, unhandledActionList,
-              unhandledCombineActionList);
+              canCarryMultiple, count, useSeparateSlots, selectSingle, tex, activeTex, selectedTex,
+              cursorIcon, lineID, useIconID, binID, recipeSlot, lastInteractionIndex, overrideUseSyntax,
+              hotspotPrefix1, hotspotPrefix2, useActionList, lookActionList, interactions, combineActionList,
+              combineID, unhandledActionList, unhandledCombineActionList);
   }
 };
 

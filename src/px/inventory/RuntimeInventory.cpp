@@ -41,12 +41,17 @@ void WarnCannotAdd(int id) {
                       ", because it cannot be found in the Inventory Manager.");
 }
 
+// Lists are named by path in designers' data and loaded on first use: a slot with a path is set.
+bool HasList(const AssetRef<ActionListAsset>& list) {
+  return list.IsSet() || !list.path.empty();
+}
+
 // The list of the target's combine interaction with the used item: the first pair naming it whose list is
 // set. Uneven lists pair up to the shorter one.
 const AssetRef<ActionListAsset>* FindCombine(const InvItem& target, int usedID) {
   std::size_t pairs = std::min(target.combineID.size(), target.combineActionList.size());
   for (std::size_t i = 0; i < pairs; ++i)
-    if (target.combineID[i] == usedID && target.combineActionList[i].IsSet())
+    if (target.combineID[i] == usedID && HasList(target.combineActionList[i]))
       return &target.combineActionList[i];
   return nullptr;
 }
@@ -504,7 +509,7 @@ void RuntimeInventory::UpdateSelectItemModeForMenu(const InventoryBox& box, int 
 
 void RuntimeInventory::Use(InvItem* item) {
   if (!item || item->IsInCrafting()) return;
-  if (item->useActionList.IsSet()) {
+  if (HasList(item->useActionList)) {
     auto list = item->useActionList;
     SetNull();
     CallUse(item, 0, nullptr);
@@ -515,7 +520,7 @@ void RuntimeInventory::Use(InvItem* item) {
 }
 
 void RuntimeInventory::Look(InvItem* item) {
-  if (!item || item->IsInCrafting() || !item->lookActionList.IsSet()) return;
+  if (!item || item->IsInCrafting() || !HasList(item->lookActionList)) return;
   auto list = item->lookActionList;
   CallUse(item, LookIconID(), nullptr);
   RunList(list);
@@ -530,7 +535,7 @@ void RuntimeInventory::RunInteraction(InvItem* item, int iconID) {
   if (!item || item->IsInCrafting()) return;
   for (const InvInteraction& interaction : item->interactions) {
     if (interaction.iconID != iconID) continue;
-    if (interaction.actionList.IsSet()) {
+    if (HasList(interaction.actionList)) {
       auto list = interaction.actionList;
       CallUse(item, iconID, nullptr);
       RunList(list);
@@ -595,9 +600,9 @@ void RuntimeInventory::Combine(InvItem* item1, InvItem* item2, bool allowSelfCom
     return;
   }
   if (settings.inventoryDisableUnhandled) ClearSelectionQuietly();
-  if (used->unhandledCombineActionList.IsSet())
+  if (HasList(used->unhandledCombineActionList))
     RunList(AssetRef<ActionListAsset>(used->unhandledCombineActionList));
-  else if (unhandledCombine.IsSet())
+  else if (HasList(unhandledCombine))
     RunList(AssetRef<ActionListAsset>(unhandledCombine));
 }
 
@@ -762,12 +767,14 @@ std::string RuntimeInventory::GetHotspotPrefixLabel(const InvItem& item, const s
   return JoinPrefixLabel(prefix1, itemName, prefix2);
 }
 
-std::string RuntimeInventory::GetHotspotPrefixLabel(const InvItem* item, int languageNumber, bool canGive) const {
+std::string RuntimeInventory::GetHotspotPrefixLabel(const InvItem* item, int languageNumber,
+                                                    bool canGive) const {
   if (!item) return {};
   // The label is built on a scratch copy of the prefixes, so asking from a const place changes nothing.
   RuntimeInventory& self = const_cast<RuntimeInventory&>(*this);
   std::string keep1 = prefix1, keep2 = prefix2;
-  std::string label = self.GetHotspotPrefixLabel(*item, item->GetLabel(languageNumber), languageNumber, canGive);
+  std::string label =
+      self.GetHotspotPrefixLabel(*item, item->GetLabel(languageNumber), languageNumber, canGive);
   self.prefix1 = std::move(keep1);
   self.prefix2 = std::move(keep2);
   return label;
@@ -1139,7 +1146,7 @@ std::size_t RuntimeInventory::IndexOf(const InvItem* item) const {
 }
 
 void RuntimeInventory::RunList(const AssetRef<ActionListAsset>& list) const {
-  if (const ActionListAsset* asset = list.Get()) AdvGame::RunActionListAsset(asset);
+  if (const ActionListAsset* asset = ActionListAsset::Resolve(list)) AdvGame::RunActionListAsset(asset);
 }
 
 void RuntimeInventory::CallUse(InvItem* item, int iconID, InvItem* combineItem) const {
