@@ -9,12 +9,14 @@
 #include <optional>
 #include <string>
 
+#include "TerminalLog.h"
 #include "game/GameTypes.h"
 #include "platform/app/Engine.h"
 #include "platform/base/Log.h"
 #include "platform/base/NumberText.h"
 #include "platform/base/Runtime.h"
 #include "platform/data/SceneLoader.h"
+#include "px/scripting/ActionTrace.h"
 
 namespace {
 
@@ -26,6 +28,9 @@ struct Options {
   std::int64_t frames = -1;
   std::string screenshot;
   std::uint64_t seed = 1;
+  bool fullLog = false;
+  bool trace = false;
+  bool strict = false;
 };
 
 constexpr std::int64_t kDefaultHeadlessFrames = 300;  // five seconds at 60 Hz
@@ -43,11 +48,15 @@ std::string StepScreenshot(const std::string& last, std::int64_t frame) {
 void PrintHelp() {
   std::fputs(
       "usage: pennatrix [--data DIR] [--headless] [--frames N] [--screenshot FILE] [--seed S]\n"
+      "                 [--log line|full] [--trace] [--strict]\n"
       "  --data DIR         the game's data folder (default: the demo chapter, data/demo)\n"
       "  --headless         no window: a fixed 60 Hz step, no devices (the default without a display)\n"
       "  --frames N         stop after N frames (headless default: 300)\n"
       "  --screenshot FILE  write the last frame as a PNG (headless default: out/pennatrix-headless.png)\n"
       "  --seed S           seed of the random generator (default 1)\n"
+      "  --log line|full    each log message on one line with frame and time (default), or in full\n"
+      "  --trace            log each action as it starts and the ending it takes\n"
+      "  --strict           stop with exit status 1 at the first data error or warning\n"
       "  --help             this text\n",
       stdout);
 }
@@ -79,6 +88,10 @@ std::optional<Options> ParseArguments(int argc, char** argv, int& exitCode) {
       o.headless = true;
       continue;
     }
+    if (arg == "--trace" || arg == "--strict") {
+      (arg == "--trace" ? o.trace : o.strict) = true;
+      continue;
+    }
     const char* v = nullptr;
     if (arg == "--data" && (v = value("--data"))) {
       o.data = v;
@@ -92,10 +105,17 @@ std::optional<Options> ParseArguments(int argc, char** argv, int& exitCode) {
         return std::nullopt;
       }
       o.frames = n;
+    } else if (arg == "--log" && (v = value("--log"))) {
+      if (std::strcmp(v, "full") != 0 && std::strcmp(v, "line") != 0) {
+        std::fprintf(stderr, "pennatrix: --log takes 'line' or 'full', not '%s'\n", v);
+        exitCode = 2;
+        return std::nullopt;
+      }
+      o.fullLog = std::strcmp(v, "full") == 0;
     } else if (arg == "--seed" && (v = value("--seed"))) {
       std::int64_t n = 0;
-      if (!ParseInt64(v, n)) {
-        std::fprintf(stderr, "pennatrix: --seed takes a whole number, not '%s'\n", v);
+      if (!ParseInt64(v, n) || n < 0) {
+        std::fprintf(stderr, "pennatrix: --seed takes a whole number from 0 up, not '%s'\n", v);
         exitCode = 2;
         return std::nullopt;
       }
@@ -129,12 +149,26 @@ int RunHeadless(Engine& engine, const Options& options) {
     if (frame % kFramesPerProgressLine == 0 || frame == frames) {
       Scene* scene = engine.GetWorld().ActiveScene();
       std::printf("  frame %lld, %s s: scene '%s', %zu objects\n", static_cast<long long>(frame),
-                  FormatDouble(std::round(engine.GetClock().Time() * 100.0) / 100.0).c_str(), scene ? scene->Name().c_str() : "(none)",
-                  scene ? scene->ObjectCount() : 0u);
+                  FormatDouble(std::round(engine.GetClock().Time() * 100.0) / 100.0).c_str(),
+                  scene ? scene->Name().c_str() : "(none)", scene ? scene->ObjectCount() : 0u);
+      std::fflush(stdout);
     }
   }
-  std::printf("pennatrix: done; last frame in %s\n", screenshot.c_str());
+  if (frames == 0)
+    std::printf("pennatrix: done; no frame was played, so no picture was written\n");
+  else
+    std::printf("pennatrix: done; last frame in %s\n", screenshot.c_str());
+  std::fflush(stdout);
   return 0;
+}
+
+int Play(Engine& engine, const Options& options) {
+  if (engine.IsHeadless()) return RunHeadless(engine, options);
+  if (options.screenshot.empty() || options.frames < 1) return engine.Run(options.frames);
+  // A window run with a screenshot: the picture of its last frame.
+  engine.Run(options.frames - 1);
+  engine.RequestScreenshot(options.screenshot);
+  return engine.Run(1);
 }
 
 }  // namespace
@@ -146,26 +180,27 @@ int main(int argc, char** argv) {
 
   Runtime& runtime = Runtime::Current();
   RegisterAllGameTypes(runtime.Types());
+  PX::TerminalLog::Install({options->fullLog, options->strict});
+  PX::ActionTrace::SetEnabled(options->trace);
 
   EngineConfig config;
   config.dataRoot = options->data;
   config.seed = options->seed;
   config.render = options->headless || !HasDisplay() ? RenderMode::Software : RenderMode::Window;
   auto engine = std::make_unique<Engine>(config);
+  PX::TerminalLog::Attach(engine.get());
   if (!engine->Open()) {
     Log::Warning("No window could be opened; playing headless instead.");
     config.render = RenderMode::Software;
     engine = std::make_unique<Engine>(config);
+    PX::TerminalLog::Attach(engine.get());
     if (!engine->Open()) return 1;
   }
   if (!engine->Scenes().Load(0)) {
     Log::Error("The game has no first scene to play (" + options->data + "/scenes/build.json).");
     return 1;
   }
-  if (engine->IsHeadless()) return RunHeadless(*engine, *options);
-  if (options->screenshot.empty() || options->frames < 1) return engine->Run(options->frames);
-  // A window run with a screenshot: the picture of its last frame.
-  engine->Run(options->frames - 1);
-  engine->RequestScreenshot(options->screenshot);
-  return engine->Run(1);
+  const int status = Play(*engine, *options);
+  PX::TerminalLog::Attach(nullptr);
+  return PX::TerminalLog::StrictFailed() ? 1 : status;
 }

@@ -11,12 +11,18 @@
 #include "px/camera/MainCamera.h"
 #include "px/camera/Parallax2D.h"
 #include "px/camera/_Camera.h"
+#include "px/characters/AnimEngine.h"
+#include "px/characters/AnimEngine_SpritesEngine.h"
 #include "px/characters/Char.h"
 #include "px/characters/FollowSortingMap.h"
 #include "px/characters/Marker.h"
 #include "px/characters/NPC.h"
 #include "px/characters/NavMeshBase.h"
+#include "px/characters/NavigationEngine.h"
+#include "px/characters/NavigationEngine_PolygonCollider.h"
 #include "px/characters/NavigationManager.h"
+#include "px/characters/NavigationMesh.h"
+#include "px/characters/Paths.h"
 #include "px/characters/Player.h"
 #include "px/characters/PlayerMovement.h"
 #include "px/characters/SortingMap.h"
@@ -92,6 +98,13 @@ void RegisterFrameworkTypes(Platform::TypeRegistry& registry) {
   registry.Register<Parallax2D>();
   registry.Register<_Camera>();
   registry.Register<Char>();
+  registry.Register<Paths>();
+  registry.Register<AnimEngine>();
+  registry.Register<AnimEngine_SpritesEngine>();
+  registry.Register<AnimEngine_SpritesEngineComplex>();
+  registry.Register<NavigationEngine>();
+  registry.Register<NavigationEngine_PolygonCollider>();
+  registry.Register<NavigationMesh>();
   registry.Register<Marker>();
   registry.Register<FollowSortingMap>();
   registry.Register<NPC>();

@@ -22,6 +22,7 @@
 #include "platform/world/World.h"
 #include "px/characters/Player.h"
 #include "px/core/KickStarter.h"
+#include "px/core/StateHandler.h"
 #include "px/events/EventManager.h"
 #include "px/inventory/Container.h"
 #include "px/inventory/RuntimeInventory.h"
@@ -30,7 +31,7 @@
 namespace PX::Platform {
 namespace {
 
-constexpr int kOpeningFrames = 120;
+constexpr int kOpeningFrames = 3600;
 constexpr float kScreenHeight = 720.f;
 
 // The centre of a bar slot in input coordinates (pixels from the bottom left): row 0 carried, 1 the
@@ -68,7 +69,13 @@ class DemoInventory : public ::testing::Test {
     subscriptions.push_back(events.OnInventoryCombine.Subscribe([this, name](InvItem* item, InvItem* other) {
       printed.push_back("combine " + name(item) + " " + name(other));
     }));
-    Frames(kOpeningFrames);
+    // The opening cutscene (the detective walks behind the desk) hides the bar until it ends.
+    for (int frame = 0; frame < kOpeningFrames; ++frame) {
+      const StateHandler* handler = KickStarter::stateHandler();
+      if (frame >= 60 && handler && handler->GetGameState() == GameState::Normal) break;
+      Frames(1);
+    }
+    ASSERT_EQ(KickStarter::stateHandler()->GetGameState(), GameState::Normal) << log.Joined();
   }
   void TearDown() override { subscriptions.clear(); }
 
@@ -138,7 +145,11 @@ TEST_F(DemoInventory, ATapOnTheBarCountsAsOverAMenuAndMovesNobody) {
   EXPECT_FALSE(KickStarter::playerMenus()->IsPointOverMenu({640.f, 200.f}, kScreenHeight));
   Tap(0, 0);
   Frames(30);
-  EXPECT_EQ(player->GetObject().GetTransform().Position(), before);
+  // A walk towards the top of the screen would take the detective well over a unit; settling in place
+  // after the opening's walk moves it by less than a hundredth.
+  const Vector3 after = player->GetObject().GetTransform().Position();
+  EXPECT_NEAR(after.x, before.x, 0.01f);
+  EXPECT_NEAR(after.y, before.y, 0.01f);
   EXPECT_EQ(printed, (std::vector<std::string>{"select Magnifying Glass"}));
   Tap(0, 0);
   EXPECT_EQ(printed.back(), "deselect Magnifying Glass");

@@ -16,6 +16,7 @@
 
 #include "platform/app/OperatingSystem.h"
 #include "platform/input/InputFrame.h"
+#include "platform/input/InputMap.h"
 #include "platform/render/PixelSize.h"
 #include "platform/time/Clock.h"
 #include "platform/time/Rng.h"
@@ -77,6 +78,8 @@ class Engine {
   ImmediatePass& Immediate() { return *immediate_; }
   TextRenderer& Text() { return *text_; }
   const InputFrame& Input() const { return input_; }
+  // The named buttons and axes of the game's input.json, read each frame after the input source.
+  const InputMap& NamedInputs() const { return namedInputs_; }
   PixelSize ScreenSize() const;
 
   // Replaces the input source (tests and replays script their input).
@@ -98,6 +101,7 @@ class Engine {
 
  private:
   void RunSteps();
+  void LoadNamedInputs();
   void Draw();
 
   EngineConfig config_;
@@ -114,6 +118,7 @@ class Engine {
   std::unique_ptr<ImmediatePass> immediate_;
   std::unique_ptr<InputSource> inputSource_;
   InputFrame input_;
+  InputMap namedInputs_;
   std::string screenshotPath_;
   bool quitRequested_ = false;
 };

@@ -26,7 +26,7 @@ class DataCheck {
   void Run();
 
  private:
-  void CheckFontSets(DataLoader& loader);
+  void CheckColliders(World& world);
 
   GameData& data_;
   const TypeRegistry& types_;

@@ -76,8 +76,7 @@ void SdlRendererBackend::DrawQuad(const TexturedQuad& quad) {
   SDL_FRect dest = ToSdl(quad.dest);
   int flip = (quad.flipX ? SDL_FLIP_HORIZONTAL : 0) | (quad.flipY ? SDL_FLIP_VERTICAL : 0);
   SDL_FPoint centre{quad.pivot.x, quad.pivot.y};
-  const SDL_FPoint* centrePtr = quad.angle != 0.f ? &centre : nullptr;
-  SDL_RenderCopyExF(renderer_, texture, sourcePtr, &dest, quad.angle, centrePtr,
+  SDL_RenderCopyExF(renderer_, texture, sourcePtr, &dest, quad.angle, quad.angle != 0.f ? &centre : nullptr,
                     static_cast<SDL_RendererFlip>(flip));
   DrawExcessBrightness(quad, sourcePtr, dest, flip);
 }

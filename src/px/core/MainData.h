@@ -4,6 +4,8 @@
 // in the order declared here. Variables, menus, music, ambience, objectives and the rest join as their
 // owners learn to save.
 
+#include <string>
+
 #include "px/core/Framework.h"
 
 namespace PX {
@@ -18,13 +20,15 @@ struct MainData {
   bool cameraIsOff = false;
   bool triggerIsOff = false;
   bool playerIsOff = false;
+  // The once-only speech lines already spoken: their IDs joined by ":".
+  std::string spokenLinesData;
   // The inventory: the item in hand (-1: none) and whether it is being given.
   int selectedInventoryID = -1;
   bool isGivingItem = false;
 
   void VisitFields(FieldVisitor& v) {
     PX_FIELDS(v, cursorIsOff, inputIsOff, interactionIsOff, menuIsOff, movementIsOff, cameraIsOff,
-              triggerIsOff, playerIsOff);
+              triggerIsOff, playerIsOff, spokenLinesData);
     PX_FIELDS(v, selectedInventoryID, isGivingItem);
   }
 };

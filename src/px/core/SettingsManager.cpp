@@ -1,5 +1,8 @@
 #include "px/core/SettingsManager.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "px/core/LowestFreeID.h"
 #include "px/scripting/ActionListAsset.h"
 
@@ -53,6 +56,16 @@ void SettingsManager::VisitFields(FieldVisitor& v) {
             inventoryDragDrop, inventoryDropLook, inventoryDisableUnhandled, inventoryDisableDefined,
             reverseInventoryCombinations, selectInvWithUnhandled, selectInvWithIconID, giveInvWithUnhandled,
             giveInvWithIconID, inventoryPulseSpeed);
+  PX_FIELDS(v, destinationAccuracy, experimentalAccuracy, verticalReductionFactor,
+            rotationsAffectedByVerticalReduction, pathfindUpdateFrequency, doubleClickMovement,
+            walkableClickRange, navMeshSearchDirection, ignoreOffScreenNavMesh, navMeshRaycastLength,
+            navMeshLayer, clickPrefab, clickMarkerPosition, canMoveWhenActive, inventoryDisableLeft);
+}
+
+float SettingsManager::GetDestinationThreshold(float offset) const {
+  const float accuracy =
+      std::clamp(std::isfinite(destinationAccuracy) ? destinationAccuracy : 0.8f, 0.f, 1.f);
+  return offset + 1.f - accuracy;
 }
 
 }  // namespace PX

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/render/Texture.h"
+#include "px/characters/MovementSettings.h"
 #include "px/core/Framework.h"
 #include "px/core/PXDebug.h"
 #include "px/interaction/HotspotEnums.h"
@@ -125,6 +126,22 @@ class SettingsManager : public Reflected {
   bool printActionCommentsInConsole = false;
   ShowDebugLogs showDebugLogs = ShowDebugLogs::Always;
   ShowActiveActionLists showActiveActionLists = ShowActiveActionLists::Never;
+  // Characters and movement.
+  float destinationAccuracy = 0.8f;  // 0..1; 1 with experimentalAccuracy: characters stop exactly
+  bool experimentalAccuracy = false;
+  float verticalReductionFactor = 0.7f;  // speed factor for walking straight up or down the screen
+  bool rotationsAffectedByVerticalReduction = true;
+  float pathfindUpdateFrequency = 0.f;  // seconds between recomputing a walked path; 0: never
+  DoubleClickMovement doubleClickMovement = DoubleClickMovement::MakesPlayerRun;
+  float walkableClickRange = 0.5f;  // fraction of the screen height searched round a missed click
+  NavMeshSearchDirection navMeshSearchDirection = NavMeshSearchDirection::RadiallyOutwardsFromCursor;
+  bool ignoreOffScreenNavMesh = true;
+  float navMeshRaycastLength = 100.f;
+  std::string navMeshLayer = "NavMesh";
+  std::string clickPrefab;  // the template shown where the floor is tapped; empty: none
+  ClickMarkerPosition clickMarkerPosition = ClickMarkerPosition::ColliderContactPoint;
+  bool canMoveWhenActive = true;
+  bool inventoryDisableLeft = true;
 
   // Inventory: how items are chosen, used, combined and highlighted.
   InventoryInteractions inventoryInteractions = InventoryInteractions::Single;
@@ -149,6 +166,10 @@ class SettingsManager : public Reflected {
   const PlayerPrefab* GetPlayer(int ID) const;
   // The lowest ID no player uses.
   int GetEmptyPlayerID() const;
+
+  // How near a character must come to a point to have arrived: offset + 1 - destinationAccuracy, with the
+  // accuracy taken within [0, 1] so that the threshold stays positive.
+  float GetDestinationThreshold(float offset = 0.1f) const;
 
   void VisitFields(FieldVisitor& v) override;
 };
