@@ -1,6 +1,7 @@
 #include "game/GameTypes.h"
 
 #include "game/BaselineSorter.h"
+#include "game/InventoryBar.h"
 #include "game/SortingBaseline.h"
 #include "game/TitleCard.h"
 #include "platform/world/TypeRegistry.h"
@@ -10,5 +11,6 @@ void RegisterAllGameTypes(PX::Platform::TypeRegistry& registry) {
   PX::RegisterFrameworkTypes(registry);
   registry.Register<PX::Game::SortingBaseline>();
   registry.Register<PX::Game::BaselineSorter>();
+  registry.Register<PX::Game::InventoryBar>();
   registry.Register<PX::Game::TitleCard>();
 }

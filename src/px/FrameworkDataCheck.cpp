@@ -15,12 +15,14 @@
 #include "platform/input/InputMap.h"
 #include "platform/world/Scene.h"
 #include "platform/world/World.h"
+#include "px/characters/NavigationDataCheck.h"
 #include "px/core/References.h"
 #include "px/core/Resources.h"
 #include "px/core/SettingsManager.h"
-#include "px/characters/NavigationDataCheck.h"
 #include "px/interaction/CursorManager.h"
 #include "px/interaction/HotspotDataCheck.h"
+#include "px/inventory/Container.h"
+#include "px/inventory/InventoryDataCheck.h"
 #include "px/inventory/InventoryManager.h"
 #include "px/menus/MenuManager.h"
 #include "px/persistence/ConstantID.h"
@@ -87,6 +89,9 @@ void CheckActionKindNames(Platform::DataReport& report, const std::string& file,
 // there is no variables manager to hold them against.
 using GlobalVariablesSeen = std::optional<std::vector<GVar>>;
 
+// The inventory definitions, once References has been read: what containers in the scenes may hold.
+using InventorySeen = std::optional<InventoryManager>;
+
 // Designers name variables by label, so a label may be used once in each set of variables.
 void CheckVariableLabels(Platform::DataReport& report, const std::string& file, const std::string& scope,
                          const std::vector<GVar>& vars) {
@@ -130,7 +135,7 @@ void CheckActiveInputs(Platform::DataReport& report, const std::string& file, co
 }
 
 void CheckReferences(Platform::GameData& data, Platform::DataLoader& loader, GlobalVariablesSeen& globals,
-                     HotspotManagersSeen& managers) {
+                     HotspotManagersSeen& managers, InventorySeen& inventorySeen) {
   const char* file = "References.json";
   if (!data.Exists(file)) {
     data.Report().Warning(file, "", "no References file: the game starts without its managers",
@@ -149,7 +154,14 @@ void CheckReferences(Platform::GameData& data, Platform::DataLoader& loader, Glo
                       ReadInputNames(data));
     managers.settings = settings;
   }
-  CheckManager(data, loader, references.inventoryManager);
+  InventoryManager inventory;
+  if (CheckManager(data, loader, references.inventoryManager, inventory)) {
+    std::vector<int> playerIDs;
+    for (const PlayerPrefab& player : settings->players) playerIDs.push_back(player.ID);
+    InventoryDataCheck::CheckManager(data.Report(), Resources::FileOf(references.inventoryManager.path),
+                                     inventory, playerIDs);
+    inventorySeen = std::move(inventory);
+  }
   VariablesManager variables;
   if (CheckManager(data, loader, references.variablesManager, variables)) {
     CheckVariableLabels(data.Report(), Resources::FileOf(references.variablesManager.path), "global",
@@ -160,6 +172,19 @@ void CheckReferences(Platform::GameData& data, Platform::DataLoader& loader, Glo
   auto cursor = std::make_shared<CursorManager>();
   if (CheckManager(data, loader, references.cursorManager, *cursor)) managers.cursor = cursor;
   CheckManager(data, loader, references.menuManager);
+}
+
+// Containers hold items the inventory defines, within their categories and slots.
+void CheckContainers(Platform::GameData& data, Platform::World& world, const InventorySeen& inventory) {
+  if (!inventory) return;
+  for (Platform::Scene* scene : world.Scenes()) {
+    if (scene->Path().empty()) continue;
+    for (Object* object : scene->Objects())
+      for (Container* container : object->GetComponents<Container>())
+        InventoryDataCheck::CheckContainer(data.Report(), scene->Path(),
+                                           "the Container of '" + object->Name() + "'", *container,
+                                           *inventory);
+  }
 }
 
 // Objects that keep their state through saves and scene changes are found again by constant ID, so an ID
@@ -649,11 +674,15 @@ void AddFrameworkDataChecks(Platform::DataCheck& check) {
   // Filled by the first checks, read by those that run after them.
   auto globals = std::make_shared<GlobalVariablesSeen>();
   auto managers = std::make_shared<HotspotManagersSeen>();
+  auto inventory = std::make_shared<InventorySeen>();
   auto links = std::make_shared<LinkGraph>();
-  check.AddCheck(
-      [globals, managers](Platform::GameData& data, Platform::DataLoader& loader, Platform::World&) {
-        CheckReferences(data, loader, *globals, *managers);
-      });
+  check.AddCheck([globals, managers, inventory](Platform::GameData& data, Platform::DataLoader& loader,
+                                                Platform::World&) {
+    CheckReferences(data, loader, *globals, *managers, *inventory);
+  });
+  check.AddCheck([inventory](Platform::GameData& data, Platform::DataLoader&, Platform::World& world) {
+    CheckContainers(data, world, *inventory);
+  });
   check.AddCheck(CheckConstantIDs);
   check.AddCheck([globals, links](Platform::GameData& data, Platform::DataLoader& loader, Platform::World&) {
     CheckActionListAssets(data, loader, *globals, *links);

@@ -46,6 +46,7 @@
 #include "px/interaction/PlayerInput.h"
 #include "px/interaction/PlayerInteraction.h"
 #include "px/interaction/PlayerQTE.h"
+#include "px/inventory/Container.h"
 #include "px/inventory/InventoryManager.h"
 #include "px/inventory/RuntimeInventory.h"
 #include "px/menus/MenuManager.h"
@@ -135,6 +136,7 @@ void RegisterFrameworkTypes(Platform::TypeRegistry& registry) {
   registry.Register<PlayerQTE>();
   registry.Register<InventoryManager>();
   registry.Register<RuntimeInventory>();
+  registry.Register<Container>();
   registry.Register<MenuManager>();
   registry.Register<MenuPreview>();
   registry.Register<MenuSystem>();

@@ -32,12 +32,16 @@ struct MainData {
   int toggleCursorState = 0;
   // The enabled state of the settings' active inputs: "ID:1|ID:0".
   std::string activeInputsData;
+  // The inventory: the item in hand (-1: none) and whether it is being given.
+  int selectedInventoryID = -1;
+  bool isGivingItem = false;
 
   void VisitFields(FieldVisitor& v) {
     PX_FIELDS(v, timeScale, activeArrows, activeConversation);
     PX_FIELDS(v, cursorIsOff, inputIsOff, interactionIsOff, menuIsOff, movementIsOff, cameraIsOff,
               triggerIsOff, playerIsOff, spokenLinesData);
     PX_FIELDS(v, canKeyboardControlMenusDuringGameplay, toggleCursorState, activeInputsData);
+    PX_FIELDS(v, selectedInventoryID, isGivingItem);
   }
 };
 

@@ -18,6 +18,8 @@
 //   followSortingMap, customSortingMapID; activeDocumentID, collectedDocumentData,
 //   lastOpenDocumentPagesData, playerObjectivesData; playerScriptData.
 
+#include <string>
+
 #include "px/core/Framework.h"
 
 namespace PX {
@@ -35,9 +37,13 @@ struct PlayerData {
   int playerRunLock = 0;
   bool playerFreeAimLock = false;
 
+  // The player's carried items while another player is in control: "id:count|id:count" (InventoryText).
+  std::string inventoryData;
+
   void VisitFields(FieldVisitor& v) {
     PX_FIELDS(v, playerID, playerUpLock, playerDownLock, playerLeftlock, playerRightLock, playerRunLock,
               playerFreeAimLock);
+    PX_FIELDS(v, inventoryData);
   }
 };
 

@@ -52,6 +52,10 @@ void SettingsManager::VisitFields(FieldVisitor& v) {
   PX_FIELDS(v, distantHotspotLayer, selectInteractions, allowInventoryInteractionsDuringConversations,
             hotspotIcon, hotspotIconTexture, hotspotIconSize, occludeIcons, hotspotRaycastLength,
             hideIconUnderInteractionMenu, highlightProximityFactor);
+  PX_FIELDS(v, inventoryInteractions, canReorderItems, cycleInventoryCursors, autoCycleWhenInteract,
+            inventoryDragDrop, inventoryDropLook, inventoryDisableUnhandled, inventoryDisableDefined,
+            reverseInventoryCombinations, selectInvWithUnhandled, selectInvWithIconID, giveInvWithUnhandled,
+            giveInvWithIconID, inventoryPulseSpeed);
   PX_FIELDS(v, destinationAccuracy, experimentalAccuracy, verticalReductionFactor,
             rotationsAffectedByVerticalReduction, pathfindUpdateFrequency, doubleClickMovement,
             walkableClickRange, navMeshSearchDirection, ignoreOffScreenNavMesh, navMeshRaycastLength,

@@ -68,6 +68,9 @@ PX_ENUM_NAMES(InputMethod, MouseAndKeyboard, KeyboardOrController, TouchScreen)
 enum class ShowActiveActionLists { Never = 0, EditorOnly = 1, EditorAndBuild = 2 };
 PX_ENUM_NAMES(ShowActiveActionLists, Never, EditorOnly, EditorAndBuild)
 
+enum class InventoryInteractions { Multiple = 0, Single = 1 };
+PX_ENUM_NAMES(InventoryInteractions, Multiple, Single)
+
 // One player character the game can use: its template and its ID.
 struct PlayerPrefab {
   int ID = 0;
@@ -158,6 +161,21 @@ class SettingsManager : public Reflected {
   bool runConversationsWithKeys = false;
   // Designers' inputs that run action-list assets.
   std::vector<ActiveInput> activeInputs;
+  // Inventory: how items are chosen, used, combined and highlighted.
+  InventoryInteractions inventoryInteractions = InventoryInteractions::Single;
+  bool canReorderItems = false;  // removed items leave a gap that the next item fills
+  bool cycleInventoryCursors = true;
+  bool autoCycleWhenInteract = false;
+  bool inventoryDragDrop = false;
+  bool inventoryDropLook = false;  // dropping an item on itself examines it
+  bool inventoryDisableUnhandled = true;
+  bool inventoryDisableDefined = true;
+  bool reverseInventoryCombinations = false;
+  bool selectInvWithUnhandled = false;
+  int selectInvWithIconID = 0;
+  bool giveInvWithUnhandled = false;
+  int giveInvWithIconID = 0;
+  float inventoryPulseSpeed = 1.f;
 
   // The default player's template name: the player marked default, else the first; empty when there is
   // none (logged when showError).

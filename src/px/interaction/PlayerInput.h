@@ -20,6 +20,7 @@
 
 namespace PX {
 
+class Container;
 enum class MovementMethod;
 struct MainData;
 struct PlayerData;
@@ -83,6 +84,8 @@ class PlayerInput : public Component {
   SimulateInputType menuInput = SimulateInputType::Button;
   bool mouseIsOnScreen = true;
   bool canKeyboardControlMenusDuringGameplay = false;
+  // The container the player opened (Container.Interact); its menus show its items.
+  Ref<Container> activeContainer;
 
   // Raw-read overrides, each asked first when set.
   std::function<bool(const std::string&)> InputGetButtonDownDelegate, InputGetButtonUpDelegate,

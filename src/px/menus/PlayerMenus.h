@@ -1,6 +1,10 @@
 #pragma once
 // The menus during play: which show, which take input.
 
+#include <utility>
+#include <vector>
+
+#include "platform/render/Rect.h"
 #include "px/core/Framework.h"
 
 namespace PX {
@@ -35,8 +39,18 @@ class PlayerMenus : public Component {
   virtual bool IsInteractionMenuOn() const { return false; }
   // Opens the interaction menus for that hotspot; nothing until menus are built.
   virtual void EnableInteractionMenus(Hotspot* /*hotspot*/) {}
+  // Screen areas (pixels from the top left) that stand-in menus of the game layer draw into: the cursor
+  // over one counts as over a menu, so its taps neither walk the player nor pick a hotspot.
+  void SetStandInArea(const void* owner, Platform::Rect area);
+  void ClearStandInArea(const void* owner);
+  // `point` in screen pixels from the bottom left, as input gives it; `screenHeight` turns it round.
+  bool IsPointOverMenu(Vector2 point, float screenHeight) const;
+
   // True while a menu that pauses the game is on (other than excludingMenu).
   virtual bool ArePauseMenusOn(const Menu* /*excludingMenu*/ = nullptr) const { return false; }
+
+ private:
+  std::vector<std::pair<const void*, Platform::Rect>> standInAreas_;
 };
 
 }  // namespace PX

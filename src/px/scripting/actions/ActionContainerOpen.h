@@ -1,6 +1,6 @@
 #pragma once
-// "Container: Open": Opens a container, so the player can take items from it.
-// Until containers can be driven from scripts it has no effect: running it says so, and the list goes on.
+// "Container: Open": opens the container (named by its object's constant ID), as interacting with it does:
+// it becomes player input's active container, which its menus show.
 
 #include "px/scripting/Action.h"
 
@@ -9,9 +9,15 @@ namespace PX {
 class ActionContainerOpen : public Action {
   PX_ACTION(ActionContainerOpen, Action)
 
+  int constantID = 0;
+
   ActionContainerOpen() { DescribeKind("ActionContainerOpen"); }
 
-  float Run() override { return NoEffectYet(); }
+  float Run() override;
+  void VisitFields(FieldVisitor& v) override {
+    Super::VisitFields(v);
+    PX_FIELDS(v, constantID);
+  }
 };
 
 }  // namespace PX

@@ -1,6 +1,10 @@
 #include "px/scripting/actions/ActionInventorySet.h"
 
+#include "px/characters/Player.h"
+#include "px/core/KickStarter.h"
+#include "px/inventory/RuntimeInventory.h"
 #include "px/scripting/ParameterBinding.h"
+#include "px/scripting/actions/InventoryKindSupport.h"
 
 namespace PX {
 
@@ -55,6 +59,47 @@ void ActionInventorySet::AssignValues(Parameters parameters) {
     if (CheckParameterType(parameters, amountParameterID, {ParameterType::Integer}, "amount"))
       runtimeAmount_ = ParameterBinding::AssignInteger(parameters, amountParameterID, amount);
   }
+}
+
+float ActionInventorySet::Run() {
+  RuntimeInventory* inventory = InventoryKindSupport::Inventory(*this);
+  if (!inventory) return 0.f;
+  const int player = InventoryKindSupport::EffectivePlayerID(playerID);
+  const Player* current = KickStarter::player();
+  const bool otherPlayer = player >= 0 && !(current && current->ID == player);
+  InvItem* selected = inventory->SelectedItem();
+  switch (invAction) {
+    case InvAction::Add:
+      inventory->Add(runtimeInvID_, runtimeAmount_, false, player, addToFront);
+      break;
+    case InvAction::Remove:
+      if (removeLast) {
+        for (auto it = inventory->localItems.rbegin(); it != inventory->localItems.rend(); ++it)
+          if (*it) {
+            inventory->Remove(it->get(), -1);
+            break;
+          }
+        break;
+      }
+      if (otherPlayer) {
+        if (setAmount)
+          inventory->RemoveFromOtherPlayer(runtimeInvID_, runtimeAmount_, player);
+        else
+          inventory->RemoveFromOtherPlayer(runtimeInvID_, player);
+        break;
+      }
+      if (selected && selected->id == runtimeInvID_) inventory->SetNull();
+      if (setAmount)
+        inventory->Remove(runtimeInvID_, runtimeAmount_);
+      else
+        inventory->Remove(runtimeInvID_);
+      break;
+    case InvAction::Replace:
+      if (selected && selected->id == runtimeInvIDReplace_) inventory->SetNull();
+      inventory->Replace(runtimeInvID_, runtimeInvIDReplace_, runtimeAmount_);
+      break;
+  }
+  return 0.f;
 }
 
 void ActionInventorySet::VisitFields(FieldVisitor& v) {

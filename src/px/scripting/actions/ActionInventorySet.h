@@ -1,7 +1,8 @@
 #pragma once
 // "Inventory: Add or remove": gives the player an item, takes one away (or the last one carried), or puts
-// one item in place of another, with an amount.
-// Until the inventory can be driven from scripts it has no effect: running it says so, and the list goes on.
+// one item in place of another, with an amount. The player ID counts only when players can be switched
+// with inventories of their own; otherwise the current player's inventory changes. Removing or replacing
+// the item in hand deselects it first.
 
 #include <memory>
 
@@ -35,7 +36,7 @@ class ActionInventorySet : public Action {
                                                                int amountToAdd = 1);
 
   void AssignValues(Parameters parameters) override;
-  float Run() override { return NoEffectYet(); }
+  float Run() override;
 
   // The item, the replaced item and the amount worked out for this run.
   int RuntimeInvID() const { return runtimeInvID_; }

@@ -8,7 +8,7 @@
 #include "../ListWorld.h"
 #include "platform/base/Log.h"
 #include "px/scripting/actions/ActionCamera.h"
-#include "px/scripting/actions/ActionInventoryCheck.h"
+#include "px/scripting/actions/ActionDocumentCheck.h"
 #include "px/scripting/actions/ActionObjectiveCheck.h"
 
 namespace PX {
@@ -26,8 +26,8 @@ TEST(ActionNoEffectYetTest, SaysSoOnceAndTakesTheEndingOfItsShape) {
   };
   const Case cases[] = {
       {[]() -> std::unique_ptr<Action> { return std::make_unique<ActionCamera>(); }, "Camera: Switch", true},
-      {[]() -> std::unique_ptr<Action> { return std::make_unique<ActionInventoryCheck>(); },
-       "Inventory: Check", false},  // a check fails, and its fail ending stops by default
+      {[]() -> std::unique_ptr<Action> { return std::make_unique<ActionDocumentCheck>(); },
+       "Document: Check", false},  // a check fails, and its fail ending stops by default
       {[]() -> std::unique_ptr<Action> { return std::make_unique<ActionObjectiveCheck>(); },
        "Objective: Check state", false},  // a choice stops
   };
@@ -53,7 +53,7 @@ TEST(ActionNoEffectYetTest, SaysSoOnceAndTakesTheEndingOfItsShape) {
 
 TEST(ActionNoEffectYetTest, ACheckStillFollowsItsDesignedFailEnding) {
   ListWorld world;
-  auto check = std::make_unique<ActionInventoryCheck>();
+  auto check = std::make_unique<ActionDocumentCheck>();
   check->resultActionFail = ResultAction::Skip;
   check->skipActionFail = 2;
   world.AddList("Script", Steps(std::move(check), world.Note("passed"), world.Note("failed"))).Interact();

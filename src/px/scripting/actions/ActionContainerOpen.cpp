@@ -1,0 +1,13 @@
+#include "px/scripting/actions/ActionContainerOpen.h"
+
+#include "px/inventory/Container.h"
+#include "px/scripting/actions/InventoryKindSupport.h"
+
+namespace PX {
+
+float ActionContainerOpen::Run() {
+  if (Container* container = InventoryKindSupport::FindContainer(*this, constantID)) container->Interact();
+  return 0.f;
+}
+
+}  // namespace PX
