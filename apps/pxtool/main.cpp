@@ -3,6 +3,7 @@
 //                        load every data file and report what is wrong (exit 1 when anything is)
 //   pxtool actions       list every kind of action designers can use
 //   pxtool new DIR       write the smallest game that runs
+//   pxtool schema DIR    write JSON Schema files of designers' data for editors
 
 #include <cstdio>
 #include <cstring>
@@ -14,6 +15,7 @@
 #include "platform/base/Runtime.h"
 #include "platform/data/DataCheck.h"
 #include "platform/data/GameData.h"
+#include "px/DataSchema.h"
 #include "px/FrameworkDataCheck.h"
 #include "px/StarterGame.h"
 #include "px/scripting/ActionCatalogue.h"
@@ -28,6 +30,7 @@ void PrintUsage() {
       "              fields, wrong value types, broken links, missing templates or assets and likely\n"
       "              mistakes of logic; each warning ends with its [code], which --no-warn silences\n"
       "  new DIR     write the smallest game that runs into DIR (which must not exist or be empty)\n"
+      "  schema DIR  write JSON Schema files (draft 2020-12) of every kind of data file into DIR\n"
       "  actions     list every kind of action, one a line: class name, category, title and, for a kind\n"
       "              with other than one ending, check, choice or parallel (tab-separated)\n",
       stdout);
@@ -71,6 +74,18 @@ int NewGame(const std::string& dir) {
   return 0;
 }
 
+int WriteSchemas(const std::string& dir) {
+  PX::Platform::Runtime& runtime = PX::Platform::Runtime::Current();
+  RegisterAllGameTypes(runtime.Types());
+  std::string error;
+  if (!PX::DataSchema::Write(runtime.Types(), dir, error)) {
+    std::fprintf(stderr, "pxtool schema: %s\n", error.c_str());
+    return 1;
+  }
+  std::printf("wrote the JSON Schema files of designers' data into %s\n", dir.c_str());
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -90,6 +105,7 @@ int main(int argc, char** argv) {
     return Check(argv[2], silenced);
   }
   if (argc == 3 && std::strcmp(argv[1], "new") == 0) return NewGame(argv[2]);
+  if (argc == 3 && std::strcmp(argv[1], "schema") == 0) return WriteSchemas(argv[2]);
   if (argc == 2 && std::strcmp(argv[1], "actions") == 0) {
     std::fputs("class\tcategory\ttitle\tendings\n", stdout);
     std::fputs(PX::ActionCatalogue::DesignerListing().c_str(), stdout);
