@@ -4,12 +4,15 @@
 //   pxtool actions       list every kind of action designers can use
 //   pxtool new DIR       write the smallest game that runs
 //   pxtool schema DIR    write JSON Schema files of designers' data for editors
+//   pxtool graph FILE [--list NAME] [-o OUT.svg|png|dot]
+//                        draw an action list as a graph
 
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "GraphCommand.h"
 #include "game/GameTypes.h"
 #include "platform/base/Log.h"
 #include "platform/base/Runtime.h"
@@ -31,6 +34,9 @@ void PrintUsage() {
       "              mistakes of logic; each warning ends with its [code], which --no-warn silences\n"
       "  new DIR     write the smallest game that runs into DIR (which must not exist or be empty)\n"
       "  schema DIR  write JSON Schema files (draft 2020-12) of every kind of data file into DIR\n"
+      "  graph FILE [--list NAME] [-o OUT.svg|png|dot]\n"
+      "              draw an action-list asset, or the list on object NAME of a scene file, as a graph\n"
+      "              (DOT on standard output without -o; pictures need Graphviz)\n"
       "  actions     list every kind of action, one a line: class name, category, title and, for a kind\n"
       "              with other than one ending, check, choice or parallel (tab-separated)\n",
       stdout);
@@ -106,6 +112,7 @@ int main(int argc, char** argv) {
   }
   if (argc == 3 && std::strcmp(argv[1], "new") == 0) return NewGame(argv[2]);
   if (argc == 3 && std::strcmp(argv[1], "schema") == 0) return WriteSchemas(argv[2]);
+  if (argc >= 3 && std::strcmp(argv[1], "graph") == 0) return PX::Tool::Graph(argc, argv);
   if (argc == 2 && std::strcmp(argv[1], "actions") == 0) {
     std::fputs("class\tcategory\ttitle\tendings\n", stdout);
     std::fputs(PX::ActionCatalogue::DesignerListing().c_str(), stdout);
