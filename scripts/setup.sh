@@ -11,6 +11,7 @@ packages=(
   python3-jsonschema graphviz
   libbox2d-dev libpolyclipping-dev
   libfribidi-dev libharfbuzz-dev libunibreak-dev fonts-dejavu-core xvfb
+  clang-14 libfuzzer-14-dev python3
 )
 
 missing=()

@@ -114,8 +114,8 @@ std::optional<Options> ParseArguments(int argc, char** argv, int& exitCode) {
       o.fullLog = std::strcmp(v, "full") == 0;
     } else if (arg == "--seed" && (v = value("--seed"))) {
       std::int64_t n = 0;
-      if (!ParseInt64(v, n)) {
-        std::fprintf(stderr, "pennatrix: --seed takes a whole number, not '%s'\n", v);
+      if (!ParseInt64(v, n) || n < 0) {
+        std::fprintf(stderr, "pennatrix: --seed takes a whole number from 0 up, not '%s'\n", v);
         exitCode = 2;
         return std::nullopt;
       }
@@ -154,7 +154,10 @@ int RunHeadless(Engine& engine, const Options& options) {
       std::fflush(stdout);
     }
   }
-  std::printf("pennatrix: done; last frame in %s\n", screenshot.c_str());
+  if (frames == 0)
+    std::printf("pennatrix: done; no frame was played, so no picture was written\n");
+  else
+    std::printf("pennatrix: done; last frame in %s\n", screenshot.c_str());
   std::fflush(stdout);
   return 0;
 }

@@ -138,7 +138,7 @@ class Conversion {
   std::optional<std::string> ParameterValue(const FoundToken& found) {
     const ActionParameter* parameter = FindParameter(found);
     if (!parameter) return std::nullopt;
-    return parameter->GetSaveData();
+    return parameter->ValueText();
   }
 
   std::optional<std::string> ParameterLabel(const FoundToken& found) {

@@ -147,6 +147,20 @@ TEST_F(TextTokensTest, ParameterTokensUseTheGivenParameters) {
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "names no parameter of the list"));
 }
 
+// The value itself, never its save text: "no:body" used to print as "no*COLON*body", and tokens inside
+// a value were never replaced.
+TEST_F(TextTokensTest, AParameterTokenPrintsTheValueNotItsSaveText) {
+  std::vector<ActionParameter> parameters(2);
+  parameters[0].ID = 0;
+  parameters[0].parameterType = ParameterType::String;
+  parameters[0].SetValue(std::string("Dr: Who | [param:1]"));
+  parameters[1].ID = 1;
+  parameters[1].parameterType = ParameterType::Vector3;
+  parameters[1].SetValue(Vector3{1, 2, 3});
+  EXPECT_EQ(Convert("[param:0]", parameters), "Dr: Who | " + parameters[1].ValueText());
+  EXPECT_EQ(Convert("[paramlabel:0]", parameters).substr(0, 10), "Dr: Who | ");
+}
+
 TEST_F(TextTokensTest, TheGivenLanguageAndLocalVariablesAreUsed) {
   GVar& note = scripting.Global(4);
   note.textVal = "Hello";
