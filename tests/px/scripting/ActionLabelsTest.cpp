@@ -85,8 +85,9 @@ TEST_P(ActionLabelsSameRunTest, LabelsAndIndicesGiveTheSameRun) {
 INSTANTIATE_TEST_SUITE_P(ByIndexAndByLabel, ActionLabelsSameRunTest, ::testing::Bool());
 
 TEST_F(ActionLabelsTest, EndingsOfChoicesAndDigitsOnlyTextTakeTheirTargets) {
-  StartWith("[" + std::string(R"({"type": "ActionVarSequence", "variableID": 0, "endings": [
-      {"resultAction": "Skip", "skipAction": "First"}, {"resultAction": "Skip", "skipAction": "2"}]},)") +
+  StartWith("[" + std::string(R"({"type": "ActionVarSet", "variable": "Coins", "intValue": 0},
+      {"type": "ActionVarSequence", "variableID": 0, "endings": [
+      {"resultAction": "Skip", "skipAction": "First"}, {"resultAction": "Skip", "skipAction": "3"}]},)") +
             Say("first", R"(, "label": "First", "endAction": "Stop")") + "," + Say("second") + "]");
   EXPECT_EQ(Printed(), (std::vector<std::string>{"first"})) << log.Joined();
   EXPECT_EQ(log.Count(LogLevel::Error), 0) << log.Joined();
