@@ -56,6 +56,9 @@ void SettingsManager::VisitFields(FieldVisitor& v) {
             rotationsAffectedByVerticalReduction, pathfindUpdateFrequency, doubleClickMovement,
             walkableClickRange, navMeshSearchDirection, ignoreOffScreenNavMesh, navMeshRaycastLength,
             navMeshLayer, clickPrefab, clickMarkerPosition, canMoveWhenActive, inventoryDisableLeft);
+  PX_FIELDS(v, defaultMouseClicks, touchUpWhenPaused, dragDropThreshold, dragWalkThreshold, dragRunThreshold,
+            freeAimTouchSpeed, scaleCursorSpeedWithScreen, lockCursorOnStart, assumeInputsDefined,
+            runConversationsWithKeys, activeInputs);
 }
 
 float SettingsManager::GetDestinationThreshold(float offset) const {
