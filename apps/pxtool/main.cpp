@@ -3,6 +3,9 @@
 //                        load every data file and report what is wrong (exit 1 when anything is)
 //   pxtool actions       list every kind of action designers can use
 //   pxtool new DIR       write the smallest game that runs
+//   pxtool schema DIR    write JSON Schema files of designers' data for editors
+//   pxtool graph FILE [--list NAME] [-o OUT.svg|png|dot]
+//                        draw an action list as a graph
 //   pxtool path DIR SCENE sx sy gx gy [--svg OUT]
 //                        the points a character walks from (sx, sy) to (gx, gy) in the scene
 
@@ -12,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "GraphCommand.h"
 #include "PathCommand.h"
 #include "game/GameTypes.h"
 #include "platform/base/Log.h"
@@ -19,6 +23,7 @@
 #include "platform/base/Runtime.h"
 #include "platform/data/DataCheck.h"
 #include "platform/data/GameData.h"
+#include "px/DataSchema.h"
 #include "px/FrameworkDataCheck.h"
 #include "px/StarterGame.h"
 #include "px/scripting/ActionCatalogue.h"
@@ -33,6 +38,10 @@ void PrintUsage() {
       "              fields, wrong value types, broken links, missing templates or assets and likely\n"
       "              mistakes of logic; each warning ends with its [code], which --no-warn silences\n"
       "  new DIR     write the smallest game that runs into DIR (which must not exist or be empty)\n"
+      "  schema DIR  write JSON Schema files (draft 2020-12) of every kind of data file into DIR\n"
+      "  graph FILE [--list NAME] [-o OUT.svg|png|dot]\n"
+      "              draw an action-list asset, or the list on object NAME of a scene file, as a graph\n"
+      "              (DOT on standard output without -o; pictures need Graphviz)\n"
       "  path DIR SCENE sx sy gx gy [--svg OUT]\n"
       "              the points a character would walk from (sx, sy) to (gx, gy) in the scene, one 'x y' a\n"
       "              line; --svg also draws the walkable area, its holes and the path into OUT\n"
@@ -79,6 +88,18 @@ int NewGame(const std::string& dir) {
   return 0;
 }
 
+int WriteSchemas(const std::string& dir) {
+  PX::Platform::Runtime& runtime = PX::Platform::Runtime::Current();
+  RegisterAllGameTypes(runtime.Types());
+  std::string error;
+  if (!PX::DataSchema::Write(runtime.Types(), dir, error)) {
+    std::fprintf(stderr, "pxtool schema: %s\n", error.c_str());
+    return 1;
+  }
+  std::printf("wrote the JSON Schema files of designers' data into %s\n", dir.c_str());
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -98,6 +119,8 @@ int main(int argc, char** argv) {
     return Check(argv[2], silenced);
   }
   if (argc == 3 && std::strcmp(argv[1], "new") == 0) return NewGame(argv[2]);
+  if (argc == 3 && std::strcmp(argv[1], "schema") == 0) return WriteSchemas(argv[2]);
+  if (argc >= 3 && std::strcmp(argv[1], "graph") == 0) return PX::Tool::Graph(argc, argv);
   if ((argc == 8 || argc == 10) && std::strcmp(argv[1], "path") == 0) {
     float numbers[4];
     for (int i = 0; i < 4; ++i) {

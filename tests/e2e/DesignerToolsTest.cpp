@@ -90,4 +90,28 @@ TEST(DesignerTools, NewRefusesAFolderInTheWay) {
   EXPECT_EQ(ReadFile(dir.Path() + "/taken/mine.txt"), "keep");
 }
 
+TEST(DesignerTools, GraphDrawsTheCasebookAsDotAndAsAPicture) {
+  PX::Test::TempDir dir;
+  const std::string casebook = Quoted(PX_SOURCE_DIR "/data/demo/actionlists/StudyCasebook.json");
+  RunResult dot = RunTool(kPxtool + " graph " + casebook);
+  ASSERT_EQ(dot.status, 0) << dot.output;
+  EXPECT_EQ(dot.output.rfind("digraph ", 0), 0u) << dot.output;
+  EXPECT_NE(dot.output.find("a7 -> a29 [label=\"false (skip)\"]"), std::string::npos) << dot.output;
+  EXPECT_NE(dot.output.find("a12 -> a13 [label=\"option 1 (skip)\"]"), std::string::npos) << dot.output;
+  EXPECT_NE(dot.output.find("15 'Hunch'\\nVariable: Check random number"), std::string::npos) << dot.output;
+
+  const std::string svg = dir.Path() + "/casebook.svg";
+  RunResult drawn = RunTool(kPxtool + " graph " + casebook + " -o " + Quoted(svg));
+  ASSERT_EQ(drawn.status, 0) << drawn.output;
+  EXPECT_NE(ReadFile(svg).find("<svg"), std::string::npos);
+
+  const std::string nowhere = dir.Path() + "/none.dot";
+  RunResult missing = RunTool(kPxtool + " graph " + Quoted(PX_SOURCE_DIR "/data/demo/scenes/Study.json") +
+                              " --list Nope -o " + Quoted(nowhere));
+  EXPECT_EQ(missing.status, 1) << missing.output;
+  EXPECT_NE(missing.output.find("has no list on an object named 'Nope'"), std::string::npos)
+      << missing.output;
+  EXPECT_FALSE(std::ifstream(nowhere).good()) << "nothing written";
+}
+
 }  // namespace
