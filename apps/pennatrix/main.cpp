@@ -15,6 +15,9 @@
 #include "platform/base/NumberText.h"
 #include "platform/base/Runtime.h"
 #include "platform/data/SceneLoader.h"
+#include "px/core/KickStarter.h"
+#include "px/core/SettingsManager.h"
+#include "px/speech/SpeechManager.h"
 
 namespace {
 
@@ -26,6 +29,7 @@ struct Options {
   std::int64_t frames = -1;
   std::string screenshot;
   std::uint64_t seed = 1;
+  std::string language;  // name, tag or index; empty: the game's default
 };
 
 constexpr std::int64_t kDefaultHeadlessFrames = 300;  // five seconds at 60 Hz
@@ -48,6 +52,8 @@ void PrintHelp() {
       "  --frames N         stop after N frames (headless default: 300)\n"
       "  --screenshot FILE  write the last frame as a PNG (headless default: out/pennatrix-headless.png)\n"
       "  --seed S           seed of the random generator (default 1)\n"
+      "  --language X       the text language: a name, a language tag or an index, in any case (\"zh\" finds "
+      "\"zh-Hans\")\n"
       "  --help             this text\n",
       stdout);
 }
@@ -92,6 +98,8 @@ std::optional<Options> ParseArguments(int argc, char** argv, int& exitCode) {
         return std::nullopt;
       }
       o.frames = n;
+    } else if (arg == "--language" && (v = value("--language"))) {
+      o.language = v;
     } else if (arg == "--seed" && (v = value("--seed"))) {
       std::int64_t n = 0;
       if (!ParseInt64(v, n)) {
@@ -107,6 +115,24 @@ std::optional<Options> ParseArguments(int argc, char** argv, int& exitCode) {
     }
   }
   return o;
+}
+
+// Makes the named language the one the game starts in; false (with the languages listed) when the game
+// has no such language.
+bool ChooseStartLanguage(const std::string& wanted) {
+  const PX::SpeechManager* speech = PX::KickStarter::speechManager();
+  PX::SettingsManager* settings = PX::KickStarter::settingsManagerForRun();
+  int index = speech ? speech->FindLanguage(wanted) : -1;
+  if (index >= 0 && settings) {
+    settings->defaultLanguage = index;
+    return true;
+  }
+  std::fprintf(stderr, "pennatrix: the game has no language '%s'; its languages are:\n", wanted.c_str());
+  if (speech)
+    for (std::size_t i = 0; i < speech->languages.size(); ++i)
+      std::fprintf(stderr, "  %zu  %s  %s\n", i, speech->languages[i].c_str(),
+                   speech->LanguageCode(static_cast<int>(i)).c_str());
+  return false;
 }
 
 bool HasDisplay() {
@@ -129,8 +155,8 @@ int RunHeadless(Engine& engine, const Options& options) {
     if (frame % kFramesPerProgressLine == 0 || frame == frames) {
       Scene* scene = engine.GetWorld().ActiveScene();
       std::printf("  frame %lld, %s s: scene '%s', %zu objects\n", static_cast<long long>(frame),
-                  FormatDouble(std::round(engine.GetClock().Time() * 100.0) / 100.0).c_str(), scene ? scene->Name().c_str() : "(none)",
-                  scene ? scene->ObjectCount() : 0u);
+                  FormatDouble(std::round(engine.GetClock().Time() * 100.0) / 100.0).c_str(),
+                  scene ? scene->Name().c_str() : "(none)", scene ? scene->ObjectCount() : 0u);
     }
   }
   std::printf("pennatrix: done; last frame in %s\n", screenshot.c_str());
@@ -158,6 +184,7 @@ int main(int argc, char** argv) {
     engine = std::make_unique<Engine>(config);
     if (!engine->Open()) return 1;
   }
+  if (!options->language.empty() && !ChooseStartLanguage(options->language)) return 2;
   if (!engine->Scenes().Load(0)) {
     Log::Error("The game has no first scene to play (" + options->data + "/scenes/build.json).");
     return 1;

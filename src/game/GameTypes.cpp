@@ -2,6 +2,7 @@
 
 #include "game/BaselineSorter.h"
 #include "game/SortingBaseline.h"
+#include "game/Subtitles.h"
 #include "game/TitleCard.h"
 #include "platform/world/TypeRegistry.h"
 #include "px/FrameworkTypes.h"
@@ -11,4 +12,5 @@ void RegisterAllGameTypes(PX::Platform::TypeRegistry& registry) {
   registry.Register<PX::Game::SortingBaseline>();
   registry.Register<PX::Game::BaselineSorter>();
   registry.Register<TitleCard>();
+  registry.Register<Subtitles>();
 }

@@ -452,7 +452,10 @@ void KickStarter::OnAwake() {
   Ref<RuntimeObjectives> objectives = c.runtimeObjectives;
   Ref<KickStarter> self = c.kickStarter;
   Ref<Platform::Camera> cameraMain = c.cameraMain;
+  // The run's copy of the settings lasts the whole run, scene changes included.
+  std::unique_ptr<SettingsManager> settingsForRun = std::move(c.settingsForRun);
   c = Cache{};
+  c.settingsForRun = std::move(settingsForRun);
   c.runtimeDocuments = documents;
   c.runtimeObjectives = objectives;
   c.kickStarter = self;

@@ -53,6 +53,8 @@ void SettingsManager::VisitFields(FieldVisitor& v) {
             rotationsAffectedByVerticalReduction, pathfindUpdateFrequency, doubleClickMovement,
             walkableClickRange, navMeshSearchDirection, ignoreOffScreenNavMesh, navMeshRaycastLength,
             navMeshLayer, clickPrefab, clickMarkerPosition, canMoveWhenActive, inventoryDisableLeft);
+  PX_FIELDS(v, defaultLanguage, defaultVoiceLanguage, defaultShowSubtitles, defaultSfxVolume, defaultMusicVolume,
+            defaultSpeechVolume);
 }
 
 float SettingsManager::GetDestinationThreshold(float offset) const {
