@@ -1,6 +1,8 @@
 #include "game/GameTypes.h"
 
 #include "game/BaselineSorter.h"
+#include "game/SetGameLanguage.h"
+#include "game/SetLangSprites.h"
 #include "game/SortingBaseline.h"
 #include "game/Subtitles.h"
 #include "game/TitleCard.h"
@@ -13,4 +15,8 @@ void RegisterAllGameTypes(PX::Platform::TypeRegistry& registry) {
   registry.Register<PX::Game::BaselineSorter>();
   registry.Register<TitleCard>();
   registry.Register<Subtitles>();
+  registry.Register<SetGameLanguage>();
+  registry.Register<SetInitialLang>();
+  registry.Register<SetLangSprites>();
+  registry.Register<SetLangInvTextures>();
 }
