@@ -1,11 +1,13 @@
 // Developer commands for a game's data.
 //   pxtool check DIR     load every data file and report what is wrong (exit 1 when anything is)
 //   pxtool actions       list every kind of action designers can use
+//   pxtool translation   export a language's lines as a spreadsheet, or import one into a copy
 
 #include <cstdio>
 #include <cstring>
 #include <string>
 
+#include "TranslationCommand.h"
 #include "game/GameTypes.h"
 #include "platform/base/Log.h"
 #include "platform/base/Runtime.h"
@@ -60,6 +62,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (argc == 3 && std::strcmp(argv[1], "check") == 0) return Check(argv[2]);
+  if (argc >= 2 && std::strcmp(argv[1], "translation") == 0) return TranslationCommand(argc, argv);
   if (argc == 2 && std::strcmp(argv[1], "actions") == 0) {
     std::fputs(PX::ActionCatalogue::DesignerListing().c_str(), stdout);
     return 0;
