@@ -30,6 +30,7 @@
 #include "px/scripting/GVar.h"
 #include "px/scripting/LocalVariables.h"
 #include "px/scripting/VariablesManager.h"
+#include "px/speech/SpeechDataCheck.h"
 #include "px/speech/SpeechManager.h"
 
 namespace PX {
@@ -87,7 +88,12 @@ void CheckReferences(Platform::GameData& data, Platform::DataLoader& loader, Glo
   CheckManager(data, loader, references.inventoryManager);
   VariablesManager variables;
   if (CheckManager(data, loader, references.variablesManager, variables)) globals = std::move(variables.vars);
-  CheckManager(data, loader, references.speechManager);
+  SpeechManager speech;
+  if (CheckManager(data, loader, references.speechManager, speech)) {
+    speech.SyncLanguageData();
+    CheckSpeechLines(data, Resources::FileOf(references.speechManager.path), speech);
+    CheckSpeechActions(data, speech);
+  }
   CheckManager(data, loader, references.cursorManager);
   CheckManager(data, loader, references.menuManager);
 }
