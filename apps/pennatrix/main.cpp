@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "TerminalLog.h"
 #include "game/GameTypes.h"
 #include "platform/app/Engine.h"
 #include "platform/base/Log.h"
@@ -18,6 +19,7 @@
 #include "px/core/KickStarter.h"
 #include "px/core/SettingsManager.h"
 #include "px/speech/SpeechManager.h"
+#include "px/scripting/ActionTrace.h"
 
 namespace {
 
@@ -30,6 +32,9 @@ struct Options {
   std::string screenshot;
   std::uint64_t seed = 1;
   std::string language;  // name, tag or index; empty: the game's default
+  bool fullLog = false;
+  bool trace = false;
+  bool strict = false;
 };
 
 constexpr std::int64_t kDefaultHeadlessFrames = 300;  // five seconds at 60 Hz
@@ -47,6 +52,7 @@ std::string StepScreenshot(const std::string& last, std::int64_t frame) {
 void PrintHelp() {
   std::fputs(
       "usage: pennatrix [--data DIR] [--headless] [--frames N] [--screenshot FILE] [--seed S]\n"
+      "                 [--log line|full] [--trace] [--strict]\n"
       "  --data DIR         the game's data folder (default: the demo chapter, data/demo)\n"
       "  --headless         no window: a fixed 60 Hz step, no devices (the default without a display)\n"
       "  --frames N         stop after N frames (headless default: 300)\n"
@@ -54,6 +60,9 @@ void PrintHelp() {
       "  --seed S           seed of the random generator (default 1)\n"
       "  --language X       the text language: a name, a language tag or an index, in any case (\"zh\" finds "
       "\"zh-Hans\")\n"
+      "  --log line|full    each log message on one line with frame and time (default), or in full\n"
+      "  --trace            log each action as it starts and the ending it takes\n"
+      "  --strict           stop with exit status 1 at the first data error or warning\n"
       "  --help             this text\n",
       stdout);
 }
@@ -85,6 +94,10 @@ std::optional<Options> ParseArguments(int argc, char** argv, int& exitCode) {
       o.headless = true;
       continue;
     }
+    if (arg == "--trace" || arg == "--strict") {
+      (arg == "--trace" ? o.trace : o.strict) = true;
+      continue;
+    }
     const char* v = nullptr;
     if (arg == "--data" && (v = value("--data"))) {
       o.data = v;
@@ -100,10 +113,17 @@ std::optional<Options> ParseArguments(int argc, char** argv, int& exitCode) {
       o.frames = n;
     } else if (arg == "--language" && (v = value("--language"))) {
       o.language = v;
+    } else if (arg == "--log" && (v = value("--log"))) {
+      if (std::strcmp(v, "full") != 0 && std::strcmp(v, "line") != 0) {
+        std::fprintf(stderr, "pennatrix: --log takes 'line' or 'full', not '%s'\n", v);
+        exitCode = 2;
+        return std::nullopt;
+      }
+      o.fullLog = std::strcmp(v, "full") == 0;
     } else if (arg == "--seed" && (v = value("--seed"))) {
       std::int64_t n = 0;
-      if (!ParseInt64(v, n)) {
-        std::fprintf(stderr, "pennatrix: --seed takes a whole number, not '%s'\n", v);
+      if (!ParseInt64(v, n) || n < 0) {
+        std::fprintf(stderr, "pennatrix: --seed takes a whole number from 0 up, not '%s'\n", v);
         exitCode = 2;
         return std::nullopt;
       }
@@ -157,10 +177,24 @@ int RunHeadless(Engine& engine, const Options& options) {
       std::printf("  frame %lld, %s s: scene '%s', %zu objects\n", static_cast<long long>(frame),
                   FormatDouble(std::round(engine.GetClock().Time() * 100.0) / 100.0).c_str(),
                   scene ? scene->Name().c_str() : "(none)", scene ? scene->ObjectCount() : 0u);
+      std::fflush(stdout);
     }
   }
-  std::printf("pennatrix: done; last frame in %s\n", screenshot.c_str());
+  if (frames == 0)
+    std::printf("pennatrix: done; no frame was played, so no picture was written\n");
+  else
+    std::printf("pennatrix: done; last frame in %s\n", screenshot.c_str());
+  std::fflush(stdout);
   return 0;
+}
+
+int Play(Engine& engine, const Options& options) {
+  if (engine.IsHeadless()) return RunHeadless(engine, options);
+  if (options.screenshot.empty() || options.frames < 1) return engine.Run(options.frames);
+  // A window run with a screenshot: the picture of its last frame.
+  engine.Run(options.frames - 1);
+  engine.RequestScreenshot(options.screenshot);
+  return engine.Run(1);
 }
 
 }  // namespace
@@ -172,16 +206,20 @@ int main(int argc, char** argv) {
 
   Runtime& runtime = Runtime::Current();
   RegisterAllGameTypes(runtime.Types());
+  PX::TerminalLog::Install({options->fullLog, options->strict});
+  PX::ActionTrace::SetEnabled(options->trace);
 
   EngineConfig config;
   config.dataRoot = options->data;
   config.seed = options->seed;
   config.render = options->headless || !HasDisplay() ? RenderMode::Software : RenderMode::Window;
   auto engine = std::make_unique<Engine>(config);
+  PX::TerminalLog::Attach(engine.get());
   if (!engine->Open()) {
     Log::Warning("No window could be opened; playing headless instead.");
     config.render = RenderMode::Software;
     engine = std::make_unique<Engine>(config);
+    PX::TerminalLog::Attach(engine.get());
     if (!engine->Open()) return 1;
   }
   if (!options->language.empty() && !ChooseStartLanguage(options->language)) return 2;
@@ -189,10 +227,7 @@ int main(int argc, char** argv) {
     Log::Error("The game has no first scene to play (" + options->data + "/scenes/build.json).");
     return 1;
   }
-  if (engine->IsHeadless()) return RunHeadless(*engine, *options);
-  if (options->screenshot.empty() || options->frames < 1) return engine->Run(options->frames);
-  // A window run with a screenshot: the picture of its last frame.
-  engine->Run(options->frames - 1);
-  engine->RequestScreenshot(options->screenshot);
-  return engine->Run(1);
+  const int status = Play(*engine, *options);
+  PX::TerminalLog::Attach(nullptr);
+  return PX::TerminalLog::StrictFailed() ? 1 : status;
 }

@@ -13,7 +13,7 @@ void RegisterAllGameTypes(PX::Platform::TypeRegistry& registry) {
   PX::RegisterFrameworkTypes(registry);
   registry.Register<PX::Game::SortingBaseline>();
   registry.Register<PX::Game::BaselineSorter>();
-  registry.Register<TitleCard>();
+  registry.Register<PX::Game::TitleCard>();
   registry.Register<Subtitles>();
   registry.Register<SetGameLanguage>();
   registry.Register<SetInitialLang>();

@@ -7,14 +7,16 @@
 #include "platform/world/FieldVisitor.h"
 #include "platform/world/World.h"
 
-using PX::Platform::Rect;
-using PX::Platform::TextStyle;
+namespace PX::Game {
+
+using Platform::Rect;
+using Platform::TextStyle;
 
 TextStyle TitleCard::DefaultTitleStyle() {
   TextStyle style;
   style.size = 44;
-  style.anchor = PX::Platform::TextAnchor::LowerCenter;
-  style.effects = PX::Platform::TextEffects::Outline;
+  style.anchor = Platform::TextAnchor::LowerCenter;
+  style.effects = Platform::TextEffects::Outline;
   style.outlineSize = 2;
   style.color = {0.96f, 0.9f, 0.74f, 1.f};
   style.language = "en";
@@ -24,7 +26,7 @@ TextStyle TitleCard::DefaultTitleStyle() {
 TextStyle TitleCard::DefaultCaptionStyle() {
   TextStyle style = DefaultTitleStyle();
   style.size = 36;
-  style.anchor = PX::Platform::TextAnchor::UpperCenter;
+  style.anchor = Platform::TextAnchor::UpperCenter;
   style.language = "zh";
   return style;
 }
@@ -40,17 +42,17 @@ float TitleCard::Opacity(double secondsShown) const {
 }
 
 void TitleCard::Started() {
-  if (PX::Platform::Engine* engine = GetWorld().GetEngine()) startTime_ = engine->GetClock().UnscaledTime();
+  if (Platform::Engine* engine = GetWorld().GetEngine()) startTime_ = engine->GetClock().UnscaledTime();
 }
 
 void TitleCard::Draw() {
-  PX::Platform::Engine* engine = GetWorld().GetEngine();
+  Platform::Engine* engine = GetWorld().GetEngine();
   if (!engine) return;
   float alpha = Opacity(engine->GetClock().UnscaledTime() - startTime_);
   if (alpha <= 0.f) return;
-  PX::Platform::PixelSize screen = engine->ScreenSize();
+  Platform::PixelSize screen = engine->ScreenSize();
   Rect rect = BandRect(static_cast<float>(screen.width), static_cast<float>(screen.height));
-  PX::Platform::ImmediatePass& pass = engine->Immediate();
+  Platform::ImmediatePass& pass = engine->Immediate();
   int previousDepth = pass.Depth();
   pass.SetDepth(depth);
   pass.PushGroup(rect, alpha);
@@ -63,7 +65,9 @@ void TitleCard::Draw() {
   pass.SetDepth(previousDepth);
 }
 
-void TitleCard::VisitFields(PX::Platform::FieldVisitor& v) {
+void TitleCard::VisitFields(Platform::FieldVisitor& v) {
   Super::VisitFields(v);
   PX_FIELDS(v, title, caption, band, bandColor, titleStyle, captionStyle, holdSeconds, fadeSeconds, depth);
 }
+
+}  // namespace PX::Game

@@ -9,18 +9,20 @@
 #include "platform/render/TextStyle.h"
 #include "platform/world/Component.h"
 
-class TitleCard final : public PX::Platform::Component {
-  PX_TYPE(TitleCard, PX::Platform::Component)
+namespace PX::Game {
+
+class TitleCard final : public Platform::Component {
+  PX_TYPE(TitleCard, Platform::Component)
 
  public:
   std::string title = "The Case of the Silent Study";
   std::string caption =
       "\xE9\x9D\x99\xE9\xBB\x98\xE4\xB9\xA6\xE6\x88\xBF\xE8\xB0\x9C\xE6\xA1\x88";  // 静默书房谜案
   // The band, in screen fractions from the top left.
-  PX::Platform::Rect band{0.f, 0.36f, 1.f, 0.28f};
-  PX::Platform::Color bandColor{0.02f, 0.02f, 0.05f, 0.7f};
-  PX::Platform::TextStyle titleStyle = DefaultTitleStyle();
-  PX::Platform::TextStyle captionStyle = DefaultCaptionStyle();
+  Platform::Rect band{0.f, 0.36f, 1.f, 0.28f};
+  Platform::Color bandColor{0.02f, 0.02f, 0.05f, 0.7f};
+  Platform::TextStyle titleStyle = DefaultTitleStyle();
+  Platform::TextStyle captionStyle = DefaultCaptionStyle();
   // Unscaled seconds at full strength, then fading out.
   float holdSeconds = 4.f;
   float fadeSeconds = 1.f;
@@ -28,17 +30,19 @@ class TitleCard final : public PX::Platform::Component {
   int depth = -100;
 
   // The band in pixels on a screen of that size; the title fills its upper part, the caption its lower.
-  PX::Platform::Rect BandRect(float screenWidth, float screenHeight) const;
+  Platform::Rect BandRect(float screenWidth, float screenHeight) const;
   // 1 while held, falling to 0 over the fade.
   float Opacity(double secondsShown) const;
 
   void Started() override;
   void Draw() override;
-  void VisitFields(PX::Platform::FieldVisitor& v) override;
+  void VisitFields(Platform::FieldVisitor& v) override;
 
  private:
-  static PX::Platform::TextStyle DefaultTitleStyle();
-  static PX::Platform::TextStyle DefaultCaptionStyle();
+  static Platform::TextStyle DefaultTitleStyle();
+  static Platform::TextStyle DefaultCaptionStyle();
 
   double startTime_ = 0.0;
 };
+
+}  // namespace PX::Game

@@ -39,6 +39,7 @@
 #include "px/interaction/Highlight.h"
 #include "px/interaction/Hotspot.h"
 #include "px/interaction/Interaction.h"
+#include "px/interaction/InteractiveBoundary.h"
 #include "px/interaction/PX_Trigger.h"
 #include "px/interaction/PlayerCursor.h"
 #include "px/interaction/PlayerInput.h"
@@ -124,6 +125,7 @@ void RegisterFrameworkTypes(Platform::TypeRegistry& registry) {
   registry.Register<Highlight>();
   registry.Register<Hotspot>();
   registry.Register<Interaction>();
+  registry.Register<InteractiveBoundary>();
   registry.Register<PX_Trigger>();
   registry.Register<PlayerCursor>();
   registry.Register<PlayerInput>();

@@ -22,6 +22,8 @@
 #include "px/scripting/ActionListManager.h"
 #include "px/scripting/GlobalVariables.h"
 #include "px/scripting/LocalVariables.h"
+#include "px/scripting/RuntimeVariables.h"
+#include "px/scripting/VariablesData.h"
 #include "support/TempDir.h"
 
 namespace PX::Platform {
@@ -31,9 +33,10 @@ constexpr int kFrames = 60;
 // Long enough for the opening, its lines, its walk round the desk and the casebook it runs to end.
 constexpr int kCutsceneFrames = 2400;
 
-std::unique_ptr<Engine> StartDemo(RenderMode mode, PixelSize screen) {
+std::unique_ptr<Engine> StartDemo(RenderMode mode, PixelSize screen, std::uint64_t seed = 1) {
   RegisterAllGameTypes(Runtime::Current().Types());
   EngineConfig config;
+  config.seed = seed;
   config.dataRoot = PX_SOURCE_DIR "/data/demo";
   config.render = mode;
   config.screen = screen;
@@ -218,8 +221,7 @@ TEST(DemoHeadless, TheCasebookWorksThroughTheStorysVariablesAndHandsTheSystemsBa
   EXPECT_EQ(PX::GlobalVariables::GetStringValue(1), "the butler");
   EXPECT_EQ(PX::GlobalVariables::GetStringValue(2), "6");
   EXPECT_EQ(PX::GlobalVariables::GetIntegerValue(4), 1) << "the sequence counted the visit";
-  const int hunch = PX::GlobalVariables::GetIntegerValue(5);
-  EXPECT_TRUE(hunch == 0 || hunch == 1) << hunch;
+  EXPECT_EQ(PX::GlobalVariables::GetIntegerValue(5), 1) << "the hunch that seed 1 gives";
   EXPECT_EQ(PX::GlobalVariables::GetVariable(3)->GetValue(), "grim");
   EXPECT_TRUE(PX::GlobalVariables::GetBooleanValue(6));
   const PX::GVar* searched = PX::LocalVariables::GetVariable(0);
@@ -235,6 +237,35 @@ TEST(DemoHeadless, TheCasebookWorksThroughTheStorysVariablesAndHandsTheSystemsBa
   EXPECT_EQ(PX::KickStarter::stateHandler()->GetGameState(), PX::GameState::Normal);
   EXPECT_EQ(log.Count(LogLevel::Error), 0) << log.Joined();
   EXPECT_EQ(log.Count(LogLevel::Warning), 0) << log.Joined();
+}
+
+// What one seeded play of the demo leaves: its whole log and the global variables' save text.
+struct DemoRun {
+  std::string log;
+  std::string variables;
+};
+
+DemoRun PlayDemo(std::uint64_t seed) {
+  Runtime runtime;  // a run of its own: variables, registry and caches start afresh
+  LogCapture log;
+  std::unique_ptr<Engine> engine = StartDemo(RenderMode::Recording, {1280, 720}, seed);
+  if (!engine) return {"(the demo did not start)\n" + log.Joined(), {}};
+  for (int frame = 0; frame < kCutsceneFrames; ++frame) engine->RunFrame(Engine::kHeadlessFrameTicks);
+  const PX::RuntimeVariables* runtimeVariables = PX::KickStarter::runtimeVariables();
+  std::string variables = runtimeVariables ? PX::VariablesData::Create(runtimeVariables->globalVars, false,
+                                                                       PX::VariableLocation::Global)
+                                           : std::string();
+  return {log.Joined(), variables};
+}
+
+TEST(DemoHeadless, TheDemoPlayedTwiceWithTheSameSeedGivesTheSameLogAndVariables) {
+  for (std::uint64_t seed : {1u, 7u}) {
+    const DemoRun first = PlayDemo(seed);
+    const DemoRun second = PlayDemo(seed);
+    EXPECT_FALSE(first.variables.empty()) << first.log;
+    EXPECT_EQ(first.log, second.log) << "seed " << seed;
+    EXPECT_EQ(first.variables, second.variables) << "seed " << seed;
+  }
 }
 
 // Skipped while time is slowed, the opening and the casebook run to their end at once, and every number

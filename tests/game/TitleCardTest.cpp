@@ -16,6 +16,7 @@
 namespace {
 
 using namespace PX::Platform;
+using PX::Game::TitleCard;
 
 Task CaptureAtFrameEnd(Engine* engine, Image* out) {
   co_await FrameEnd{};

@@ -8,10 +8,12 @@
 #include "platform/base/Log.h"
 #include "platform/base/Runtime.h"
 #include "platform/data/DataLoader.h"
+#include "platform/data/DataReport.h"
 #include "platform/data/GameData.h"
 #include "platform/data/SceneLoader.h"
 #include "platform/input/InputSource.h"
 #include "platform/input/SdlInputSource.h"
+#include "platform/physics2d/Physics2D.h"
 #include "platform/render/FontLibrary.h"
 #include "platform/render/FontSets.h"
 #include "platform/render/ImmediatePass.h"
@@ -56,6 +58,19 @@ Engine::Engine(EngineConfig config)
   world_.SetEngine(this);
   world_.SetObjectFactory(loader_.get());
   world_.AddDestroyListener([this](RefBase owner) { scheduler_.StopAll(owner); });
+  LoadNamedInputs();
+}
+
+void Engine::LoadNamedInputs() {
+  constexpr const char* kFile = "input.json";
+  if (!data_->Exists(kFile)) return;  // every name undefined
+  std::optional<std::string> text = data_->ReadText(kFile);
+  DataReport report(DataMode::Play);
+  if (!text) {
+    report.Error(kFile, "", "cannot be read; no named buttons or axes are defined");
+    return;
+  }
+  namedInputs_ = InputMap::Parse(*text, kFile, report);
 }
 
 // Members go in reverse order: the scheduler's routines (which may hold scene objects) before the world.
@@ -100,6 +115,7 @@ void Engine::RunFrame(Ticks ticks) {
   inputSource_->Poll(input_);  // 1
   if (input_.QuitRequested()) quitRequested_ = true;
   clock_.Advance(ticks);  // 2
+  namedInputs_.Update(input_, clock_.UnscaledDeltaTime());
   RunSteps();
 }
 
@@ -107,12 +123,14 @@ void Engine::RunFrameSeconds(double seconds) {
   inputSource_->Poll(input_);
   if (input_.QuitRequested()) quitRequested_ = true;
   clock_.AdvanceSeconds(std::clamp(seconds, 0.0, kMaxFrameSeconds));
+  namedInputs_.Update(input_, clock_.UnscaledDeltaTime());
   RunSteps();
 }
 
 void Engine::RunSteps() {
   while (clock_.ConsumeFixedStep()) {  // 3
     world_.RunFixedTicks();
+    world_.Physics().Step();  // trigger Entered, Stayed and Exited
     scheduler_.ResumeFixedStep();
   }
   scenes_->ActivateFinishedLoads();  // 4

@@ -3,7 +3,7 @@
 // renderer and the input source, and runs one frame in a fixed order, the same in a window and headless:
 //   1. the input source fills this frame's InputFrame
 //   2. the clock advances
-//   3. fixed steps while the accumulator holds one: FixedTick hooks, then NextFixedStep waiters
+//   3. fixed steps while the accumulator holds one: FixedTick hooks, trigger contacts, NextFixedStep waiters
 //   4. finished scene loads are started; pending Started hooks run
 //   5. Tick hooks, then due waiters (NextFrame, GameSeconds, RealSeconds, Until)
 //   6. LateTick hooks; drawing (sprites per camera, then the Draw hooks' immediate pass); FrameEnd waiters;
@@ -16,6 +16,7 @@
 
 #include "platform/app/OperatingSystem.h"
 #include "platform/input/InputFrame.h"
+#include "platform/input/InputMap.h"
 #include "platform/render/PixelSize.h"
 #include "platform/time/Clock.h"
 #include "platform/time/Rng.h"
@@ -77,6 +78,8 @@ class Engine {
   ImmediatePass& Immediate() { return *immediate_; }
   TextRenderer& Text() { return *text_; }
   const InputFrame& Input() const { return input_; }
+  // The named buttons and axes of the game's input.json, read each frame after the input source.
+  const InputMap& NamedInputs() const { return namedInputs_; }
   PixelSize ScreenSize() const;
 
   // Replaces the input source (tests and replays script their input).
@@ -98,6 +101,7 @@ class Engine {
 
  private:
   void RunSteps();
+  void LoadNamedInputs();
   void Draw();
 
   EngineConfig config_;
@@ -114,6 +118,7 @@ class Engine {
   std::unique_ptr<ImmediatePass> immediate_;
   std::unique_ptr<InputSource> inputSource_;
   InputFrame input_;
+  InputMap namedInputs_;
   std::string screenshotPath_;
   bool quitRequested_ = false;
 };

@@ -4,11 +4,24 @@
 
 #include "platform/data/DataLoader.h"
 #include "platform/data/GameData.h"
+#include "platform/input/InputMap.h"
+#include "platform/physics2d/PolygonCollider2D.h"
 #include "platform/world/World.h"
 
 namespace PX::Platform {
 
 DataCheck::DataCheck(GameData& data, const TypeRegistry& types) : data_(data), types_(types) {}
+
+// Polygon paths that make no area, named by the scene or template file that holds them.
+void DataCheck::CheckColliders(World& world) {
+  for (Scene* scene : world.Scenes()) {
+    std::string file = scene->Path().empty() ? "templates" : scene->Path();
+    for (Object* object : scene->Objects())
+      for (PolygonCollider2D* polygon : object->GetComponents<PolygonCollider2D>())
+        for (const std::string& fault : polygon->PathFaults())
+          data_.Report().Error(file, "", "PolygonCollider2D on '" + object->Name() + "': " + fault);
+  }
+}
 
 void DataCheck::Run() {
   World world;
@@ -28,13 +41,34 @@ void DataCheck::Run() {
     loader.BuildScene(world, scene, path);
   }
 
+  // Scene files outside the build list are checked all the same, and reported as never played.
+  int extraIndex = static_cast<int>(scenes.size()) + 1;
+  for (const std::string& path : data_.ListFiles(".json")) {
+    if (path.rfind("scenes/", 0) != 0 || seen.count(path)) continue;
+    seen.insert(path);
+    data_.Report().Warning(path, "",
+                           "the scene is not in the build list (scenes/build.json), so it never plays",
+                           WarningCode::kUnusedScene);
+    std::string name = path.substr(7, path.size() - 7 - 5);
+    Scene& scene = *world.CreateScene(name, extraIndex++, path);
+    loader.BuildScene(world, scene, path);
+  }
+
   // Every template, placed into a scene of its own.
-  Scene& scratch = *world.CreateScene("(templates)", static_cast<int>(scenes.size()));  // no path: not a real scene
+  Scene& scratch =
+      *world.CreateScene("(templates)", static_cast<int>(scenes.size()));  // no path: not a real scene
   for (const std::string& path : data_.ListFiles(".json")) {
     if (path.rfind("templates/", 0) != 0) continue;
     seen.insert(path);
     std::string name = path.substr(10, path.size() - 10 - 5);
     loader.Instantiate(world, name, &scratch);
+  }
+
+  CheckColliders(world);
+  if (data_.Exists("input.json")) {
+    seen.insert("input.json");
+    if (std::optional<std::string> text = data_.ReadText("input.json"))
+      InputMap::Parse(*text, "input.json", data_.Report());
   }
 
   for (const auto& check : extra_) check(data_, loader, world);

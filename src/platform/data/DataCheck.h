@@ -26,6 +26,8 @@ class DataCheck {
   void Run();
 
  private:
+  void CheckColliders(World& world);
+
   GameData& data_;
   const TypeRegistry& types_;
   std::vector<ExtraCheck> extra_;

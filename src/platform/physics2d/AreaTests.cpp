@@ -25,6 +25,35 @@ double Dot(P a, P b) {
   return a.x * b.x + a.y * b.y;
 }
 
+// Parameters along one edge; on the stack unless an edge is crossed very many times.
+class Crossings {
+ public:
+  void Reset(double t0, double t1) {
+    n_ = 0;
+    spill_.clear();
+    Add(t0), Add(t1);
+  }
+  void Add(double t) {
+    if (n_ < kInline) {
+      inline_[n_++] = t;
+      return;
+    }
+    if (spill_.empty()) spill_.assign(inline_.begin(), inline_.end());
+    spill_.push_back(t);
+    ++n_;
+  }
+  double* begin() { return spill_.empty() ? inline_.data() : spill_.data(); }
+  double* end() { return begin() + n_; }
+  std::size_t size() const { return n_; }
+  double operator[](std::size_t i) { return begin()[i]; }
+
+ private:
+  static constexpr std::size_t kInline = 32;
+  std::array<double, kInline> inline_;
+  std::vector<double> spill_;
+  std::size_t n_ = 0;
+};
+
 using Path = std::vector<Vector2>;
 using Paths = std::vector<Path>;
 
@@ -102,7 +131,7 @@ bool CrossingOn(P a, P b, P c, P d, double& t) {
 }
 
 bool AnyEdgePieceInArea(const Paths& paths, P c, double r) {
-  std::vector<double> ts;
+  Crossings ts;
   for (std::size_t pi = 0; pi < paths.size(); ++pi) {
     const Path& path = paths[pi];
     for (std::size_t i = 0, j = path.size() - 1; i < path.size(); j = i++) {
@@ -110,13 +139,13 @@ bool AnyEdgePieceInArea(const Paths& paths, P c, double r) {
       double t0, t1;
       if (!ClipToDisc(a, b, c, r, t0, t1)) continue;
       // Along this piece, being in the area changes only where another edge crosses it.
-      ts.assign({t0, t1});
+      ts.Reset(t0, t1);
       for (std::size_t qi = 0; qi < paths.size(); ++qi) {
         const Path& other = paths[qi];
         for (std::size_t k = 0, l = other.size() - 1; k < other.size(); l = k++) {
           if (qi == pi && k == i) continue;
           double t;
-          if (CrossingOn(a, b, ToP(other[l]), ToP(other[k]), t) && t > t0 && t < t1) ts.push_back(t);
+          if (CrossingOn(a, b, ToP(other[l]), ToP(other[k]), t) && t > t0 && t < t1) ts.Add(t);
         }
       }
       std::sort(ts.begin(), ts.end());
@@ -130,7 +159,104 @@ bool AnyEdgePieceInArea(const Paths& paths, P c, double r) {
   return false;
 }
 
+// Some point of an edge of `edges` that lies in both closed areas; the edges are split where any edge of
+// either area crosses them, since membership changes only there.
+bool EdgeOfFirstInBoth(const Paths& edges, const Paths& other) {
+  Crossings ts;
+  for (std::size_t pi = 0; pi < edges.size(); ++pi) {
+    const Path& path = edges[pi];
+    for (std::size_t i = 0, j = path.size() - 1; i < path.size(); j = i++) {
+      P a = ToP(path[j]), b = ToP(path[i]);
+      ts.Reset(0.0, 1.0);
+      for (const Paths* set : {&edges, &other})
+        for (const Path& q : *set)
+          for (std::size_t k = 0, l = q.size() - 1; k < q.size(); l = k++) {
+            double t;
+            if (CrossingOn(a, b, ToP(q[l]), ToP(q[k]), t) && t > 0 && t < 1) ts.Add(t);
+          }
+      std::sort(ts.begin(), ts.end());
+      auto at = [&](double t) { return P{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; };
+      for (std::size_t k = 0; k < ts.size(); ++k) {
+        for (double t : {ts[k], k + 1 < ts.size() ? (ts[k] + ts[k + 1]) * 0.5 : ts[k]}) {
+          P q = at(t);
+          if (ClosedAreaContains(edges, q) && ClosedAreaContains(other, q)) return true;
+        }
+      }
+    }
+  }
+  return false;
+}
+
+// The nearest crossing of the ray with an edge whose crossing point is on the area's boundary.
+bool PathsRaycast(const Paths& paths, P o, P d, double maxT, double& bestT, P& bestNormal) {
+  bool found = false;
+  for (const Path& path : paths) {
+    for (std::size_t i = 0, j = path.size() - 1; i < path.size(); j = i++) {
+      P a = ToP(path[j]), b = ToP(path[i]);
+      P e = Sub(b, a);
+      double denom = Cross(d, e);
+      if (denom == 0) continue;  // parallel: its ends are other edges' crossings
+      P ao = Sub(a, o);
+      double t = Cross(ao, e) / denom;
+      double u = Cross(ao, d) / denom;
+      if (t < 0 || t > maxT || u < 0 || u > 1 || (found && t >= bestT)) continue;
+      if (!ClosedAreaContains(paths, P{o.x + d.x * t, o.y + d.y * t})) continue;
+      double len = std::sqrt(Dot(e, e));
+      P n{e.y / len, -e.x / len};
+      if (Dot(n, d) > 0) n = {-n.x, -n.y};
+      bestT = t, bestNormal = n, found = true;
+    }
+  }
+  return found;
+}
+
 }  // namespace
+
+bool AreasOverlap(const ColliderArea& a, const ColliderArea& b) {
+  using K = ColliderArea::Kind;
+  if (a.kind == K::Empty || b.kind == K::Empty) return false;
+  if (a.kind == K::Disc) return AreaOverlapsDisc(b, a.centre, a.radius);
+  if (b.kind == K::Disc) return AreaOverlapsDisc(a, b.centre, b.radius);
+  // Two closed areas meet exactly when the boundary of one meets the other (one inside the other included:
+  // then all of the inner one's boundary is in the outer one).
+  return EdgeOfFirstInBoth(a.paths, b.paths) || EdgeOfFirstInBoth(b.paths, a.paths);
+}
+
+bool AreaRaycast(const ColliderArea& area, Vector2 origin, Vector2 direction, float distance,
+                 float& hitDistance, Vector2& normal) {
+  if (AreaContainsPoint(area, origin)) {
+    hitDistance = 0.f;
+    normal = -direction;
+    return true;
+  }
+  P o = ToP(origin), d = ToP(direction);
+  double bestT = 0;
+  P n{0, 0};
+  switch (area.kind) {
+    case ColliderArea::Kind::Empty:
+      return false;
+    case ColliderArea::Kind::Disc: {
+      P f = Sub(o, ToP(area.centre));
+      double r = area.radius;
+      double B = Dot(f, d), C = Dot(f, f) - r * r;
+      double disc = B * B - C;
+      if (disc < 0) return false;
+      double t = -B - std::sqrt(disc);
+      if (t < 0 || t > distance) return false;
+      bestT = t;
+      P hit{o.x + d.x * t - area.centre.x, o.y + d.y * t - area.centre.y};
+      double len = std::sqrt(Dot(hit, hit));
+      n = len > 0 ? P{hit.x / len, hit.y / len} : P{-d.x, -d.y};
+      break;
+    }
+    case ColliderArea::Kind::Paths:
+      if (!PathsRaycast(area.paths, o, d, distance, bestT, n)) return false;
+      break;
+  }
+  hitDistance = static_cast<float>(bestT);
+  normal = {static_cast<float>(n.x), static_cast<float>(n.y)};
+  return true;
+}
 
 bool PathsContainPoint(const Paths& paths, Vector2 point) {
   return ClosedAreaContains(paths, ToP(point));

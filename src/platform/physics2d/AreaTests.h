@@ -26,6 +26,15 @@ bool PathsOverlapDisc(const std::vector<std::vector<Vector2>>& paths, Vector2 ce
 bool AreaContainsPoint(const ColliderArea& area, Vector2 point);
 bool AreaOverlapsDisc(const ColliderArea& area, Vector2 centre, float radius);
 
+// Whether two areas share a point (touching counts).
+bool AreasOverlap(const ColliderArea& a, const ColliderArea& b);
+
+// Where the ray from `origin` along the unit vector `direction` first reaches the area within `distance`:
+// the distance along it and the normal there (facing the start). A ray that starts in the area meets it at
+// distance 0 with the normal against the ray. False when it misses.
+bool AreaRaycast(const ColliderArea& area, Vector2 origin, Vector2 direction, float distance,
+                 float& hitDistance, Vector2& normal);
+
 // Against a collider's current world area (its object's transform and offset applied). Whether the
 // collider is enabled does not matter here; the world queries skip disabled ones.
 bool AreaContainsPoint(const Collider2D& collider, Vector2 point);

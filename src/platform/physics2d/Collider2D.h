@@ -32,8 +32,14 @@ class Collider2D : public Component {
   const ColliderArea& WorldArea() const;
   // Changes whenever the local shape changes (a new path, a new size), for caches built from it.
   std::uint64_t ShapeVersion() const { return shapeVersion_; }
+  // Counts rebuilds of the world area: a cache of anything derived from it compares this.
+  std::uint64_t AreaBuilds() const { return areaBuilds_; }
 
   void VisitFields(FieldVisitor& v) override;
+
+  // Joining and leaving the world's physics.
+  void Enabled() override;
+  void Disabled() override;
 
  protected:
   Collider2D() = default;
@@ -56,11 +62,14 @@ class Collider2D : public Component {
     bool operator==(const CacheKey&) const = default;
   };
   CacheKey CurrentKey() const;
+  friend class Physics2D;
 
   std::uint64_t shapeVersion_ = 1;
   mutable CacheKey cachedKey_;
   mutable bool cacheValid_ = false;
+  mutable std::uint64_t areaBuilds_ = 0;
   mutable ColliderArea area_;
+  int physicsSlot_ = -1;  // the world physics' entry while active and enabled
 };
 
 }  // namespace PX::Platform

@@ -92,23 +92,38 @@ const std::vector<int>& PolygonCollider2D::UsablePaths() const {
   return usable_;
 }
 
-void PolygonCollider2D::CheckPaths() const {
-  if (checkedVersion_ == ShapeVersion()) return;
-  checkedVersion_ = ShapeVersion();
-  usable_.clear();
+void PolygonCollider2D::SortPaths(std::vector<int>& usable, std::vector<std::string>* faults) const {
+  usable.clear();
   for (std::size_t i = 0; i < paths_.size(); ++i) {
     // An empty hole is a path made room for and not filled yet (SetPathCount, then SetPath): no fault.
     if (i > 0 && paths_[i].empty()) continue;
     std::string fault = PathFault(paths_[i]);
     if (fault.empty()) {
-      usable_.push_back(static_cast<int>(i));
+      usable.push_back(static_cast<int>(i));
       continue;
     }
-    std::string what = i == 0 ? "its outline (path 0)" : "hole path " + std::to_string(i);
-    Log::Error("PolygonCollider2D on '" + Name() + "': " + what + " " + fault +
-               (i == 0 ? "; the collider has no area" : "; the path is ignored"));
+    if (faults) {
+      std::string what = i == 0 ? "its outline (path 0)" : "hole path " + std::to_string(i);
+      faults->push_back(what + " " + fault +
+                        (i == 0 ? "; the collider has no area" : "; the path is ignored"));
+    }
     if (i == 0) break;  // holes of no outline make nothing
   }
+}
+
+std::vector<std::string> PolygonCollider2D::PathFaults() const {
+  std::vector<int> usable;
+  std::vector<std::string> faults;
+  SortPaths(usable, &faults);
+  return faults;
+}
+
+void PolygonCollider2D::CheckPaths() const {
+  if (checkedVersion_ == ShapeVersion()) return;
+  checkedVersion_ = ShapeVersion();
+  std::vector<std::string> faults;
+  SortPaths(usable_, &faults);
+  for (const std::string& fault : faults) Log::Error("PolygonCollider2D on '" + Name() + "': " + fault);
 }
 
 void PolygonCollider2D::BuildWorldArea(ColliderArea& out) const {

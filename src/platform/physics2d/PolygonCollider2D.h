@@ -9,6 +9,7 @@
 // room made for a hole not set yet.
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "platform/physics2d/Collider2D.h"
@@ -38,6 +39,9 @@ class PolygonCollider2D final : public Collider2D {
 
   // Which paths make the area (the outline first); path numbers as stored.
   const std::vector<int>& UsablePaths() const;
+  // What is wrong with the paths, one message a faulty path ("hole path 2 has no area; ..."), without
+  // logging: for the data checker.
+  std::vector<std::string> PathFaults() const;
 
   void VisitFields(FieldVisitor& v) override;
 
@@ -46,6 +50,8 @@ class PolygonCollider2D final : public Collider2D {
 
  private:
   void CheckPaths() const;
+  // Fills `usable` and, when given, the messages of the faulty paths.
+  void SortPaths(std::vector<int>& usable, std::vector<std::string>* faults) const;
 
   std::vector<std::vector<Vector2>> paths_;
   mutable std::vector<int> usable_;

@@ -23,6 +23,9 @@ struct DrawEntry {
   Color color = Color::White();
   bool flipX = false;
   bool flipY = false;
+  // Clockwise degrees on screen about the pivot (pixels from dest's top left).
+  float angle = 0.f;
+  Vector2 pivot;
   std::string label;
   // The clip rectangle in force for this draw, if any.
   std::optional<Rect> clip;

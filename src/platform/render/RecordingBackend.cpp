@@ -32,6 +32,8 @@ void RecordingBackend::DrawQuad(const TexturedQuad& quad) {
   e.color = quad.tint;
   e.flipX = quad.flipX;
   e.flipY = quad.flipY;
+  e.angle = quad.angle;
+  e.pivot = quad.pivot;
   e.label = quad.label;
   e.clip = clip_;
 }
@@ -92,6 +94,8 @@ DrawEntry& RecordingBackend::AppendEntry(DrawKind kind) {
   e.color = Color::White();
   e.flipX = false;
   e.flipY = false;
+  e.angle = 0.f;
+  e.pivot = {};
   e.label.clear();
   e.clip.reset();
   e.text.clear();

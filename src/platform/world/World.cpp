@@ -4,6 +4,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/base/Runtime.h"
+#include "platform/physics2d/Physics2D.h"
 
 namespace PX::Platform {
 
@@ -50,6 +51,11 @@ World::~World() {
   persistent_.reset();
   deadObjects_.clear();
   deadComponents_.clear();
+}
+
+Physics2D& World::Physics() {
+  if (!physics_) physics_ = std::make_unique<Physics2D>(*this);
+  return *physics_;
 }
 
 // --- Scenes -----------------------------------------------------------------------------------------------

@@ -16,6 +16,7 @@
 namespace PX::Platform {
 
 class Engine;
+class Physics2D;
 class Runtime;
 class TypeRegistry;
 
@@ -93,6 +94,9 @@ class World {
     return out;
   }
 
+  // The 2D physics of this world's colliders (made on first use).
+  Physics2D& Physics();
+
   // --- Layers by name (at most 32; "Default" is 0) ---
   int LayerIndex(std::string_view name) const;  // -1 when unknown
   int DefineLayer(std::string_view name);       // existing or new index; -1 when all 32 are taken
@@ -131,6 +135,7 @@ class World {
   template <class Fn>
   void ForEachSearchable(Fn&& fn) const;
 
+  std::unique_ptr<Physics2D> physics_;  // before the scenes, so it outlives their objects
   std::vector<std::unique_ptr<Scene>> scenes_;
   std::unique_ptr<Scene> persistent_;
   Scene* activeScene_ = nullptr;

@@ -49,6 +49,9 @@ void SettingsManager::VisitFields(FieldVisitor& v) {
             inputMethod, useFPCamDuringConversations, hotspotLayer, deactivatedLayer, useLoadingScreen,
             loadingSceneIs, loadingScene, loadingSceneName, cacheCameraMain, actionListOnStart,
             blackOutWhenSkipping, printActionCommentsInConsole, showDebugLogs, showActiveActionLists);
+  PX_FIELDS(v, distantHotspotLayer, selectInteractions, allowInventoryInteractionsDuringConversations,
+            hotspotIcon, hotspotIconTexture, hotspotIconSize, occludeIcons, hotspotRaycastLength,
+            hideIconUnderInteractionMenu, highlightProximityFactor);
   PX_FIELDS(v, destinationAccuracy, experimentalAccuracy, verticalReductionFactor,
             rotationsAffectedByVerticalReduction, pathfindUpdateFrequency, doubleClickMovement,
             walkableClickRange, navMeshSearchDirection, ignoreOffScreenNavMesh, navMeshRaycastLength,

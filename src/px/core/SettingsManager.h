@@ -4,14 +4,25 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/Texture.h"
 #include "px/characters/MovementSettings.h"
 #include "px/core/Framework.h"
 #include "px/core/PXDebug.h"
+#include "px/interaction/HotspotEnums.h"
 #include "px/scenes/ChooseSceneBy.h"
 
 namespace PX {
 
 class ActionListAsset;
+
+// With ChooseHotspotThenInteraction: how the player picks the interaction of the chosen hotspot.
+enum class SelectInteractions {
+  ClickingMenu = 0,
+  CyclingMenuAndClickingHotspot = 1,
+  CyclingCursorAndClickingHotspot = 2
+};
+PX_ENUM_NAMES(SelectInteractions, ClickingMenu, CyclingMenuAndClickingHotspot,
+              CyclingCursorAndClickingHotspot)
 
 enum class PlayerSwitching { Allow = 0, DoNotAllow = 1 };
 PX_ENUM_NAMES(PlayerSwitching, Allow, DoNotAllow)
@@ -87,6 +98,17 @@ class SettingsManager : public Reflected {
   // The layers an interactive object is on, and the one a turned-off object moves to.
   std::string hotspotLayer = "Default";
   std::string deactivatedLayer = "Ignore Raycast";
+  // Hotspots: the layer distant hotspots move to, their icons and highlights.
+  std::string distantHotspotLayer = "DistantHotspot";
+  SelectInteractions selectInteractions = SelectInteractions::ClickingMenu;
+  bool allowInventoryInteractionsDuringConversations = false;
+  HotspotIcon hotspotIcon = HotspotIcon::Texture;
+  AssetRef<Platform::Texture> hotspotIconTexture;
+  float hotspotIconSize = 0.04f;  // the icon's side, as a fraction of the screen width
+  bool occludeIcons = false;
+  float hotspotRaycastLength = 100.f;
+  bool hideIconUnderInteractionMenu = false;
+  float highlightProximityFactor = 4.f;
   // Scenes.
   bool useLoadingScreen = false;
   ChooseSceneBy loadingSceneIs = ChooseSceneBy::Number;

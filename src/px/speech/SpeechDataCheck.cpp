@@ -19,6 +19,14 @@ constexpr std::string_view kTokenOpenings[] = {
     "[localvar:", "[param:",   "[paramlabel:", "[line:",       "[token:"};
 constexpr std::string_view kTags[] = {"b", "i", "size", "color"};
 
+// The codes of the warnings below, as `pxtool check --no-warn CODE` takes them.
+constexpr const char* kUntranslated = "untranslated";
+constexpr const char* kSpeechMarks = "speech-marks";
+constexpr const char* kTranslationTokens = "translation-tokens";
+constexpr const char* kMissingGlyph = "missing-glyph";
+constexpr const char* kNoLine = "no-line";
+constexpr const char* kStaleLine = "stale-line";
+
 std::string Pointer(std::size_t line, std::string_view field, int language = -1) {
   std::string pointer = "/lines/" + std::to_string(line) + "/" + std::string(field);
   if (language > 0) pointer += "/" + std::to_string(language - 1);
@@ -95,21 +103,25 @@ void CheckSpeechLines(Platform::GameData& data, const std::string& file, const S
       std::string languageName = manager.languages[static_cast<std::size_t>(language)];
       if (!text || (text->empty() && !line.text.empty())) {
         report.Warning(file, where,
-                       "line " + Platform::FormatInt(line.lineID) + " has no " + languageName + " text yet");
+                       "line " + Platform::FormatInt(line.lineID) + " has no " + languageName + " text yet",
+                       kUntranslated);
         continue;
       }
       if (std::string problem = MarkProblem(*text); !problem.empty())
-        report.Warning(file, where, "line " + Platform::FormatInt(line.lineID) + ": " + problem);
+        report.Warning(file, where, "line " + Platform::FormatInt(line.lineID) + ": " + problem,
+                       kSpeechMarks);
       if (language > 0 && Tokens(*text) != originalTokens)
         report.Warning(file, where,
                        "line " + Platform::FormatInt(line.lineID) + ": the " + languageName +
-                           " text's tokens differ from the original's (a pause or mark was lost or added)");
+                           " text's tokens differ from the original's (a pause or mark was lost or added)",
+                       kTranslationTokens);
       const std::vector<int>& order = fonts.FaceOrder("Default", manager.LanguageCode(language));
       for (char32_t codePoint : Platform::Utf8::ToCodePoints(*text)) {
         if (codePoint < 0x20 || order.empty() || fonts.FaceFor(order, codePoint) >= 0) continue;
         report.Warning(file, where,
                        "line " + Platform::FormatInt(line.lineID) + ": no font of the game shows " +
-                           CodePointName(codePoint));
+                           CodePointName(codePoint),
+                       kMissingGlyph);
         break;
       }
     }
@@ -135,12 +147,13 @@ void CheckSpeechActionsIn(Platform::DataReport& report, const std::string& file,
     auto text = node.find("messageText");
     if (!line)
       report.Warning(file, pointer + "/lineID",
-                     "line ID " + Platform::FormatInt(id) + " is not in the speech manager");
+                     "line ID " + Platform::FormatInt(id) + " is not in the speech manager", kNoLine);
     else if (text != node.end() && text->is_string() && text->get<std::string>() != line->text &&
              !manager.separateLines)
       report.Warning(file, pointer + "/messageText",
                      "the text no longer matches line " + Platform::FormatInt(id) +
-                         " of the speech manager: its translations are of an older text");
+                         " of the speech manager: its translations are of an older text",
+                     kStaleLine);
   }
   for (auto it = node.begin(); it != node.end(); ++it)
     if (it.value().is_structured())

@@ -12,6 +12,9 @@
 #include "platform/base/Runtime.h"
 #include "platform/data/SceneLoader.h"
 #include "platform/input/InputSource.h"
+#include "platform/input/ScriptedInputSource.h"
+#include "platform/physics2d/BoxCollider2D.h"
+#include "platform/physics2d/CircleCollider2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ImmediatePass.h"
 #include "platform/render/RecordingBackend.h"
@@ -424,6 +427,48 @@ TEST(EngineDeterminism, TwoHeadlessRunsWithOneSeedAgree) {
 
 namespace PX::Platform {
 namespace {
+
+// Notes the trigger hooks its object hears, with the frame's fixed step count.
+class TriggerProbe : public Component {
+  PX_TYPE(TriggerProbe, Component)
+  std::vector<std::string>* journal = nullptr;
+  void Entered(Component& other) override { journal->push_back("Entered " + other.GetObject().Name()); }
+  void Exited(Component& other) override { journal->push_back("Exited " + other.GetObject().Name()); }
+};
+
+TEST(EngineInput, TheDemosNamedButtonsReadTheFramesKeys) {
+  Engine engine(RecordingConfig());
+  engine.Open();
+  auto script = std::make_unique<ScriptedInputSource>();
+  script->PressKey(1, Key::Escape);
+  engine.SetInputSource(std::move(script));
+  engine.RunFrame(Engine::kHeadlessFrameTicks);
+  EXPECT_FALSE(engine.NamedInputs().GetButtonDown("EndCutscene"));
+  engine.RunFrame(Engine::kHeadlessFrameTicks);
+  EXPECT_TRUE(engine.NamedInputs().GetButtonDown("EndCutscene"));
+  EXPECT_TRUE(engine.NamedInputs().IsDefined("FlashHotspots"));
+  EXPECT_FALSE(engine.NamedInputs().IsDefined("Jump"));
+}
+
+TEST(EngineInput, TriggersAreToldAfterTheFixedStepsHooks) {
+  Engine engine(RecordingConfig());
+  engine.Open();
+  std::vector<std::string> journal;
+  Object& zone = engine.GetWorld().CreateObject("Zone");
+  zone.AddComponent<BoxCollider2D>()->isTrigger = true;
+  zone.AddComponent<TriggerProbe>()->journal = &journal;
+  Object& cat = engine.GetWorld().CreateObject("Cat");
+  cat.GetTransform().localPosition = {5, 0, 0};
+  cat.AddComponent<CircleCollider2D>();
+  engine.Run(3);
+  EXPECT_TRUE(journal.empty());
+  cat.GetTransform().localPosition = {0.5f, 0, 0};
+  engine.Run(4);  // 20 ticks: at least one fixed step of 6
+  EXPECT_EQ(journal, (std::vector<std::string>{"Entered Cat"}));
+  engine.GetWorld().Destroy(cat);
+  engine.Run(1);
+  EXPECT_EQ(journal, (std::vector<std::string>{"Entered Cat", "Exited Cat"}));
+}
 
 // Draws a label and a panel through the engine's immediate pass from its Draw hook.
 class LabelDrawer final : public Component {
