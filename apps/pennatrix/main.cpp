@@ -19,6 +19,7 @@
 #include "px/core/KickStarter.h"
 #include "px/core/SettingsManager.h"
 #include "px/speech/SpeechManager.h"
+#include "px/core/StateHashParts.h"
 #include "px/scripting/ActionTrace.h"
 
 namespace {
@@ -35,6 +36,8 @@ struct Options {
   bool fullLog = false;
   bool trace = false;
   bool strict = false;
+  bool hash = false;           // print the state hash last
+  std::int64_t hashEvery = 0;  // and every N frames
 };
 
 constexpr std::int64_t kDefaultHeadlessFrames = 300;  // five seconds at 60 Hz
@@ -52,7 +55,7 @@ std::string StepScreenshot(const std::string& last, std::int64_t frame) {
 void PrintHelp() {
   std::fputs(
       "usage: pennatrix [--data DIR] [--headless] [--frames N] [--screenshot FILE] [--seed S]\n"
-      "                 [--log line|full] [--trace] [--strict]\n"
+      "                 [--log line|full] [--trace] [--strict] [--hash] [--hash-every N]\n"
       "  --data DIR         the game's data folder (default: the demo chapter, data/demo)\n"
       "  --headless         no window: a fixed 60 Hz step, no devices (the default without a display)\n"
       "  --frames N         stop after N frames (headless default: 300)\n"
@@ -63,6 +66,8 @@ void PrintHelp() {
       "  --log line|full    each log message on one line with frame and time (default), or in full\n"
       "  --trace            log each action as it starts and the ending it takes\n"
       "  --strict           stop with exit status 1 at the first data error or warning\n"
+      "  --hash             print the state hash last (\"state hash: <16 hex>\")\n"
+      "  --hash-every N     print it every N frames as well (implies --hash)\n"
       "  --help             this text\n",
       stdout);
 }
@@ -120,6 +125,18 @@ std::optional<Options> ParseArguments(int argc, char** argv, int& exitCode) {
         return std::nullopt;
       }
       o.fullLog = std::strcmp(v, "full") == 0;
+    } else if (arg == "--hash") {
+      o.hash = true;
+    } else if (arg == "--hash-every" && (v = value("--hash-every"))) {
+      char* end = nullptr;
+      long long n = std::strtoll(v, &end, 10);
+      if (!*v || *end || n < 1) {
+        std::fprintf(stderr, "pennatrix: --hash-every takes a whole number of frames above 0, not '%s'\n", v);
+        exitCode = 2;
+        return std::nullopt;
+      }
+      o.hashEvery = n;
+      o.hash = true;
     } else if (arg == "--seed" && (v = value("--seed"))) {
       std::int64_t n = 0;
       if (!ParseInt64(v, n) || n < 0) {
@@ -161,6 +178,19 @@ bool HasDisplay() {
   return (x && *x) || (wayland && *wayland);
 }
 
+void PrintEveryHash(Engine& engine, const Options& options, std::int64_t frame) {
+  if (options.hashEvery > 0 && frame % options.hashEvery == 0)
+    std::printf("state hash at frame %lld: %s\n", static_cast<long long>(frame),
+                StateHasher::Hex(engine.StateHash()).c_str());
+}
+
+// The last line of the run's output, so scripts can take it with `tail -1`.
+void PrintFinalHash(Engine& engine, const Options& options) {
+  if (!options.hash) return;
+  std::printf("state hash: %s\n", StateHasher::Hex(engine.StateHash()).c_str());
+  std::fflush(stdout);
+}
+
 int RunHeadless(Engine& engine, const Options& options) {
   std::int64_t frames = options.frames >= 0 ? options.frames : kDefaultHeadlessFrames;
   std::string screenshot = options.screenshot.empty() ? kDefaultScreenshot : options.screenshot;
@@ -172,6 +202,7 @@ int RunHeadless(Engine& engine, const Options& options) {
     else if (frame == 1 || frame % kFramesPerScreenshot == 0)
       engine.RequestScreenshot(StepScreenshot(screenshot, frame));
     engine.RunFrame(Engine::kHeadlessFrameTicks);
+    PrintEveryHash(engine, options, frame);
     if (frame % kFramesPerProgressLine == 0 || frame == frames) {
       Scene* scene = engine.GetWorld().ActiveScene();
       std::printf("  frame %lld, %s s: scene '%s', %zu objects\n", static_cast<long long>(frame),
@@ -185,6 +216,7 @@ int RunHeadless(Engine& engine, const Options& options) {
   else
     std::printf("pennatrix: done; last frame in %s\n", screenshot.c_str());
   std::fflush(stdout);
+  PrintFinalHash(engine, options);
   return 0;
 }
 
@@ -223,11 +255,13 @@ int main(int argc, char** argv) {
     if (!engine->Open()) return 1;
   }
   if (!options->language.empty() && !ChooseStartLanguage(options->language)) return 2;
+  PX::RegisterStateHashParts(*engine);
   if (!engine->Scenes().Load(0)) {
     Log::Error("The game has no first scene to play (" + options->data + "/scenes/build.json).");
     return 1;
   }
   const int status = Play(*engine, *options);
+  if (!engine->IsHeadless()) PrintFinalHash(*engine, *options);
   PX::TerminalLog::Attach(nullptr);
   return PX::TerminalLog::StrictFailed() ? 1 : status;
 }

@@ -12,12 +12,15 @@
 #include "platform/data/DataCheck.h"
 #include "platform/data/DataLoader.h"
 #include "platform/data/GameData.h"
+#include "platform/input/InputMap.h"
 #include "platform/world/Scene.h"
 #include "platform/world/World.h"
 #include "px/core/References.h"
 #include "px/core/Resources.h"
 #include "px/core/SettingsManager.h"
+#include "px/characters/NavigationDataCheck.h"
 #include "px/interaction/CursorManager.h"
+#include "px/interaction/HotspotDataCheck.h"
 #include "px/inventory/InventoryManager.h"
 #include "px/menus/MenuManager.h"
 #include "px/persistence/ConstantID.h"
@@ -33,6 +36,7 @@
 #include "px/scripting/LocalVariables.h"
 #include "px/scripting/VariablesManager.h"
 #include "px/speech/SpeechDataCheck.h"
+#include "px/scripting/actions/ActionInputCheck.h"
 #include "px/speech/SpeechManager.h"
 
 namespace PX {
@@ -47,6 +51,7 @@ constexpr const char* kUnreachable = "unreachable";
 constexpr const char* kIgnoredField = "ignored-field";
 constexpr const char* kToken = "token";
 constexpr const char* kInstantLoop = "instant-loop";
+constexpr const char* kInputName = "input-name";
 
 // Reads the record a References slot names (the reader reports what is wrong in it); false when the slot
 // is empty or its file is missing.
@@ -98,7 +103,35 @@ void CheckVariableLabels(Platform::DataReport& report, const std::string& file, 
   }
 }
 
-void CheckReferences(Platform::GameData& data, Platform::DataLoader& loader, GlobalVariablesSeen& globals) {
+// The names input.json defines, read quietly (the platform's check reports the file's own faults).
+// Unset when the game has no input.json, so no name can be held against it.
+std::optional<Platform::InputMap> ReadInputNames(Platform::GameData& data) {
+  if (!data.Exists("input.json")) return std::nullopt;
+  std::optional<std::string> text = data.ReadText("input.json");
+  if (!text) return std::nullopt;
+  Platform::DataReport quiet(Platform::DataMode::Check);
+  return Platform::InputMap::Parse(*text, "input.json", quiet);
+}
+
+// Active inputs are saved by ID, so IDs must differ; the names they read should be defined.
+void CheckActiveInputs(Platform::DataReport& report, const std::string& file, const SettingsManager& settings,
+                       const std::optional<Platform::InputMap>& inputs) {
+  std::map<int, int> seen;
+  for (std::size_t i = 0; i < settings.activeInputs.size(); ++i) {
+    const ActiveInput& input = settings.activeInputs[i];
+    const std::string at = "/activeInputs/" + std::to_string(i);
+    if (input.ID > 0 && !seen.emplace(input.ID, static_cast<int>(i)).second)
+      report.Error(file, at + "/ID",
+                   "active input ID " + std::to_string(input.ID) + " is already used by active input " +
+                       std::to_string(seen[input.ID]));
+    if (!input.inputName.empty() && !(inputs && inputs->IsDefined(input.inputName)))
+      report.Warning(file, at + "/inputName", "'" + input.inputName + "' is not defined in input.json",
+                     kInputName);
+  }
+}
+
+void CheckReferences(Platform::GameData& data, Platform::DataLoader& loader, GlobalVariablesSeen& globals,
+                     HotspotManagersSeen& managers) {
   const char* file = "References.json";
   if (!data.Exists(file)) {
     data.Report().Warning(file, "", "no References file: the game starts without its managers",
@@ -111,7 +144,12 @@ void CheckReferences(Platform::GameData& data, Platform::DataLoader& loader, Glo
   if (CheckManager(data, loader, references.actionsManager, actions))
     CheckActionKindNames(data.Report(), Resources::FileOf(references.actionsManager.path), actions);
   CheckManager(data, loader, references.sceneManager);
-  CheckManager(data, loader, references.settingsManager);
+  auto settings = std::make_shared<SettingsManager>();
+  if (CheckManager(data, loader, references.settingsManager, *settings)) {
+    CheckActiveInputs(data.Report(), Resources::FileOf(references.settingsManager.path), *settings,
+                      ReadInputNames(data));
+    managers.settings = settings;
+  }
   CheckManager(data, loader, references.inventoryManager);
   VariablesManager variables;
   if (CheckManager(data, loader, references.variablesManager, variables)) {
@@ -125,7 +163,8 @@ void CheckReferences(Platform::GameData& data, Platform::DataLoader& loader, Glo
     CheckSpeechLines(data, Resources::FileOf(references.speechManager.path), speech);
     CheckSpeechActions(data, speech);
   }
-  CheckManager(data, loader, references.cursorManager);
+  auto cursor = std::make_shared<CursorManager>();
+  if (CheckManager(data, loader, references.cursorManager, *cursor)) managers.cursor = cursor;
   CheckManager(data, loader, references.menuManager);
 }
 
@@ -168,7 +207,8 @@ struct ListContext {
   const std::vector<GVar>* locals = nullptr;
   const Platform::Scene* scene = nullptr;
   const std::vector<std::string>* buildList = nullptr;
-  const std::vector<ActionParameter>* parameters = nullptr;  // the list's own, when it uses them
+  const std::vector<ActionParameter>* parameters = nullptr;   // the list's own, when it uses them
+  const std::optional<Platform::InputMap>* inputs = nullptr;  // the names of input.json, when known
 
   std::string Pointer(int index) const {
     return listName.empty() ? "/actions/" + std::to_string(index) : std::string();
@@ -442,6 +482,16 @@ void CheckTokens(const ListContext& context, int index, Action& action) {
   }
 }
 
+// An input check should read a name input.json defines.
+void CheckInputName(const ListContext& context, int index, const Action& action) {
+  const auto* check = dynamic_cast<const ActionInputCheck*>(&action);
+  if (!check || check->inputName.empty() || !context.inputs) return;
+  if (*context.inputs && (*context.inputs)->IsDefined(check->inputName)) return;
+  context.report.Warning(
+      context.file, context.Pointer(index) + (context.listName.empty() ? "/inputName" : ""),
+      context.Prefix(index) + "'" + check->inputName + "' is not defined in input.json", kInputName);
+}
+
 void CheckActions(const ListContext& context, const Action::Actions& actions) {
   const int count = static_cast<int>(actions.size());
   CheckReachable(context, actions);
@@ -456,6 +506,7 @@ void CheckActions(const ListContext& context, const Action::Actions& actions) {
     CheckVariableLinks(context, i, *action, links);
     CheckListLinks(context, i, *action, links);
     CheckSceneLinks(context, i, *action, links);
+    CheckInputName(context, i, *action);
   }
 }
 
@@ -549,8 +600,9 @@ void CheckActionListAssets(Platform::GameData& data, Platform::DataLoader& loade
     if (path.rfind(folder, 0) != 0) continue;
     ActionListAsset asset;
     if (!loader.LoadRecord(path, asset)) continue;
+    const std::optional<Platform::InputMap> inputs = ReadInputNames(data);
     CheckActions({data.Report(), path, "", globals ? &*globals : nullptr, nullptr, nullptr, &data.BuildList(),
-                  asset.useParameters ? &asset.parameters : nullptr},
+                  asset.useParameters ? &asset.parameters : nullptr, &inputs},
                  asset.actions);
     AddLinkNode(graph, path, {path, path, ""}, asset.actions, {});
   }
@@ -570,11 +622,12 @@ void CheckSceneActionLists(Platform::GameData& data, Platform::World& world,
     if (scene->Path().empty()) continue;
     const std::vector<GVar>* locals = SceneLocalVariables(*scene);
     if (locals) CheckVariableLabels(data.Report(), scene->Path(), "local", *locals);
+    const std::optional<Platform::InputMap> inputs = ReadInputNames(data);
     for (Object* object : scene->Objects())
       for (ActionList* list : object->GetComponents<ActionList>())
         CheckActions({data.Report(), scene->Path(), "ActionList '" + object->Name() + "'",
                       globals ? &*globals : nullptr, locals, scene, &data.BuildList(),
-                      list->useParameters ? &list->parameters : nullptr},
+                      list->useParameters ? &list->parameters : nullptr, &inputs},
                      list->actions);
   }
 }
@@ -601,10 +654,12 @@ void CheckLinkedLoops(LinkGraph& graph, Platform::GameData& data, Platform::Worl
 void AddFrameworkDataChecks(Platform::DataCheck& check) {
   // Filled by the first checks, read by those that run after them.
   auto globals = std::make_shared<GlobalVariablesSeen>();
+  auto managers = std::make_shared<HotspotManagersSeen>();
   auto links = std::make_shared<LinkGraph>();
-  check.AddCheck([globals](Platform::GameData& data, Platform::DataLoader& loader, Platform::World&) {
-    CheckReferences(data, loader, *globals);
-  });
+  check.AddCheck(
+      [globals, managers](Platform::GameData& data, Platform::DataLoader& loader, Platform::World&) {
+        CheckReferences(data, loader, *globals, *managers);
+      });
   check.AddCheck(CheckConstantIDs);
   check.AddCheck([globals, links](Platform::GameData& data, Platform::DataLoader& loader, Platform::World&) {
     CheckActionListAssets(data, loader, *globals, *links);
@@ -615,6 +670,8 @@ void AddFrameworkDataChecks(Platform::DataCheck& check) {
   check.AddCheck([links](Platform::GameData& data, Platform::DataLoader&, Platform::World& world) {
     CheckLinkedLoops(*links, data, world);
   });
+  AddHotspotDataChecks(check, managers);
+  check.AddCheck(CheckWalking);
 }
 
 }  // namespace PX

@@ -159,6 +159,54 @@ void Engine::Draw() {
   text_->EndFrame(backend_.get());
 }
 
+void Engine::AddStateHashPart(std::string name, StateHashPart part) {
+  for (auto& [existing, fn] : stateHashParts_)
+    if (existing == name) {
+      fn = std::move(part);
+      return;
+    }
+  stateHashParts_.emplace_back(std::move(name), std::move(part));
+}
+
+namespace {
+
+void HashObject(StateHasher& h, const Object& o) {
+  h.Add(o.Name());
+  h.Add(o.IsActiveSelf());
+  h.Add(o.Layer());
+  const Transform& t = o.GetTransform();
+  for (float f : {t.localPosition.x, t.localPosition.y, t.localPosition.z, t.localRotation.x, t.localRotation.y,
+                  t.localRotation.z, t.localRotation.w, t.localScale.x, t.localScale.y, t.localScale.z})
+    h.Add(f);
+}
+
+void HashScene(StateHasher& h, Scene& scene) {
+  h.Add(scene.Name());
+  h.Add(scene.BuildIndex());
+  for (Object* o : scene.Objects()) HashObject(h, *o);
+}
+
+}  // namespace
+
+std::uint64_t Engine::StateHash() {
+  StateHasher h;
+  h.Add(clock_.FrameCount());
+  h.Add(static_cast<std::int64_t>(clock_.UnscaledTicks()));
+  h.Add(static_cast<std::int64_t>(clock_.GameSubTicks()));
+  h.Add(clock_.TimeScale());
+  h.Add(rng_.State().state);
+  h.Add(rng_.State().increment);
+  Scene* active = world_.ActiveScene();
+  h.Add(active ? active->Name() : std::string_view("(none)"));
+  for (Scene* scene : world_.Scenes()) HashScene(h, *scene);
+  HashScene(h, world_.PersistentSet());
+  for (auto& [name, part] : stateHashParts_) {
+    h.Add(name);
+    part(h);
+  }
+  return h.Value();
+}
+
 bool Engine::SaveScreenshotNow(const std::string& path) {
   if (!backend_ || config_.render == RenderMode::Recording) {
     Log::Warning("No screenshot: the recording back end keeps no pixels.");

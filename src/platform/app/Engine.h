@@ -11,10 +11,13 @@
 //   7. deferred destroys; present
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/app/OperatingSystem.h"
+#include "platform/app/StateHasher.h"
 #include "platform/input/InputFrame.h"
 #include "platform/input/InputMap.h"
 #include "platform/render/PixelSize.h"
@@ -95,6 +98,14 @@ class Engine {
   void RequestQuit() { quitRequested_ = true; }
   bool QuitRequested() const { return quitRequested_; }
 
+  // --- State hash (replays and tours compare it) ---
+  // The engine hashes the frame count, ticks, time scale, random generator, the scenes and every object in
+  // find order (name, active flag, layer, transform bits); each layer above adds its own part, hashed after
+  // those in the order added. Adding a part of a name already added replaces it.
+  using StateHashPart = std::function<void(StateHasher&)>;
+  void AddStateHashPart(std::string name, StateHashPart part);
+  std::uint64_t StateHash();
+
   // Writes this frame's picture as PNG when it is drawn (software and window modes).
   void RequestScreenshot(std::string path) { screenshotPath_ = std::move(path); }
   bool SaveScreenshotNow(const std::string& path);
@@ -120,6 +131,7 @@ class Engine {
   InputFrame input_;
   InputMap namedInputs_;
   std::string screenshotPath_;
+  std::vector<std::pair<std::string, StateHashPart>> stateHashParts_;
   bool quitRequested_ = false;
 };
 

@@ -11,6 +11,8 @@
 namespace PX {
 
 struct MainData {
+  // The game speed scripts set (player input).
+  float timeScale = 1.f;
   // The systems that scripts turned off (the state handler's). The draggables switch is not kept.
   bool cursorIsOff = false;
   bool inputIsOff = false;
@@ -22,10 +24,20 @@ struct MainData {
   bool playerIsOff = false;
   // The once-only speech lines already spoken: their IDs joined by ":".
   std::string spokenLinesData;
+  // Player input: Constant IDs of the objects with the shown arrow prompt and the active conversation (0:
+  // none), whether keys may steer menus in gameplay, and the toggled cursor lock (every file keeps 0).
+  int activeArrows = 0;
+  int activeConversation = 0;
+  bool canKeyboardControlMenusDuringGameplay = false;
+  int toggleCursorState = 0;
+  // The enabled state of the settings' active inputs: "ID:1|ID:0".
+  std::string activeInputsData;
 
   void VisitFields(FieldVisitor& v) {
+    PX_FIELDS(v, timeScale, activeArrows, activeConversation);
     PX_FIELDS(v, cursorIsOff, inputIsOff, interactionIsOff, menuIsOff, movementIsOff, cameraIsOff,
               triggerIsOff, playerIsOff, spokenLinesData);
+    PX_FIELDS(v, canKeyboardControlMenusDuringGameplay, toggleCursorState, activeInputsData);
   }
 };
 

@@ -58,6 +58,9 @@ void SettingsManager::VisitFields(FieldVisitor& v) {
             navMeshLayer, clickPrefab, clickMarkerPosition, canMoveWhenActive, inventoryDisableLeft);
   PX_FIELDS(v, defaultLanguage, defaultVoiceLanguage, defaultShowSubtitles, defaultSfxVolume, defaultMusicVolume,
             defaultSpeechVolume);
+  PX_FIELDS(v, defaultMouseClicks, touchUpWhenPaused, dragDropThreshold, dragWalkThreshold, dragRunThreshold,
+            freeAimTouchSpeed, scaleCursorSpeedWithScreen, lockCursorOnStart, assumeInputsDefined,
+            runConversationsWithKeys, activeInputs);
 }
 
 float SettingsManager::GetDestinationThreshold(float offset) const {

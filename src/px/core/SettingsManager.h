@@ -9,6 +9,7 @@
 #include "px/core/Framework.h"
 #include "px/core/PXDebug.h"
 #include "px/interaction/HotspotEnums.h"
+#include "px/interaction/ActiveInput.h"
 #include "px/scenes/ChooseSceneBy.h"
 
 namespace PX {
@@ -146,6 +147,24 @@ class SettingsManager : public Reflected {
   ClickMarkerPosition clickMarkerPosition = ClickMarkerPosition::ColliderContactPoint;
   bool canMoveWhenActive = true;
   bool inventoryDisableLeft = true;
+
+  // --- Player input ---
+  // With MouseAndKeyboard, whether the mouse buttons click (the "InteractionA"/"InteractionB" buttons always do).
+  bool defaultMouseClicks = true;
+  // On the touch screen while paused, a tap clicks when the finger lifts.
+  bool touchUpWhenPaused = false;
+  // Pixels a held item must be dragged before it counts as dragged.
+  float dragDropThreshold = 0.f;
+  float dragWalkThreshold = 5.f;
+  float dragRunThreshold = 20.f;
+  float freeAimTouchSpeed = 0.01f;
+  bool scaleCursorSpeedWithScreen = true;
+  bool lockCursorOnStart = false;
+  // Reads framework input names without asking whether input.json defines them.
+  bool assumeInputsDefined = false;
+  bool runConversationsWithKeys = false;
+  // Designers' inputs that run action-list assets.
+  std::vector<ActiveInput> activeInputs;
 
   // The default player's template name: the player marked default, else the first; empty when there is
   // none (logged when showError).

@@ -1,0 +1,91 @@
+#include "px/core/StateHashParts.h"
+
+#include "platform/app/Engine.h"
+#include "px/characters/Char.h"
+#include "px/characters/Paths.h"
+#include "px/core/KickStarter.h"
+#include "px/core/MainData.h"
+#include "px/core/StateHandler.h"
+#include "px/scripting/ActionList.h"
+#include "px/scripting/ActionListAsset.h"
+#include "px/scripting/ActionListManager.h"
+#include "px/scripting/GVar.h"
+#include "px/scripting/GlobalVariables.h"
+
+namespace PX {
+namespace {
+
+using Platform::StateHasher;
+
+void HashGameState(StateHasher& h) {
+  StateHandler* handler = KickStarter::stateHandler();
+  h.Add(handler != nullptr);
+  if (!handler) return;
+  h.Add(static_cast<int>(handler->GetGameState()));
+  MainData switches = handler->SaveMainData(MainData{});
+  for (bool off : {switches.cursorIsOff, switches.inputIsOff, switches.interactionIsOff, switches.menuIsOff,
+                   switches.movementIsOff, switches.cameraIsOff, switches.triggerIsOff, switches.playerIsOff})
+    h.Add(off);
+}
+
+void HashVariables(StateHasher& h) {
+  const std::vector<GVar>* vars = GlobalVariables::GetAllVars();
+  h.Add(static_cast<std::uint64_t>(vars ? vars->size() : 0));
+  if (!vars) return;
+  for (const GVar& v : *vars) {
+    h.Add(v.id);
+    h.Add(static_cast<int>(v.type));
+    h.Add(v.val);
+    h.Add(v.floatVal);
+    h.Add(v.textVal);
+    h.Add(v.vector3Val.x), h.Add(v.vector3Val.y), h.Add(v.vector3Val.z);
+  }
+}
+
+void HashRunningLists(StateHasher& h) {
+  ActionListManager* manager = KickStarter::actionListManager();
+  h.Add(manager != nullptr);
+  if (!manager) return;
+  for (const ActiveList& entry : manager->activeLists) {
+    if (!entry.IsRunning()) continue;
+    if (const ActionList* list = entry.actionList.Get()) h.Add(list->GetObject().Name());
+    h.Add(entry.actionListAsset ? std::string_view(entry.actionListAsset->name) : std::string_view());
+    h.Add(entry.startIndex);
+    h.Add(entry.inSkipQueue);
+  }
+}
+
+// Every character's state, path and node, speed and facing, in the state handler's order.
+void HashCharacters(StateHasher& h) {
+  StateHandler* handler = KickStarter::stateHandler();
+  h.Add(handler != nullptr);
+  if (!handler) return;
+  for (Ref<Char>& entry : handler->Characters().Walk()) {
+    Char* live = entry.Get();
+    if (!live) continue;
+    Char& character = *live;
+    h.Add(character.GetObject().Name());
+    h.Add(static_cast<int>(character.charState));
+    const Paths* path = character.GetPath();
+    h.Add(path ? std::string_view(path->GetObject().Name()) : std::string_view());
+    h.Add(static_cast<std::uint64_t>(path ? path->nodes.size() : 0));
+    if (path)
+      for (const Vector3& node : path->nodes) h.Add(node.x), h.Add(node.y);
+    h.Add(character.GetTargetNode());
+    h.Add(character.GetPreviousNode());
+    h.Add(character.isRunning);
+    h.Add(character.moveSpeed);
+    h.Add(character.FacingAngle());
+  }
+}
+
+}  // namespace
+
+void RegisterStateHashParts(Platform::Engine& engine) {
+  engine.AddStateHashPart("game state", HashGameState);
+  engine.AddStateHashPart("variables", HashVariables);
+  engine.AddStateHashPart("running lists", HashRunningLists);
+  engine.AddStateHashPart("characters", HashCharacters);
+}
+
+}  // namespace PX

@@ -1,0 +1,83 @@
+// The state hash of the demo played headless: the same run gives the same hash, and what the hash covers
+// changes it.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "game/GameTypes.h"
+#include "platform/app/Engine.h"
+#include "platform/base/Runtime.h"
+#include "platform/data/SceneLoader.h"
+#include "platform/world/World.h"
+#include "px/core/StateHashParts.h"
+#include "px/scripting/GVar.h"
+#include "px/scripting/GlobalVariables.h"
+
+namespace PX::Platform {
+namespace {
+
+std::unique_ptr<Engine> StartHashedDemo(std::uint64_t seed) {
+  RegisterAllGameTypes(Runtime::Current().Types());
+  EngineConfig config;
+  config.dataRoot = PX_SOURCE_DIR "/data/demo";
+  config.render = RenderMode::Recording;
+  config.seed = seed;
+  auto engine = std::make_unique<Engine>(config);
+  if (!engine->Open() || !engine->Scenes().Load(0)) return nullptr;
+  PX::RegisterStateHashParts(*engine);
+  return engine;
+}
+
+std::uint64_t HashAfter(int frames, std::uint64_t seed = 1) {
+  std::unique_ptr<Engine> engine = StartHashedDemo(seed);
+  if (!engine) return 0;
+  engine->Run(frames);
+  return engine->StateHash();
+}
+
+TEST(StateHash, TheSameDemoRunGivesTheSameHash) {
+  std::uint64_t first = HashAfter(150);
+  ASSERT_NE(first, 0u);
+  EXPECT_EQ(HashAfter(150), first);
+  EXPECT_NE(HashAfter(149), first) << "frames and ticks count";
+  EXPECT_NE(HashAfter(150, 2), first) << "the generator's state counts";
+}
+
+TEST(StateHash, CoversObjectsVariablesAndTheLayersParts) {
+  std::unique_ptr<Engine> engine = StartHashedDemo(1);
+  ASSERT_TRUE(engine);
+  engine->Run(10);
+  const std::uint64_t base = engine->StateHash();
+  EXPECT_EQ(engine->StateHash(), base) << "hashing changes nothing";
+
+  Object* object = engine->GetWorld().ActiveScene()->Objects().front();
+  object->GetTransform().localPosition.x += 0.5f;
+  EXPECT_NE(engine->StateHash(), base);
+  object->GetTransform().localPosition.x -= 0.5f;
+  EXPECT_EQ(engine->StateHash(), base);
+
+  std::vector<GVar>* vars = GlobalVariables::GetAllVars();
+  if (vars && !vars->empty()) {
+    GVar& v = vars->front();
+    int old = v.val;
+    v.val = old + 7;
+    EXPECT_NE(engine->StateHash(), base) << "global variables count";
+    v.val = old;
+  }
+
+  int calls = 0;
+  engine->AddStateHashPart("test part", [&calls](StateHasher& h) { h.Add(++calls); });
+  std::uint64_t withPart = engine->StateHash();
+  EXPECT_NE(withPart, base);
+  EXPECT_NE(engine->StateHash(), withPart) << "the part's own state counts";
+}
+
+TEST(StateHash, HexIsSixteenLowerCaseDigits) {
+  EXPECT_EQ(StateHasher::Hex(0xABCull), "0000000000000abc");
+  StateHasher empty;
+  EXPECT_EQ(StateHasher::Hex(empty.Value()), "cbf29ce484222325") << "FNV-1a's offset basis";
+}
+
+}  // namespace
+}  // namespace PX::Platform
