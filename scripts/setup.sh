@@ -12,6 +12,7 @@ packages=(
   libbox2d-dev libpolyclipping-dev
   libfribidi-dev libharfbuzz-dev libunibreak-dev fonts-dejavu-core xvfb xauth
   clang-14 libfuzzer-14-dev python3
+  imagemagick
 )
 
 missing=()

@@ -16,6 +16,9 @@
 #include "platform/base/NumberText.h"
 #include "platform/base/Runtime.h"
 #include "platform/data/SceneLoader.h"
+#include "px/core/KickStarter.h"
+#include "px/core/SettingsManager.h"
+#include "px/speech/SpeechManager.h"
 #include "px/core/StateHashParts.h"
 #include "px/scripting/ActionTrace.h"
 
@@ -29,6 +32,7 @@ struct Options {
   std::int64_t frames = -1;
   std::string screenshot;
   std::uint64_t seed = 1;
+  std::string language;  // name, tag or index; empty: the game's default
   bool fullLog = false;
   bool trace = false;
   bool strict = false;
@@ -57,6 +61,8 @@ void PrintHelp() {
       "  --frames N         stop after N frames (headless default: 300)\n"
       "  --screenshot FILE  write the last frame as a PNG (headless default: out/pennatrix-headless.png)\n"
       "  --seed S           seed of the random generator (default 1)\n"
+      "  --language X       the text language: a name, a language tag or an index, in any case (\"zh\" finds "
+      "\"zh-Hans\")\n"
       "  --log line|full    each log message on one line with frame and time (default), or in full\n"
       "  --trace            log each action as it starts and the ending it takes\n"
       "  --strict           stop with exit status 1 at the first data error or warning\n"
@@ -110,6 +116,8 @@ std::optional<Options> ParseArguments(int argc, char** argv, int& exitCode) {
         return std::nullopt;
       }
       o.frames = n;
+    } else if (arg == "--language" && (v = value("--language"))) {
+      o.language = v;
     } else if (arg == "--log" && (v = value("--log"))) {
       if (std::strcmp(v, "full") != 0 && std::strcmp(v, "line") != 0) {
         std::fprintf(stderr, "pennatrix: --log takes 'line' or 'full', not '%s'\n", v);
@@ -144,6 +152,24 @@ std::optional<Options> ParseArguments(int argc, char** argv, int& exitCode) {
     }
   }
   return o;
+}
+
+// Makes the named language the one the game starts in; false (with the languages listed) when the game
+// has no such language.
+bool ChooseStartLanguage(const std::string& wanted) {
+  const PX::SpeechManager* speech = PX::KickStarter::speechManager();
+  PX::SettingsManager* settings = PX::KickStarter::settingsManagerForRun();
+  int index = speech ? speech->FindLanguage(wanted) : -1;
+  if (index >= 0 && settings) {
+    settings->defaultLanguage = index;
+    return true;
+  }
+  std::fprintf(stderr, "pennatrix: the game has no language '%s'; its languages are:\n", wanted.c_str());
+  if (speech)
+    for (std::size_t i = 0; i < speech->languages.size(); ++i)
+      std::fprintf(stderr, "  %zu  %s  %s\n", i, speech->languages[i].c_str(),
+                   speech->LanguageCode(static_cast<int>(i)).c_str());
+  return false;
 }
 
 bool HasDisplay() {
@@ -228,6 +254,7 @@ int main(int argc, char** argv) {
     PX::TerminalLog::Attach(engine.get());
     if (!engine->Open()) return 1;
   }
+  if (!options->language.empty() && !ChooseStartLanguage(options->language)) return 2;
   PX::RegisterStateHashParts(*engine);
   if (!engine->Scenes().Load(0)) {
     Log::Error("The game has no first scene to play (" + options->data + "/scenes/build.json).");

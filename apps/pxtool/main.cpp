@@ -2,6 +2,7 @@
 //   pxtool check DIR [--no-warn CODE]...
 //                        load every data file and report what is wrong (exit 1 when anything is)
 //   pxtool actions       list every kind of action designers can use
+//   pxtool translation   export a language's lines as a spreadsheet, or import one into a copy
 //   pxtool new DIR       write the smallest game that runs
 //   pxtool schema DIR    write JSON Schema files of designers' data for editors
 //   pxtool graph FILE [--list NAME] [-o OUT.svg|png|dot]
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "GraphCommand.h"
+#include "TranslationCommand.h"
 #include "PathCommand.h"
 #include "game/GameTypes.h"
 #include "platform/base/Log.h"
@@ -121,6 +123,7 @@ int main(int argc, char** argv) {
   if (argc == 3 && std::strcmp(argv[1], "new") == 0) return NewGame(argv[2]);
   if (argc == 3 && std::strcmp(argv[1], "schema") == 0) return WriteSchemas(argv[2]);
   if (argc >= 3 && std::strcmp(argv[1], "graph") == 0) return PX::Tool::Graph(argc, argv);
+  if (argc >= 2 && std::strcmp(argv[1], "translation") == 0) return TranslationCommand(argc, argv);
   if ((argc == 8 || argc == 10) && std::strcmp(argv[1], "path") == 0) {
     float numbers[4];
     for (int i = 0; i < 4; ++i) {

@@ -2,7 +2,10 @@
 
 #include "game/BaselineSorter.h"
 #include "game/InventoryBar.h"
+#include "game/SetGameLanguage.h"
+#include "game/SetLangSprites.h"
 #include "game/SortingBaseline.h"
+#include "game/Subtitles.h"
 #include "game/TitleCard.h"
 #include "platform/world/TypeRegistry.h"
 #include "px/FrameworkTypes.h"
@@ -13,4 +16,9 @@ void RegisterAllGameTypes(PX::Platform::TypeRegistry& registry) {
   registry.Register<PX::Game::BaselineSorter>();
   registry.Register<PX::Game::InventoryBar>();
   registry.Register<PX::Game::TitleCard>();
+  registry.Register<Subtitles>();
+  registry.Register<SetGameLanguage>();
+  registry.Register<SetInitialLang>();
+  registry.Register<SetLangSprites>();
+  registry.Register<SetLangInvTextures>();
 }

@@ -37,6 +37,7 @@
 #include "px/scripting/GVar.h"
 #include "px/scripting/LocalVariables.h"
 #include "px/scripting/VariablesManager.h"
+#include "px/speech/SpeechDataCheck.h"
 #include "px/scripting/actions/ActionInputCheck.h"
 #include "px/speech/SpeechManager.h"
 
@@ -168,7 +169,12 @@ void CheckReferences(Platform::GameData& data, Platform::DataLoader& loader, Glo
                         variables.vars);
     globals = std::move(variables.vars);
   }
-  CheckManager(data, loader, references.speechManager);
+  SpeechManager speech;
+  if (CheckManager(data, loader, references.speechManager, speech)) {
+    speech.SyncLanguageData();
+    CheckSpeechLines(data, Resources::FileOf(references.speechManager.path), speech);
+    CheckSpeechActions(data, speech);
+  }
   auto cursor = std::make_shared<CursorManager>();
   if (CheckManager(data, loader, references.cursorManager, *cursor)) managers.cursor = cursor;
   CheckManager(data, loader, references.menuManager);

@@ -34,8 +34,8 @@ namespace PX::Platform {
 namespace {
 
 constexpr int kFrames = 60;
-// Long enough for the opening, its walk round the desk and the casebook it runs to end.
-constexpr int kCutsceneFrames = 360;
+// Long enough for the opening, its lines, its walk round the desk and the casebook it runs to end.
+constexpr int kCutsceneFrames = 2400;
 
 std::unique_ptr<Engine> StartDemo(RenderMode mode, PixelSize screen, std::uint64_t seed = 1) {
   RegisterAllGameTypes(Runtime::Current().Types());

@@ -278,6 +278,43 @@ TEST(FrameworkDataCheckTest, InputNamesAndColliderPathsAreChecked) {
           "input.json: /1/name: the name 'Skip' is already defined; this one is dropped"}));
 }
 
+TEST(FrameworkDataCheckTest, SpeechLinesAndTheActionsThatSpeakThem) {
+  PX::Test::TempDir dir;
+  dir.Write("References.json", R"({"speechManager": "managers/Speech"})");
+  dir.Write("managers/Speech.json",
+            R"({"languages": ["EN", "CH"], "languageCodes": ["en", "zh-Hans"], "lines": [
+      {"lineID": 1, "text": "Hm…[wait:1] no.", "translationText": ["嗯……看来不是。"]},
+      {"lineID": 1, "text": "Again.", "translationText": ["又来。"]},
+      {"lineID": 2, "text": "Not yet translated."},
+      {"lineID": 3, "text": "<b>Bold [wait:2", "translationText": ["<b>粗</b>[wait:2]"]},
+      {"lineID": 4, "text": "Old \uE000 glyph", "translationText": ["旧"]}]})");
+  dir.Write("scenes/build.json", R"({"scenes": []})");
+  dir.Write("actionlists/Lines.json", R"({"actions": [
+      {"type": "ActionSpeech", "messageText": "Hm…[wait:1] no.", "lineID": 1},
+      {"type": "ActionSpeech", "messageText": "Changed since.", "lineID": 2},
+      {"type": "ActionSpeech", "messageText": "Gone.", "lineID": 40}]})");
+  Platform::GameData data(dir.Path(), Platform::DataMode::Check);
+  RunFrameworkChecks(data);
+  EXPECT_EQ(Problems(data, DataProblem::Severity::Error),
+            (std::vector<std::string>{
+                "managers/Speech.json: /lines/1/lineID: line ID 1 is used again (first at /lines/0)"}));
+  const std::vector<std::string> expected = {
+      "managers/Speech.json: /lines/0/translationText/0: line 1: the CH text's tokens differ from the "
+      "original's",
+      "managers/Speech.json: /lines/2/translationText/0: line 2 has no CH text yet",
+      "managers/Speech.json: /lines/3/text: line 3: the token '[wait:2' has no closing ']'",
+      "managers/Speech.json: /lines/4/text: line 4: no font of the game shows U+E000",
+      "actionlists/Lines.json: /actions/1/messageText: the text no longer matches line 2",
+      "actionlists/Lines.json: /actions/2/lineID: line ID 40 is not in the speech manager",
+  };
+  std::vector<std::string> warnings = Problems(data, DataProblem::Severity::Warning);
+  for (const std::string& e : expected) {
+    bool found = false;
+    for (const std::string& w : warnings) found |= w.find(e) != std::string::npos;
+    EXPECT_TRUE(found) << e << "\nin:\n" << ::testing::PrintToString(warnings);
+  }
+}
+
 }  // namespace
 }  // namespace PX
 

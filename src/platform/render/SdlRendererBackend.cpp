@@ -183,6 +183,10 @@ Image SdlRendererBackend::ReadPixels() {
     Log::Error(std::string("Cannot read the screen's pixels: ") + SDL_GetError());
     return {};
   }
+  // What was drawn is opaque on screen; blending translucent text over it can leave the stored alpha a
+  // step or two short of full (8-bit rounding), which a screenshot would otherwise keep.
+  for (std::size_t i = 3; i < image.rgba.size(); i += 4)
+    if (image.rgba[i] != 0) image.rgba[i] = 255;
   return image;
 }
 

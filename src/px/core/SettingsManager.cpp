@@ -60,6 +60,8 @@ void SettingsManager::VisitFields(FieldVisitor& v) {
             rotationsAffectedByVerticalReduction, pathfindUpdateFrequency, doubleClickMovement,
             walkableClickRange, navMeshSearchDirection, ignoreOffScreenNavMesh, navMeshRaycastLength,
             navMeshLayer, clickPrefab, clickMarkerPosition, canMoveWhenActive, inventoryDisableLeft);
+  PX_FIELDS(v, defaultLanguage, defaultVoiceLanguage, defaultShowSubtitles, defaultSfxVolume, defaultMusicVolume,
+            defaultSpeechVolume);
   PX_FIELDS(v, defaultMouseClicks, touchUpWhenPaused, dragDropThreshold, dragWalkThreshold, dragRunThreshold,
             freeAimTouchSpeed, scaleCursorSpeedWithScreen, lockCursorOnStart, assumeInputsDefined,
             runConversationsWithKeys, activeInputs);

@@ -126,6 +126,13 @@ class SettingsManager : public Reflected {
   // Actions' comments (showComment) go to the log as their lists run them.
   bool printActionCommentsInConsole = false;
   ShowDebugLogs showDebugLogs = ShowDebugLogs::Always;
+  // The options a new profile starts with.
+  int defaultLanguage = 0;
+  int defaultVoiceLanguage = 0;
+  bool defaultShowSubtitles = false;
+  float defaultSfxVolume = 0.9f;
+  float defaultMusicVolume = 0.6f;
+  float defaultSpeechVolume = 1.f;
   ShowActiveActionLists showActiveActionLists = ShowActiveActionLists::Never;
   // Characters and movement.
   float destinationAccuracy = 0.8f;  // 0..1; 1 with experimentalAccuracy: characters stop exactly

@@ -2,6 +2,7 @@
 
 #include "px/core/KickStarter.h"
 #include "px/core/PXDebug.h"
+#include "px/core/SettingsManager.h"
 #include "px/events/EventManager.h"
 #include "px/speech/RuntimeLanguages.h"
 #include "px/speech/SpeechManager.h"
@@ -31,8 +32,21 @@ OptionsData* Options::Current() {
   return &*options->optionsData;
 }
 
+OptionsData Options::GenerateDefaultOptionsData(int profileID) {
+  OptionsData data(profileID);
+  if (const SettingsManager* settings = KickStarter::settingsManager()) {
+    data.language = settings->defaultLanguage;
+    data.voiceLanguage = settings->defaultVoiceLanguage;
+    data.showSubtitles = settings->defaultShowSubtitles;
+    data.sfxVolume = settings->defaultSfxVolume;
+    data.musicVolume = settings->defaultMusicVolume;
+    data.speechVolume = settings->defaultSpeechVolume;
+  }
+  return data;
+}
+
 void Options::OnStart() {
-  if (!optionsData) optionsData.emplace(0);
+  if (!optionsData) optionsData = GenerateDefaultOptionsData(0);
   CheckLanguageIndices(*optionsData);
   if (RuntimeLanguages* languages = KickStarter::runtimeLanguages())
     languages->LoadAssetBundle(GetVoiceLanguage());

@@ -46,6 +46,8 @@ class Options : public Component {
 
   // The number of languages of the game: the run-time languages', else the speech manager's.
   static int NumLanguages();
+  // A profile's record with the settings' default options (the plain defaults without settings).
+  static OptionsData GenerateDefaultOptionsData(int profileID);
 
  private:
   static OptionsData* Current();

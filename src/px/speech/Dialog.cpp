@@ -80,6 +80,9 @@ Speech* Dialog::StartLine(Char* speaker, const std::string& text, bool isBackgro
     for (const auto& other : speechList)
       if (other.get() != started && other->isBackground) other->EndSpeechAudio();
 
+  // The log tells the story of a headless run line by line.
+  std::string who = started->speaker.Get() ? started->GetSpeaker(Options::GetLanguage()) : "Narrator";
+  PXDebug::Log("Speech: " + who + " (line " + Platform::FormatInt(lineID) + "): " + started->log.fullText);
   if (EventManager* hub = KickStarter::eventManager()) {
     hub->Call_OnStartSpeech(started, speaker, started->log.fullText, lineID);
     if (started->CanScroll()) hub->Call_OnStartSpeechScroll(started, speaker, started->log.fullText, lineID);

@@ -90,7 +90,11 @@ void Speech::InitSpeech(const std::string& text, bool resetScrollAmount) {
     scrollProgress_ = 0.0;
     currentCharIndex = 0;
   }
-  DetermineGaps(text);
+  // Invalid bytes become U+FFFD first, so every count below agrees with what the text renderer shows.
+  if (Platform::Utf8::IsValid(text))
+    DetermineGaps(text);
+  else
+    DetermineGaps(Platform::Utf8::ReplaceInvalid(text));
   gapIndex = speechGaps.empty() ? -1 : 0;
   SetDisplayTime(text);
   shownCount_ = -1;
@@ -116,16 +120,22 @@ void Speech::InitSpeech(const std::string& text, bool resetScrollAmount) {
 // One pass over the text: tokens become gaps and marks, rich-text tags are taken out and remembered, and
 // the rest is the shown text. A token is always removed once read; a replacement is never read again for
 // tokens; a "[" or "<" without its closing bracket is plain text.
-void Speech::DetermineGaps(const std::string& text) {
-  std::string withTags;
-  std::string shown;
+void Speech::DetermineGaps(const std::string& source) {
+  // The shown text is built in the log's own buffers (they keep their capacity from line to line).
+  const std::string copied =
+      &source == &log.fullText || &source == &log.textWithRichTextTags ? source : std::string();
+  const std::string& text = copied.empty() ? source : copied;
+  std::string& withTags = log.textWithRichTextTags;
+  std::string& shown = log.fullText;
+  withTags.clear();
+  shown.clear();
   withTags.reserve(text.size());
   shown.reserve(text.size());
   int count = 0;
   auto appendShown = [&](std::string_view part) {
     withTags += part;
     shown += part;
-    count += static_cast<int>(Platform::Utf8::CountCodePoints(part));
+    for (char byte : part) count += (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
   };
   auto addGap = [&](float waitTime, bool indefinite) {
     SpeechGap& gap = speechGaps.emplace_back();
@@ -206,16 +216,17 @@ void Speech::DetermineGaps(const std::string& text) {
         }
       }
     }
-    Platform::Utf8::DecodedCodePoint next = Platform::Utf8::DecodeNext(text, at);
-    appendShown(std::string_view(text).substr(at, next.length));
-    at += next.length;
+    // Plain text up to the next possible token or tag, in one piece ("[" and "<" are ASCII, so the run
+    // never ends inside a code point).
+    std::size_t end = text.find_first_of("[<", at + 1);
+    if (end == std::string::npos) end = text.size();
+    appendShown(std::string_view(text).substr(at, end - at));
+    at = end;
   }
   // Gaps are reached in the order of the shown text, right-to-left text too: it is kept in logical order.
   std::stable_sort(speechGaps.begin(), speechGaps.end(), [](const SpeechGap& a, const SpeechGap& b) {
     return a.characterIndex < b.characterIndex;
   });
-  log.textWithRichTextTags = std::move(withTags);
-  log.fullText = std::move(shown);
   offsets_.clear();
   for (std::size_t byte = 0; byte < log.fullText.size();) {
     offsets_.push_back(byte);
@@ -237,12 +248,13 @@ float Speech::WeightedLength(std::string_view text) {
   std::size_t at = 0;
   while (at < text.size()) {
     bool skipped = false;
-    for (std::string_view opening : kUncountedOpenings)
-      if (StartsWith(text.substr(at), opening)) {
-        at += opening.size();
-        skipped = true;
-        break;
-      }
+    if (text[at] == '[')
+      for (std::string_view opening : kUncountedOpenings)
+        if (StartsWith(text.substr(at), opening)) {
+          at += opening.size();
+          skipped = true;
+          break;
+        }
     if (skipped) continue;
     Platform::Utf8::DecodedCodePoint next = Platform::Utf8::DecodeNext(text, at);
     length += IsWideCodePoint(next.codePoint) ? 2.f : 1.f;

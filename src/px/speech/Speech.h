@@ -114,6 +114,8 @@ class Speech {
   void ReplaceDisplayText(const std::string& text, bool resetScrollAmount);
   // The number of code points of the shown text.
   int Length() const { return static_cast<int>(offsets_.size()) - 1; }
+  // How many code points of the full text are shown now (for a display that lays the whole text out once).
+  int VisibleCodePoints() const { return shownCount_ < 0 ? 0 : shownCount_; }
 
   // How long a text is for its display time: code points, with the token openings not counted and a
   // wide (East Asian Wide or Fullwidth) code point counting twice.
