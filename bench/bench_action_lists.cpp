@@ -227,6 +227,35 @@ void BM_VariableSetAndCheckStep(benchmark::State& state) {
 }
 BENCHMARK(BM_VariableSetAndCheckStep);
 
+// The same run with "Set" by formula ("1 + 2 * 3" each time): what working out a formula adds, its query
+// compiled once per distinct text.
+void BM_FormulaSetAndCheckStep(benchmark::State& state) {
+  Platform::Runtime runtime;
+  Game game;
+  GVar& counter = game.runtime->globalVars.emplace_back();
+  counter.id = 0;
+  counter.type = VariableType::Integer;
+  Action::Actions actions;
+  for (int i = 0; i < kActions / 2; ++i) {
+    auto set = ActionVarSet::CreateNew_Global(0, 0, SetVarMethod::Formula);
+    set->formula = "1 + 2 * 3";
+    actions.push_back(std::move(set));
+    actions.push_back(ActionVarCheck::CreateNew_Global(0, -1, IntCondition::MoreThan));
+  }
+  Cutscene& list = game.AddList(std::move(actions));
+  list.Interact();
+  std::size_t made = 0;
+  {
+    Bench::AllocationCount allocations(state, "allocs");
+    for (auto _ : state) list.Interact();
+    made = allocations.Made();
+  }
+  state.counters["allocs_per_step"] =
+      static_cast<double>(made) / static_cast<double>(state.iterations()) / kActions;
+  ReportPerStep(state);
+}
+BENCHMARK(BM_FormulaSetAndCheckStep);
+
 // The player skips a 1,000-action cutscene: all of it runs within the one call.
 void BM_Skip1000ActionCutscene(benchmark::State& state) {
   Platform::Runtime runtime;

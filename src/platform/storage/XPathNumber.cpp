@@ -12,17 +12,21 @@ namespace PX::Platform {
 
 namespace {
 
+// The "C" numeric locale, made once: an immutable constant of the process, never freed.
+locale_t ClassicNumericLocale() {
+  static const locale_t classic = ::newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(0));
+  return classic;
+}
+
 // pugixml reads number literals with strtod, which follows the C locale: under a decimal-comma
 // locale "0.5" would read as 0. This switches the calling thread to the "C" locale while it lives.
 class ClassicNumericLocaleScope {
  public:
-  ClassicNumericLocaleScope() : classic_(::newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(0))) {
+  ClassicNumericLocaleScope() : classic_(ClassicNumericLocale()) {
     if (classic_) previous_ = ::uselocale(classic_);
   }
   ~ClassicNumericLocaleScope() {
-    if (!classic_) return;
-    ::uselocale(previous_);
-    ::freelocale(classic_);
+    if (classic_) ::uselocale(previous_);
   }
   ClassicNumericLocaleScope(const ClassicNumericLocaleScope&) = delete;
   ClassicNumericLocaleScope& operator=(const ClassicNumericLocaleScope&) = delete;
@@ -60,6 +64,49 @@ std::optional<double> EvaluateXPathNumber(std::string_view expression) {
                         std::string(e.what()) + " at offset " + std::to_string(e.result().offset));
   } catch (const std::exception& e) {
     ReportBadExpression(expression, e.what());
+  }
+  return std::nullopt;
+}
+
+struct XPathNumberQuery::Compiled {
+  explicit Compiled(const char* text) : query(text) {}
+  pugi::xpath_query query;
+  pugi::xml_document empty;
+};
+
+XPathNumberQuery::XPathNumberQuery(std::string_view expression) {
+  const std::string text(expression);
+  if (text.find('\0') != std::string::npos) {
+    ReportBadExpression(expression, "it contains a NUL byte");
+    return;
+  }
+  ClassicNumericLocaleScope classicNumbers;
+  try {
+    auto compiled = std::make_unique<Compiled>(text.c_str());
+    if (!compiled->query) {
+      const pugi::xpath_parse_result& result = compiled->query.result();
+      ReportBadExpression(expression,
+                          std::string(result.description()) + " at offset " + std::to_string(result.offset));
+      return;
+    }
+    compiled_ = std::move(compiled);
+  } catch (const pugi::xpath_exception& e) {
+    ReportBadExpression(expression,
+                        std::string(e.what()) + " at offset " + std::to_string(e.result().offset));
+  } catch (const std::exception& e) {
+    ReportBadExpression(expression, e.what());
+  }
+}
+
+XPathNumberQuery::~XPathNumberQuery() = default;
+
+std::optional<double> XPathNumberQuery::Evaluate() const {
+  if (!compiled_) return std::nullopt;
+  ClassicNumericLocaleScope classicNumbers;
+  try {
+    return compiled_->query.evaluate_number(compiled_->empty);
+  } catch (const std::exception& e) {
+    Log::Error(std::string("XPath: cannot evaluate an expression: ") + e.what());
   }
   return std::nullopt;
 }

@@ -578,7 +578,7 @@ std::string Speech::GetSpeaker(int language) const {
 }
 
 Color Speech::GetColour() const {
-  return Color(1.f, 1.f, 1.f, 1.f);
+  return Color{1.f, 1.f, 1.f, 1.f};
 }
 
 bool Speech::HasConditions(SpeechMenuLimit speechMenuLimit, SpeechMenuType speechMenuType,
