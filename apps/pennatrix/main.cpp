@@ -6,7 +6,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <optional>
+#include <sstream>
 #include <string>
 
 #include "game/GameTypes.h"
@@ -16,6 +18,7 @@
 #include "platform/base/Runtime.h"
 #include "platform/data/SceneLoader.h"
 #include "px/core/StateHashParts.h"
+#include "px/core/TourPlayer.h"
 
 namespace {
 
@@ -29,6 +32,8 @@ struct Options {
   std::uint64_t seed = 1;
   bool hash = false;            // print the state hash last
   std::int64_t hashEvery = 0;   // and every N frames
+  std::string tour;             // a tour to play headless
+  bool updateHashes = false;    // rewrite the tour's expected hashes
 };
 
 constexpr std::int64_t kDefaultHeadlessFrames = 300;  // five seconds at 60 Hz
@@ -54,6 +59,8 @@ void PrintHelp() {
       "  --seed S           seed of the random generator (default 1)\n"
       "  --hash             print the state hash last (\"state hash: <16 hex>\")\n"
       "  --hash-every N     print it every N frames as well (implies --hash)\n"
+      "  --tour FILE        play a tour (steps a player takes, one a line) headless; exit 1 when it fails\n"
+      "  --update-hashes    with --tour: write the hashes the run reaches into its 'expect hash' lines\n"
       "  --help             this text\n",
       stdout);
 }
@@ -98,6 +105,11 @@ std::optional<Options> ParseArguments(int argc, char** argv, int& exitCode) {
         return std::nullopt;
       }
       o.frames = n;
+    } else if (arg == "--tour" && (v = value("--tour"))) {
+      o.tour = v;
+      o.headless = true;
+    } else if (arg == "--update-hashes") {
+      o.updateHashes = true;
     } else if (arg == "--hash") {
       o.hash = true;
     } else if (arg == "--hash-every" && (v = value("--hash-every"))) {
@@ -144,6 +156,41 @@ void PrintFinalHash(Engine& engine, const Options& options) {
   if (!options.hash) return;
   std::printf("state hash: %s\n", StateHasher::Hex(engine.StateHash()).c_str());
   std::fflush(stdout);
+}
+
+// Plays the tour and reports each step; a failed step is named and ends the run with status 1.
+int RunTour(Engine& engine, const Options& options) {
+  std::ifstream in(options.tour, std::ios::binary);
+  if (!in) {
+    std::fprintf(stderr, "pennatrix: cannot read the tour %s\n", options.tour.c_str());
+    return 2;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  PX::TourPlayer tour(options.tour, text.str());
+  PX::TourResult result =
+      tour.Play(engine, options.updateHashes, [](const std::string& line) { std::printf("%s\n", line.c_str()); });
+  if (!result.ok) {
+    std::fprintf(stderr, "pennatrix: tour failed: %s\n", result.failure.c_str());
+    PrintFinalHash(engine, options);
+    return 1;
+  }
+  if (options.updateHashes) {
+    std::string temp = options.tour + ".tmp";
+    {
+      std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+      for (const std::string& line : result.lines) out << line << "\n";
+      if (!out) {
+        std::fprintf(stderr, "pennatrix: cannot write %s\n", temp.c_str());
+        return 2;
+      }
+    }
+    std::filesystem::rename(temp, options.tour);
+    std::printf("pennatrix: expected hashes of %s updated\n", options.tour.c_str());
+  }
+  std::printf("pennatrix: tour passed\n");
+  PrintFinalHash(engine, options);
+  return 0;
 }
 
 int RunHeadless(Engine& engine, const Options& options) {
@@ -196,6 +243,7 @@ int main(int argc, char** argv) {
     Log::Error("The game has no first scene to play (" + options->data + "/scenes/build.json).");
     return 1;
   }
+  if (!options->tour.empty()) return RunTour(*engine, *options);
   if (engine->IsHeadless()) return RunHeadless(*engine, *options);
   int status;
   if (options->screenshot.empty() || options->frames < 1) {
