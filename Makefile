@@ -7,7 +7,11 @@ JOBS      ?= $(shell nproc)
 DATA      ?= data/demo
 ARGS      ?=
 
-.PHONY: all setup configure build play test asan bench check format clean
+FUZZ         ?= build/fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_TOTAL_SECONDS ?=
+
+.PHONY: all setup configure build play test asan bench check format clean fuzz headless
 
 all: build
 
@@ -38,8 +42,20 @@ asan: setup
 bench: build
 	@for b in $(BUILD)/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2 || exit 1; done
 
-check: build
+check: configure
+	cmake --build $(BUILD) -j $(JOBS) --target pxtool
 	$(BUILD)/pxtool check $(DATA)
+
+# The libFuzzer harnesses (clang-14, their own tree): FUZZ_SECONDS each, or FUZZ_TOTAL_SECONDS shared.
+fuzz: setup
+	cmake -S . -B $(FUZZ) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang-14 \
+	  -DCMAKE_CXX_COMPILER=clang++-14 -DPX_FUZZ=ON -DPX_TESTS=OFF -DPX_BENCHMARKS=OFF
+	cmake --build $(FUZZ) -j $(JOBS)
+	FUZZ_TREE=$(FUZZ) FUZZ_SECONDS=$(FUZZ_SECONDS) FUZZ_TOTAL_SECONDS=$(FUZZ_TOTAL_SECONDS) bash scripts/fuzz.sh
+
+# The player itself, headless on the demo: fails on a crash or an error or warning in its log.
+headless: build
+	bash scripts/play_headless.sh $(BUILD)/pennatrix $(DATA)
 
 format:
 	clang-format -i $$(git ls-files '*.h' '*.cpp')

@@ -8,7 +8,10 @@ packages=(
   libpugixml-dev nlohmann-json3-dev libjpeg62-turbo-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-wqy-microhei locales
+  python3-jsonschema graphviz
   libbox2d-dev libpolyclipping-dev
+  libfribidi-dev libharfbuzz-dev libunibreak-dev fonts-dejavu-core xvfb
+  clang-14 libfuzzer-14-dev python3
 )
 
 missing=()

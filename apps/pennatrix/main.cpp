@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 
+#include "TerminalLog.h"
 #include "game/GameTypes.h"
 #include "platform/app/Engine.h"
 #include "platform/base/Log.h"
@@ -19,6 +20,7 @@
 #include "platform/data/SceneLoader.h"
 #include "px/core/StateHashParts.h"
 #include "px/core/TourPlayer.h"
+#include "px/scripting/ActionTrace.h"
 
 namespace {
 
@@ -34,6 +36,9 @@ struct Options {
   std::int64_t hashEvery = 0;   // and every N frames
   std::string tour;             // a tour to play headless
   bool updateHashes = false;    // rewrite the tour's expected hashes
+  bool fullLog = false;
+  bool trace = false;
+  bool strict = false;
 };
 
 constexpr std::int64_t kDefaultHeadlessFrames = 300;  // five seconds at 60 Hz
@@ -50,8 +55,9 @@ std::string StepScreenshot(const std::string& last, std::int64_t frame) {
 
 void PrintHelp() {
   std::fputs(
-      "usage: pennatrix [--data DIR] [--headless] [--frames N] [--screenshot FILE] [--seed S] [--hash]\n"
-      "                 [--hash-every N]\n"
+      "usage: pennatrix [--data DIR] [--headless] [--frames N] [--screenshot FILE] [--seed S]\n"
+      "                 [--log line|full] [--trace] [--strict] [--hash] [--hash-every N]\n"
+      "                 [--tour FILE [--update-hashes]]\n"
       "  --data DIR         the game's data folder (default: the demo chapter, data/demo)\n"
       "  --headless         no window: a fixed 60 Hz step, no devices (the default without a display)\n"
       "  --frames N         stop after N frames (headless default: 300)\n"
@@ -61,6 +67,9 @@ void PrintHelp() {
       "  --hash-every N     print it every N frames as well (implies --hash)\n"
       "  --tour FILE        play a tour (steps a player takes, one a line) headless; exit 1 when it fails\n"
       "  --update-hashes    with --tour: write the hashes the run reaches into its 'expect hash' lines\n"
+      "  --log line|full    each log message on one line with frame and time (default), or in full\n"
+      "  --trace            log each action as it starts and the ending it takes\n"
+      "  --strict           stop with exit status 1 at the first data error or warning\n"
       "  --help             this text\n",
       stdout);
 }
@@ -90,6 +99,10 @@ std::optional<Options> ParseArguments(int argc, char** argv, int& exitCode) {
     }
     if (arg == "--headless") {
       o.headless = true;
+      continue;
+    }
+    if (arg == "--trace" || arg == "--strict") {
+      (arg == "--trace" ? o.trace : o.strict) = true;
       continue;
     }
     const char* v = nullptr;
@@ -122,10 +135,17 @@ std::optional<Options> ParseArguments(int argc, char** argv, int& exitCode) {
       }
       o.hashEvery = n;
       o.hash = true;
+    } else if (arg == "--log" && (v = value("--log"))) {
+      if (std::strcmp(v, "full") != 0 && std::strcmp(v, "line") != 0) {
+        std::fprintf(stderr, "pennatrix: --log takes 'line' or 'full', not '%s'\n", v);
+        exitCode = 2;
+        return std::nullopt;
+      }
+      o.fullLog = std::strcmp(v, "full") == 0;
     } else if (arg == "--seed" && (v = value("--seed"))) {
       std::int64_t n = 0;
-      if (!ParseInt64(v, n)) {
-        std::fprintf(stderr, "pennatrix: --seed takes a whole number, not '%s'\n", v);
+      if (!ParseInt64(v, n) || n < 0) {
+        std::fprintf(stderr, "pennatrix: --seed takes a whole number from 0 up, not '%s'\n", v);
         exitCode = 2;
         return std::nullopt;
       }
@@ -208,13 +228,34 @@ int RunHeadless(Engine& engine, const Options& options) {
     if (frame % kFramesPerProgressLine == 0 || frame == frames) {
       Scene* scene = engine.GetWorld().ActiveScene();
       std::printf("  frame %lld, %s s: scene '%s', %zu objects\n", static_cast<long long>(frame),
-                  FormatDouble(std::round(engine.GetClock().Time() * 100.0) / 100.0).c_str(), scene ? scene->Name().c_str() : "(none)",
-                  scene ? scene->ObjectCount() : 0u);
+                  FormatDouble(std::round(engine.GetClock().Time() * 100.0) / 100.0).c_str(),
+                  scene ? scene->Name().c_str() : "(none)", scene ? scene->ObjectCount() : 0u);
+      std::fflush(stdout);
     }
   }
-  std::printf("pennatrix: done; last frame in %s\n", screenshot.c_str());
+  if (frames == 0)
+    std::printf("pennatrix: done; no frame was played, so no picture was written\n");
+  else
+    std::printf("pennatrix: done; last frame in %s\n", screenshot.c_str());
+  std::fflush(stdout);
   PrintFinalHash(engine, options);
   return 0;
+}
+
+int Play(Engine& engine, const Options& options) {
+  if (!options.tour.empty()) return RunTour(engine, options);
+  if (engine.IsHeadless()) return RunHeadless(engine, options);
+  int status;
+  if (options.screenshot.empty() || options.frames < 1) {
+    status = engine.Run(options.frames);
+  } else {
+    // A window run with a screenshot: the picture of its last frame.
+    engine.Run(options.frames - 1);
+    engine.RequestScreenshot(options.screenshot);
+    status = engine.Run(1);
+  }
+  PrintFinalHash(engine, options);
+  return status;
 }
 
 }  // namespace
@@ -226,16 +267,20 @@ int main(int argc, char** argv) {
 
   Runtime& runtime = Runtime::Current();
   RegisterAllGameTypes(runtime.Types());
+  PX::TerminalLog::Install({options->fullLog, options->strict});
+  PX::ActionTrace::SetEnabled(options->trace);
 
   EngineConfig config;
   config.dataRoot = options->data;
   config.seed = options->seed;
   config.render = options->headless || !HasDisplay() ? RenderMode::Software : RenderMode::Window;
   auto engine = std::make_unique<Engine>(config);
+  PX::TerminalLog::Attach(engine.get());
   if (!engine->Open()) {
     Log::Warning("No window could be opened; playing headless instead.");
     config.render = RenderMode::Software;
     engine = std::make_unique<Engine>(config);
+    PX::TerminalLog::Attach(engine.get());
     if (!engine->Open()) return 1;
   }
   PX::RegisterStateHashParts(*engine);
@@ -243,17 +288,7 @@ int main(int argc, char** argv) {
     Log::Error("The game has no first scene to play (" + options->data + "/scenes/build.json).");
     return 1;
   }
-  if (!options->tour.empty()) return RunTour(*engine, *options);
-  if (engine->IsHeadless()) return RunHeadless(*engine, *options);
-  int status;
-  if (options->screenshot.empty() || options->frames < 1) {
-    status = engine->Run(options->frames);
-  } else {
-    // A window run with a screenshot: the picture of its last frame.
-    engine->Run(options->frames - 1);
-    engine->RequestScreenshot(options->screenshot);
-    status = engine->Run(1);
-  }
-  PrintFinalHash(*engine, *options);
-  return status;
+  const int status = Play(*engine, *options);
+  PX::TerminalLog::Attach(nullptr);
+  return PX::TerminalLog::StrictFailed() ? 1 : status;
 }

@@ -1,10 +1,13 @@
 // Developer commands for a game's data.
-//   pxtool check DIR     load every data file and report what is wrong (exit 1 when anything is)
+//   pxtool check DIR [--no-warn CODE]...
+//                        load every data file and report what is wrong (exit 1 when anything is)
 //   pxtool actions       list every kind of action designers can use
+//   pxtool new DIR       write the smallest game that runs
 
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "game/GameTypes.h"
 #include "platform/base/Log.h"
@@ -12,6 +15,7 @@
 #include "platform/data/DataCheck.h"
 #include "platform/data/GameData.h"
 #include "px/FrameworkDataCheck.h"
+#include "px/StarterGame.h"
 #include "px/scripting/ActionCatalogue.h"
 
 namespace {
@@ -19,18 +23,22 @@ namespace {
 void PrintUsage() {
   std::fputs(
       "usage: pxtool COMMAND [ARGS]\n"
-      "  check DIR   load every data file of the game in DIR and report syntax errors, unknown types and\n"
-      "              fields, wrong value types, broken links and missing templates or assets\n"
+      "  check DIR [--no-warn CODE]...\n"
+      "              load every data file of the game in DIR and report syntax errors, unknown types and\n"
+      "              fields, wrong value types, broken links, missing templates or assets and likely\n"
+      "              mistakes of logic; each warning ends with its [code], which --no-warn silences\n"
+      "  new DIR     write the smallest game that runs into DIR (which must not exist or be empty)\n"
       "  actions     list every kind of action, one a line: class name, category, title and, for a kind\n"
       "              with other than one ending, check, choice or parallel (tab-separated)\n",
       stdout);
 }
 
-int Check(const std::string& dir) {
+int Check(const std::string& dir, const std::vector<std::string>& silenced) {
   using namespace PX::Platform;
   Runtime& runtime = Runtime::Current();
   RegisterAllGameTypes(runtime.Types());
   GameData data(dir, DataMode::Check);
+  for (const std::string& code : silenced) data.Report().Silence(code);
   int logged = 0;
   {
     LogCapture capture;  // anything the loaders log besides the report also counts
@@ -52,6 +60,17 @@ int Check(const std::string& dir) {
   return errors > 0 ? 1 : 0;
 }
 
+int NewGame(const std::string& dir) {
+  std::string error;
+  if (!PX::StarterGame::Write(dir, error)) {
+    std::fprintf(stderr, "pxtool new: %s\n", error.c_str());
+    return 1;
+  }
+  std::printf("wrote a new game in %s: play it with `pennatrix --data %s`, check it with `pxtool check %s`\n",
+              dir.c_str(), dir.c_str(), dir.c_str());
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -59,8 +78,20 @@ int main(int argc, char** argv) {
     PrintUsage();
     return 0;
   }
-  if (argc == 3 && std::strcmp(argv[1], "check") == 0) return Check(argv[2]);
+  if (argc >= 3 && std::strcmp(argv[1], "check") == 0) {
+    std::vector<std::string> silenced;
+    for (int i = 3; i < argc; ++i) {
+      if (std::strcmp(argv[i], "--no-warn") != 0 || i + 1 >= argc) {
+        PrintUsage();
+        return 2;
+      }
+      silenced.emplace_back(argv[++i]);
+    }
+    return Check(argv[2], silenced);
+  }
+  if (argc == 3 && std::strcmp(argv[1], "new") == 0) return NewGame(argv[2]);
   if (argc == 2 && std::strcmp(argv[1], "actions") == 0) {
+    std::fputs("class\tcategory\ttitle\tendings\n", stdout);
     std::fputs(PX::ActionCatalogue::DesignerListing().c_str(), stdout);
     return 0;
   }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/NearestName.h"
+#include "platform/base/NumberText.h"
 #include "platform/data/DataCheck.h"
 #include "platform/data/DataLoader.h"
 #include "platform/data/GameData.h"
@@ -37,6 +39,16 @@
 namespace PX {
 
 namespace {
+
+// The codes of the warnings below, as `pxtool check --no-warn CODE` takes them.
+constexpr const char* kNoReferences = "no-references";
+constexpr const char* kSkipOutside = "skip-outside";
+constexpr const char* kNoList = "no-list";
+constexpr const char* kUnreachable = "unreachable";
+constexpr const char* kIgnoredField = "ignored-field";
+constexpr const char* kToken = "token";
+constexpr const char* kInstantLoop = "instant-loop";
+constexpr const char* kUndefinedInput = "undefined-input";
 
 // Reads the record a References slot names (the reader reports what is wrong in it); false when the slot
 // is empty or its file is missing.
@@ -95,14 +107,31 @@ void CheckActiveInputs(Platform::DataReport& report, const std::string& file, co
                    "active input ID " + std::to_string(input.ID) + " is already used by active input " +
                        std::to_string(seen[input.ID]));
     if (!input.inputName.empty() && !(inputs && inputs->IsDefined(input.inputName)))
-      report.Warning(file, at + "/inputName", "'" + input.inputName + "' is not defined in input.json");
+      report.Warning(file, at + "/inputName", "'" + input.inputName + "' is not defined in input.json",
+                     kUndefinedInput);
+  }
+}
+
+// Designers name variables by label, so a label may be used once in each set of variables.
+void CheckVariableLabels(Platform::DataReport& report, const std::string& file, const std::string& scope,
+                         const std::vector<GVar>& vars) {
+  for (std::size_t i = 0; i < vars.size(); ++i) {
+    if (vars[i].label.empty()) continue;
+    for (std::size_t j = 0; j < i; ++j) {
+      if (vars[j].label != vars[i].label) continue;
+      report.Error(file, "",
+                   "the " + scope + " variables " + std::to_string(vars[j].id) + " and " +
+                       std::to_string(vars[i].id) + " have the same label '" + vars[i].label + "'");
+      break;
+    }
   }
 }
 
 void CheckReferences(Platform::GameData& data, Platform::DataLoader& loader, GlobalVariablesSeen& globals) {
   const char* file = "References.json";
   if (!data.Exists(file)) {
-    data.Report().Warning(file, "", "no References file: the game starts without its managers");
+    data.Report().Warning(file, "", "no References file: the game starts without its managers",
+                          kNoReferences);
     return;
   }
   References references;
@@ -117,7 +146,11 @@ void CheckReferences(Platform::GameData& data, Platform::DataLoader& loader, Glo
                       ReadInputNames(data));
   CheckManager(data, loader, references.inventoryManager);
   VariablesManager variables;
-  if (CheckManager(data, loader, references.variablesManager, variables)) globals = std::move(variables.vars);
+  if (CheckManager(data, loader, references.variablesManager, variables)) {
+    CheckVariableLabels(data.Report(), Resources::FileOf(references.variablesManager.path), "global",
+                        variables.vars);
+    globals = std::move(variables.vars);
+  }
   CheckManager(data, loader, references.speechManager);
   CheckManager(data, loader, references.cursorManager);
   CheckManager(data, loader, references.menuManager);
@@ -162,6 +195,7 @@ struct ListContext {
   const std::vector<GVar>* locals = nullptr;
   const Platform::Scene* scene = nullptr;
   const std::vector<std::string>* buildList = nullptr;
+  const std::vector<ActionParameter>* parameters = nullptr;  // the list's own, when it uses them
   const std::optional<Platform::InputMap>* inputs = nullptr;  // the names of input.json, when known
 
   std::string Pointer(int index) const {
@@ -181,7 +215,8 @@ void CheckSkipTargets(const ListContext& context, int index, const Action& actio
     context.report.Warning(context.file, context.Pointer(index),
                            context.Prefix(index) + "skips to action " + std::to_string(ending.skipAction) +
                                ", outside the list of " + std::to_string(count) +
-                               " actions: running it ends the list there");
+                               " actions: running it ends the list there",
+                           kSkipOutside);
   }
 }
 
@@ -191,6 +226,18 @@ bool HasVariable(const std::vector<GVar>& vars, int id) {
   return false;
 }
 
+const GVar* FindVariable(const std::vector<GVar>& vars, std::string_view label) {
+  for (const GVar& var : vars)
+    if (var.label == label) return &var;
+  return nullptr;
+}
+
+std::vector<std::string> LabelsOf(const std::vector<GVar>& vars) {
+  std::vector<std::string> labels;
+  for (const GVar& var : vars) labels.push_back(var.label);
+  return labels;
+}
+
 bool SceneHasConstantID(const Platform::Scene& scene, int constantID) {
   for (Object* object : scene.Objects())
     for (ConstantID* id : object->GetComponents<ConstantID>())
@@ -198,17 +245,27 @@ bool SceneHasConstantID(const Platform::Scene& scene, int constantID) {
   return false;
 }
 
-// The variables an action names must exist where it looks for them.
+// The variables an action names, by ID or label, must exist where it looks for them.
 void CheckVariableLinks(const ListContext& context, int index, const Action& action,
                         const ActionDataLinks& links) {
   for (const ActionDataLinks::VariableLink& link : links.Variables()) {
     const bool global = link.location == VariableLocation::Global;
     const std::vector<GVar>* vars = global ? context.globals : context.locals;
-    if (!vars || HasVariable(*vars, link.variableID)) continue;
+    if (!vars) continue;
+    const std::string scope = global ? "global" : "local";
+    if (!link.label.empty()) {
+      if (FindVariable(*vars, link.label)) continue;
+      context.report.Error(context.file, context.Pointer(index),
+                           context.Prefix(index) + "'" + action.CategoryAndTitle() + "' names " + scope +
+                               " variable '" + std::string(link.label) + "' (" + std::string(link.field) +
+                               "), which does not exist" + Platform::DidYouMean(link.label, LabelsOf(*vars)));
+      continue;
+    }
+    if (HasVariable(*vars, link.variableID)) continue;
     context.report.Error(context.file, context.Pointer(index),
-                         context.Prefix(index) + "'" + action.CategoryAndTitle() + "' names " +
-                             (global ? "global" : "local") + " variable " + std::to_string(link.variableID) +
-                             " (" + std::string(link.field) + "), which does not exist");
+                         context.Prefix(index) + "'" + action.CategoryAndTitle() + "' names " + scope +
+                             " variable " + std::to_string(link.variableID) + " (" + std::string(link.field) +
+                             "), which does not exist");
   }
 }
 
@@ -220,12 +277,13 @@ void CheckListLinks(const ListContext& context, int index, const Action& action,
     const std::string what = context.Prefix(index) + "'" + action.CategoryAndTitle() + "' ";
     if (target.listSource == ActionListSource::AssetFile) {
       if (target.actionListAsset.path.empty() && target.actionListAssetParameterID < 0)
-        context.report.Warning(context.file, context.Pointer(index), what + "names no action-list asset");
+        context.report.Warning(context.file, context.Pointer(index), what + "names no action-list asset",
+                               kNoList);
       continue;
     }
     if (target.actionList || target.actionListParameterID >= 0) continue;
     if (target.actionListConstantID == 0) {
-      context.report.Warning(context.file, context.Pointer(index), what + "names no action list");
+      context.report.Warning(context.file, context.Pointer(index), what + "names no action list", kNoList);
     } else if (context.scene && !SceneHasConstantID(*context.scene, target.actionListConstantID)) {
       context.report.Error(context.file, context.Pointer(index),
                            what + "names the list with constant ID " +
@@ -244,17 +302,171 @@ void CheckSceneLinks(const ListContext& context, int index, const Action& action
     const std::string what = context.Prefix(index) + "'" + action.CategoryAndTitle() + "' ";
     if (link.chooseSceneBy == ChooseSceneBy::Number) {
       if (link.number < 0 || link.number < static_cast<int>(build.size())) continue;
-      context.report.Error(context.file, context.Pointer(index),
-                           what + "names scene number " + std::to_string(link.number) + " (" +
-                               std::string(link.field) + "), but the build list has " +
-                               std::to_string(build.size()) + " scenes");
+      context.report.Error(
+          context.file, context.Pointer(index),
+          what + "names scene number " + std::to_string(link.number) + " (" + std::string(link.field) +
+              "), but the build list has " + std::to_string(build.size()) + " scenes" +
+              (build.empty() ? std::string() : " (0 to " + std::to_string(build.size() - 1) + ")"));
       continue;
     }
     if (link.name.empty() || link.name.find('[') != std::string_view::npos) continue;
     if (std::find(build.begin(), build.end(), link.name) != build.end()) continue;
     context.report.Error(context.file, context.Pointer(index),
                          what + "names the scene '" + std::string(link.name) + "' (" +
-                             std::string(link.field) + "), which is not in the build list");
+                             std::string(link.field) + "), which is not in the build list" +
+                             Platform::DidYouMean(link.name, build));
+  }
+}
+
+// The actions no path from the first one reaches: each ending leads on (a disabled action passes on to
+// the next), an empty slot or a Stop ends the path.
+std::vector<int> UnreachableActions(const Action::Actions& actions) {
+  const int count = static_cast<int>(actions.size());
+  std::vector<char> reached(actions.size(), 0);
+  std::vector<int> pending;
+  auto reach = [&](int i) {
+    if (i >= 0 && i < count && !reached[static_cast<std::size_t>(i)]) {
+      reached[static_cast<std::size_t>(i)] = 1;
+      pending.push_back(i);
+    }
+  };
+  reach(0);
+  while (!pending.empty()) {
+    const int i = pending.back();
+    pending.pop_back();
+    const Action* action = actions[static_cast<std::size_t>(i)].get();
+    if (!action) continue;
+    if (!action->isEnabled) {
+      reach(i + 1);
+      continue;
+    }
+    for (int e = 0; e < action->NumEndings(); ++e) {
+      const ActionEnd ending = action->DesignedEnding(e).Resolved();
+      if (ending.resultAction == ResultAction::Continue) reach(i + 1);
+      if (ending.resultAction == ResultAction::Skip) reach(ending.skipAction);
+    }
+  }
+  std::vector<int> unreached;
+  for (int i = 0; i < count; ++i)
+    if (!reached[static_cast<std::size_t>(i)] && actions[static_cast<std::size_t>(i)]) unreached.push_back(i);
+  return unreached;
+}
+
+void CheckReachable(const ListContext& context, const Action::Actions& actions) {
+  for (int i : UnreachableActions(actions)) {
+    const Action& action = *actions[static_cast<std::size_t>(i)];
+    context.report.Warning(context.file, context.Pointer(i),
+                           context.Prefix(i) + "no path from the first action reaches '" +
+                               action.CategoryAndTitle() + "'" +
+                               (action.label.empty() ? std::string() : " ('" + action.label + "')"),
+                           kUnreachable);
+  }
+}
+
+// Fields the kind does not read: the single ending of a kind with endings of its own, and a "Run list"
+// ending with nothing to run.
+void CheckIgnoredFields(const ListContext& context, int index, const Action& action) {
+  const bool ownEndings = action.NumEndings() != 1 || action.HasSeveralEndings();
+  if (ownEndings &&
+      (action.endAction != ResultAction::Continue || action.skipAction != -1 || !action.skipLabel.empty()))
+    context.report.Warning(context.file, context.Pointer(index),
+                           context.Prefix(index) + "'" + action.CategoryAndTitle() +
+                               "' has endings of its own: its endAction and skipAction are ignored",
+                           kIgnoredField);
+  for (int e = 0; e < action.NumEndings(); ++e) {
+    const ActionEnd ending = action.DesignedEnding(e);
+    if (ending.resultAction != ResultAction::RunCutscene) continue;
+    if (ending.linkedCutscene || !ending.linkedAsset.path.empty()) continue;
+    context.report.Warning(context.file, context.Pointer(index),
+                           context.Prefix(index) + "'" + action.CategoryAndTitle() + "' ending " +
+                               std::to_string(e) + " runs a list but names none: it ends the list",
+                           kNoList);
+  }
+}
+
+// Collects every text field of a value, nested records and lists included.
+class TextFields final : public Platform::FieldVisitor {
+ public:
+  std::vector<std::string> texts;
+
+  void Value(std::string_view, std::string& v) override { texts.push_back(v); }
+  void Value(std::string_view, bool&) override {}
+  void Value(std::string_view, int&) override {}
+  void Value(std::string_view, float&) override {}
+  void Value(std::string_view, double&) override {}
+  void Value(std::string_view, Vector2&) override {}
+  void Value(std::string_view, Vector3&) override {}
+  void Value(std::string_view, Quaternion&) override {}
+  void Value(std::string_view, Color&) override {}
+  void Enum(std::string_view, int&, const Platform::EnumInfo&) override {}
+  void Reference(std::string_view, RefBase&, const Platform::TypeInfo&) override {}
+  void Asset(std::string_view, Platform::AssetSlot&) override {}
+  void Record(std::string_view, Platform::RecordAccess& record) override { record.Visit(*this); }
+  void List(std::string_view, Platform::ListAccess& list) override {
+    for (std::size_t i = 0; i < list.Size(); ++i) list.VisitElement(i, *this);
+  }
+  void Owned(std::string_view, Platform::OwnedAccess&) override {}
+};
+
+// What a token names ("[var:Coins]" names "Coins"), for every token of that opening in the text.
+std::vector<std::string> TokenNames(const std::string& text, std::string_view opening) {
+  std::vector<std::string> names;
+  for (std::size_t at = text.find(opening); at != std::string::npos; at = text.find(opening, at + 1)) {
+    const std::size_t start = at + opening.size();
+    const std::size_t close = text.find(']', start);
+    if (close == std::string::npos) break;
+    names.push_back(text.substr(start, close - start));
+  }
+  return names;
+}
+
+bool ReadsAsNumber(const std::string& name, int& number) {
+  return Platform::ParseInt(name, number);
+}
+
+// Whether a variable set has the variable a token names, by ID or by label.
+bool NamesVariable(const std::vector<GVar>& vars, const std::string& name) {
+  int id = 0;
+  return ReadsAsNumber(name, id) ? HasVariable(vars, id) : FindVariable(vars, name) != nullptr;
+}
+
+bool NamesParameter(const std::vector<ActionParameter>& parameters, const std::string& name) {
+  int id = 0;
+  const bool byNumber = ReadsAsNumber(name, id);
+  for (const ActionParameter& parameter : parameters)
+    if (byNumber ? parameter.ID == id : parameter.label == name) return true;
+  return false;
+}
+
+// Tokens in the action's texts must name variables and parameters that exist (a token that names nothing
+// stays in the text as written).
+void CheckTokens(const ListContext& context, int index, Action& action) {
+  TextFields fields;
+  action.VisitFields(fields);
+  auto report = [&](const std::string& token, const std::string& why) {
+    context.report.Warning(context.file, context.Pointer(index),
+                           context.Prefix(index) + "'" + action.CategoryAndTitle() + "': the token '" +
+                               token + "' " + why + ", so it is shown as written",
+                           kToken);
+  };
+  for (const std::string& text : fields.texts) {
+    if (text.find('[') == std::string::npos) continue;
+    for (std::string_view opening : {"[var:", "[Var:"})
+      for (const std::string& name : TokenNames(text, opening))
+        if (context.globals && !NamesVariable(*context.globals, name))
+          report(std::string(opening) + name + "]",
+                 "names no global variable" + Platform::DidYouMean(name, LabelsOf(*context.globals)));
+    for (const std::string& name : TokenNames(text, "[localvar:"))
+      if (context.locals && !NamesVariable(*context.locals, name))
+        report("[localvar:" + name + "]", "names no local variable of the scene" +
+                                              Platform::DidYouMean(name, LabelsOf(*context.locals)));
+    for (std::string_view opening : {"[param:", "[paramlabel:"})
+      for (const std::string& name : TokenNames(text, opening)) {
+        if (!context.parameters)
+          report(std::string(opening) + name + "]", "names a parameter, but the list has none");
+        else if (!NamesParameter(*context.parameters, name))
+          report(std::string(opening) + name + "]", "names no parameter of the list");
+      }
   }
 }
 
@@ -264,15 +476,19 @@ void CheckInputName(const ListContext& context, int index, const Action& action)
   if (!check || check->inputName.empty() || !context.inputs) return;
   if (*context.inputs && (*context.inputs)->IsDefined(check->inputName)) return;
   context.report.Warning(context.file, context.Pointer(index) + (context.listName.empty() ? "/inputName" : ""),
-                         context.Prefix(index) + "'" + check->inputName + "' is not defined in input.json");
+                         context.Prefix(index) + "'" + check->inputName + "' is not defined in input.json",
+                         kUndefinedInput);
 }
 
 void CheckActions(const ListContext& context, const Action::Actions& actions) {
   const int count = static_cast<int>(actions.size());
+  CheckReachable(context, actions);
   for (int i = 0; i < count; ++i) {
-    const Action* action = actions[static_cast<std::size_t>(i)].get();
+    Action* action = actions[static_cast<std::size_t>(i)].get();
     if (!action) continue;
     CheckSkipTargets(context, i, *action, count);
+    CheckIgnoredFields(context, i, *action);
+    CheckTokens(context, i, *action);
     ActionDataLinks links;
     action->CollectDataLinks(links);
     CheckVariableLinks(context, i, *action, links);
@@ -282,19 +498,101 @@ void CheckActions(const ListContext& context, const Action::Actions& actions) {
   }
 }
 
+// --- Loops of linked lists -------------------------------------------------------------------------------
+
+// An action that surely returns at once: it does not wait on its own, and its kind never does (the
+// variable kinds, the checks, comments). Others might wait, so a loop through them may be intended.
+bool IsSurelyInstant(const Action& action) {
+  if (action.willWait) return false;
+  const ActionKindInfo* info = ActionCatalogue::Find(action.Type().name);
+  if (!info) return false;
+  return info->category == ActionCategory::Variable || info->isCheck || info->className == "ActionComment";
+}
+
+// One list of the game, as a node of the graph of linked endings ("RunCutscene").
+struct LinkNode {
+  std::string name;  // for the report
+  std::string file;
+  std::string pointer;
+  bool allInstant = true;
+  std::vector<std::string> links;  // keys of the nodes its endings run
+};
+
+using LinkGraph = std::map<std::string, LinkNode>;
+
+void AddLinkNode(LinkGraph& graph, std::string key, LinkNode node, const Action::Actions& actions,
+                 const std::map<const ActionList*, std::string>& sceneKeys) {
+  for (const auto& action : actions) {
+    if (!action) continue;
+    if (!IsSurelyInstant(*action)) node.allInstant = false;
+    if (action->endAction != ResultAction::RunCutscene) continue;
+    if (!action->linkedAsset.path.empty()) {
+      node.links.push_back(Resources::FileOf(action->linkedAsset.path));
+    } else if (const ActionList* list = action->linkedCutscene.Get()) {
+      if (auto it = sceneKeys.find(list); it != sceneKeys.end()) node.links.push_back(it->second);
+    }
+  }
+  graph.emplace(std::move(key), std::move(node));
+}
+
+// A loop of linked lists whose actions are all instant runs without end, a thousand steps a frame: warns
+// once per loop, at its first list.
+void WarnOfInstantLoops(Platform::DataReport& report, const LinkGraph& graph) {
+  enum class Mark { New, OnPath, Done };
+  std::map<std::string, Mark> marks;
+  std::vector<std::string> path;
+  // Depth first, without recursion: a frame is a node and the index of its next link.
+  for (const auto& [start, unused] : graph) {
+    if (marks[start] != Mark::New) continue;
+    std::vector<std::pair<std::string, std::size_t>> stack{{start, 0}};
+    marks[start] = Mark::OnPath;
+    path.assign(1, start);
+    while (!stack.empty()) {
+      auto& [key, next] = stack.back();
+      const LinkNode& node = graph.at(key);
+      if (!node.allInstant || next >= node.links.size()) {
+        marks[key] = Mark::Done;
+        stack.pop_back();
+        path.pop_back();
+        continue;
+      }
+      const std::string target = node.links[next++];
+      auto found = graph.find(target);
+      if (found == graph.end() || !found->second.allInstant) continue;
+      if (marks[target] == Mark::OnPath) {
+        auto first = std::find(path.begin(), path.end(), target);
+        std::string loop;
+        for (auto it = first; it != path.end(); ++it) loop += graph.at(*it).name + " -> ";
+        loop += found->second.name;
+        report.Warning(found->second.file, found->second.pointer,
+                       "a loop of linked lists whose actions are all instant: " + loop +
+                           "; it runs without end, " + std::to_string(ActionList::kMaxInstantStepsPerFrame) +
+                           " steps a frame",
+                       kInstantLoop);
+        continue;
+      }
+      if (marks[target] == Mark::Done) continue;
+      marks[target] = Mark::OnPath;
+      path.push_back(target);
+      stack.emplace_back(target, 0);
+    }
+  }
+}
+
 // Every asset file reads as an action-list asset; its kinds must be known (the reader reports those that
 // are not as errors), its skips must stay inside it and what it names must exist.
 void CheckActionListAssets(Platform::GameData& data, Platform::DataLoader& loader,
-                           const GlobalVariablesSeen& globals) {
+                           const GlobalVariablesSeen& globals, LinkGraph& graph) {
   const std::string folder(ActionListAsset::kFolder);
   for (const std::string& path : data.ListFiles(".json")) {
     if (path.rfind(folder, 0) != 0) continue;
     ActionListAsset asset;
     if (!loader.LoadRecord(path, asset)) continue;
     const std::optional<Platform::InputMap> inputs = ReadInputNames(data);
-    CheckActions(
-        {data.Report(), path, "", globals ? &*globals : nullptr, nullptr, nullptr, &data.BuildList(), &inputs},
-        asset.actions);
+    CheckActions({data.Report(), path, "", globals ? &*globals : nullptr, nullptr, nullptr, &data.BuildList(),
+                  asset.useParameters ? &asset.parameters : nullptr, &inputs},
+                 asset.actions);
+    AddLinkNode(graph, path, {path, path, ""}, asset.actions, {});
   }
 }
 
@@ -311,29 +609,52 @@ void CheckSceneActionLists(Platform::GameData& data, Platform::World& world,
   for (Platform::Scene* scene : world.Scenes()) {
     if (scene->Path().empty()) continue;
     const std::vector<GVar>* locals = SceneLocalVariables(*scene);
+    if (locals) CheckVariableLabels(data.Report(), scene->Path(), "local", *locals);
     const std::optional<Platform::InputMap> inputs = ReadInputNames(data);
     for (Object* object : scene->Objects())
       for (ActionList* list : object->GetComponents<ActionList>())
         CheckActions({data.Report(), scene->Path(), "ActionList '" + object->Name() + "'",
-                      globals ? &*globals : nullptr, locals, scene, &data.BuildList(), &inputs},
+                      globals ? &*globals : nullptr, locals, scene, &data.BuildList(),
+                      list->useParameters ? &list->parameters : nullptr, &inputs},
                      list->actions);
   }
+}
+
+// The scene lists of the check's world, by the key of their node.
+std::map<const ActionList*, std::string> SceneListKeys(Platform::World& world) {
+  std::map<const ActionList*, std::string> keys;
+  for (Platform::Scene* scene : world.Scenes())
+    for (Object* object : scene->Objects())
+      for (ActionList* list : object->GetComponents<ActionList>())
+        keys.emplace(list, scene->Path() + " ActionList '" + object->Name() + "'");
+  return keys;
+}
+
+void CheckLinkedLoops(LinkGraph& graph, Platform::GameData& data, Platform::World& world) {
+  const std::map<const ActionList*, std::string> sceneKeys = SceneListKeys(world);
+  for (const auto& [list, key] : sceneKeys)
+    AddLinkNode(graph, key, {key, list->GetObject().GetScene().Path(), ""}, list->actions, sceneKeys);
+  WarnOfInstantLoops(data.Report(), graph);
 }
 
 }  // namespace
 
 void AddFrameworkDataChecks(Platform::DataCheck& check) {
-  // Filled by the first check, read by the checks of actions that run after it.
+  // Filled by the first checks, read by those that run after them.
   auto globals = std::make_shared<GlobalVariablesSeen>();
+  auto links = std::make_shared<LinkGraph>();
   check.AddCheck([globals](Platform::GameData& data, Platform::DataLoader& loader, Platform::World&) {
     CheckReferences(data, loader, *globals);
   });
   check.AddCheck(CheckConstantIDs);
-  check.AddCheck([globals](Platform::GameData& data, Platform::DataLoader& loader, Platform::World&) {
-    CheckActionListAssets(data, loader, *globals);
+  check.AddCheck([globals, links](Platform::GameData& data, Platform::DataLoader& loader, Platform::World&) {
+    CheckActionListAssets(data, loader, *globals, *links);
   });
   check.AddCheck([globals](Platform::GameData& data, Platform::DataLoader&, Platform::World& world) {
     CheckSceneActionLists(data, world, *globals);
+  });
+  check.AddCheck([links](Platform::GameData& data, Platform::DataLoader&, Platform::World& world) {
+    CheckLinkedLoops(*links, data, world);
   });
 }
 

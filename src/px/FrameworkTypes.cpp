@@ -11,12 +11,18 @@
 #include "px/camera/MainCamera.h"
 #include "px/camera/Parallax2D.h"
 #include "px/camera/_Camera.h"
+#include "px/characters/AnimEngine.h"
+#include "px/characters/AnimEngine_SpritesEngine.h"
 #include "px/characters/Char.h"
-#include "px/characters/Marker.h"
 #include "px/characters/FollowSortingMap.h"
+#include "px/characters/Marker.h"
 #include "px/characters/NPC.h"
 #include "px/characters/NavMeshBase.h"
+#include "px/characters/NavigationEngine.h"
+#include "px/characters/NavigationEngine_PolygonCollider.h"
 #include "px/characters/NavigationManager.h"
+#include "px/characters/NavigationMesh.h"
+#include "px/characters/Paths.h"
 #include "px/characters/Player.h"
 #include "px/characters/PlayerMovement.h"
 #include "px/characters/SortingMap.h"
@@ -33,6 +39,7 @@
 #include "px/interaction/Highlight.h"
 #include "px/interaction/Hotspot.h"
 #include "px/interaction/Interaction.h"
+#include "px/interaction/InteractiveBoundary.h"
 #include "px/interaction/PX_Trigger.h"
 #include "px/interaction/PlayerCursor.h"
 #include "px/interaction/PlayerInput.h"
@@ -90,6 +97,13 @@ void RegisterFrameworkTypes(Platform::TypeRegistry& registry) {
   registry.Register<Parallax2D>();
   registry.Register<_Camera>();
   registry.Register<Char>();
+  registry.Register<Paths>();
+  registry.Register<AnimEngine>();
+  registry.Register<AnimEngine_SpritesEngine>();
+  registry.Register<AnimEngine_SpritesEngineComplex>();
+  registry.Register<NavigationEngine>();
+  registry.Register<NavigationEngine_PolygonCollider>();
+  registry.Register<NavigationMesh>();
   registry.Register<Marker>();
   registry.Register<FollowSortingMap>();
   registry.Register<NPC>();
@@ -111,6 +125,7 @@ void RegisterFrameworkTypes(Platform::TypeRegistry& registry) {
   registry.Register<Highlight>();
   registry.Register<Hotspot>();
   registry.Register<Interaction>();
+  registry.Register<InteractiveBoundary>();
   registry.Register<PX_Trigger>();
   registry.Register<PlayerCursor>();
   registry.Register<PlayerInput>();

@@ -22,18 +22,21 @@
 #include "px/scripting/ActionListManager.h"
 #include "px/scripting/GlobalVariables.h"
 #include "px/scripting/LocalVariables.h"
+#include "px/scripting/RuntimeVariables.h"
+#include "px/scripting/VariablesData.h"
 #include "support/TempDir.h"
 
 namespace PX::Platform {
 namespace {
 
 constexpr int kFrames = 60;
-// Long enough for the opening and the casebook it runs to end.
-constexpr int kCutsceneFrames = 120;
+// Long enough for the opening, its walk round the desk and the casebook it runs to end.
+constexpr int kCutsceneFrames = 360;
 
-std::unique_ptr<Engine> StartDemo(RenderMode mode, PixelSize screen) {
+std::unique_ptr<Engine> StartDemo(RenderMode mode, PixelSize screen, std::uint64_t seed = 1) {
   RegisterAllGameTypes(Runtime::Current().Types());
   EngineConfig config;
+  config.seed = seed;
   config.dataRoot = PX_SOURCE_DIR "/data/demo";
   config.render = mode;
   config.screen = screen;
@@ -48,6 +51,12 @@ int DrawIndexOf(const RecordingBackend& backend, std::string_view texture) {
   return entry ? static_cast<int>(entry - backend.DrawList().data()) : -1;
 }
 
+// Index in the draw list of the first draw of that object (its frames change as it animates).
+int DrawIndexOfLabel(const RecordingBackend& backend, std::string_view label) {
+  const DrawEntry* entry = backend.FindByLabel(label);
+  return entry ? static_cast<int>(entry - backend.DrawList().data()) : -1;
+}
+
 void ExpectRect(const Rect& actual, const Rect& expected) {
   EXPECT_NEAR(actual.x, expected.x, 0.01f);
   EXPECT_NEAR(actual.y, expected.y, 0.01f);
@@ -59,7 +68,16 @@ TEST(DemoHeadless, TheStudyShowsTheDetectiveInFrontOfTheBackground) {
   LogCapture log;
   std::unique_ptr<Engine> engine = StartDemo(RenderMode::Recording, {1280, 720});
   ASSERT_NE(engine, nullptr) << log.Joined();
-  for (int frame = 0; frame < kFrames; ++frame) engine->RunFrame(Engine::kHeadlessFrameTicks);
+  // The first frame shows the detective where the scene places it; the opening then walks it away.
+  engine->RunFrame(Engine::kHeadlessFrameTicks);
+  {
+    const auto& first = static_cast<const RecordingBackend&>(engine->Backend());
+    const int standing = DrawIndexOfLabel(first, "Detective");
+    ASSERT_GE(standing, 0);
+    // Feet (the pivot) at (-1.2, -1.35): 64 x 128 image pixels become 128 x 256 screen pixels.
+    ExpectRect(first.DrawList()[standing].dest, {336, 374, 128, 256});
+  }
+  for (int frame = 1; frame < kFrames; ++frame) engine->RunFrame(Engine::kHeadlessFrameTicks);
 
   ASSERT_NE(engine->GetWorld().ActiveScene(), nullptr);
   EXPECT_EQ(engine->GetWorld().ActiveScene()->Name(), "Study");
@@ -69,7 +87,7 @@ TEST(DemoHeadless, TheStudyShowsTheDetectiveInFrontOfTheBackground) {
 
   // The camera sees 3.6 world units over 720 pixels (200 a unit), centred on the world's origin.
   const int background = DrawIndexOf(backend, "art/study.png");
-  const int detective = DrawIndexOf(backend, "art/detective.png");
+  const int detective = DrawIndexOfLabel(backend, "Detective");
   ASSERT_GE(background, 0);
   ASSERT_GE(detective, 0);
   EXPECT_GT(detective, background) << "the detective is drawn over the background";
@@ -78,8 +96,8 @@ TEST(DemoHeadless, TheStudyShowsTheDetectiveInFrontOfTheBackground) {
   EXPECT_EQ(study.label, "Background");
   EXPECT_EQ(hero.label, "Detective");
   ExpectRect(study.dest, {0, 0, 1280, 720});
-  // Feet (the pivot) at (-1.2, -1.35): 64 x 128 image pixels become 128 x 256 screen pixels.
-  ExpectRect(hero.dest, {336, 374, 128, 256});
+  EXPECT_EQ(hero.dest.width, 128);
+  EXPECT_EQ(hero.dest.height, 256);
   EXPECT_FALSE(study.placeholder);
   EXPECT_FALSE(hero.placeholder);
 
@@ -124,7 +142,7 @@ TEST(DemoHeadless, TheStudyDrawsEachPieceAsItsOwnSpriteAndSortsTheDetectiveByBas
       << "the dictionary sits on its shelf";
 
   // The detective stands in front of the desk's baseline and behind the armchair's.
-  const int detective = DrawIndexOf(backend, "art/detective.png");
+  const int detective = DrawIndexOfLabel(backend, "Detective");
   EXPECT_GT(detective, DrawIndexOf(backend, "art/study/desk.png"));
   EXPECT_LT(detective, DrawIndexOf(backend, "art/study/armchair.png"));
 
@@ -133,7 +151,7 @@ TEST(DemoHeadless, TheStudyDrawsEachPieceAsItsOwnSpriteAndSortsTheDetectiveByBas
   ASSERT_NE(hero, nullptr);
   hero->GetTransform().SetPosition({0.f, -0.7f, 0.f});
   engine->RunFrame(Engine::kHeadlessFrameTicks);
-  const int behind = DrawIndexOf(backend, "art/detective.png");
+  const int behind = DrawIndexOfLabel(backend, "Detective");
   EXPECT_LT(behind, DrawIndexOf(backend, "art/study/desk.png"));
   EXPECT_GT(behind, DrawIndexOf(backend, "art/study/cabinet.png"));
   EXPECT_EQ(log.Count(LogLevel::Error), 0) << log.Joined();
@@ -203,8 +221,7 @@ TEST(DemoHeadless, TheCasebookWorksThroughTheStorysVariablesAndHandsTheSystemsBa
   EXPECT_EQ(PX::GlobalVariables::GetStringValue(1), "the butler");
   EXPECT_EQ(PX::GlobalVariables::GetStringValue(2), "6");
   EXPECT_EQ(PX::GlobalVariables::GetIntegerValue(4), 1) << "the sequence counted the visit";
-  const int hunch = PX::GlobalVariables::GetIntegerValue(5);
-  EXPECT_TRUE(hunch == 0 || hunch == 1) << hunch;
+  EXPECT_EQ(PX::GlobalVariables::GetIntegerValue(5), 1) << "the hunch that seed 1 gives";
   EXPECT_EQ(PX::GlobalVariables::GetVariable(3)->GetValue(), "grim");
   EXPECT_TRUE(PX::GlobalVariables::GetBooleanValue(6));
   const PX::GVar* searched = PX::LocalVariables::GetVariable(0);
@@ -220,6 +237,35 @@ TEST(DemoHeadless, TheCasebookWorksThroughTheStorysVariablesAndHandsTheSystemsBa
   EXPECT_EQ(PX::KickStarter::stateHandler()->GetGameState(), PX::GameState::Normal);
   EXPECT_EQ(log.Count(LogLevel::Error), 0) << log.Joined();
   EXPECT_EQ(log.Count(LogLevel::Warning), 0) << log.Joined();
+}
+
+// What one seeded play of the demo leaves: its whole log and the global variables' save text.
+struct DemoRun {
+  std::string log;
+  std::string variables;
+};
+
+DemoRun PlayDemo(std::uint64_t seed) {
+  Runtime runtime;  // a run of its own: variables, registry and caches start afresh
+  LogCapture log;
+  std::unique_ptr<Engine> engine = StartDemo(RenderMode::Recording, {1280, 720}, seed);
+  if (!engine) return {"(the demo did not start)\n" + log.Joined(), {}};
+  for (int frame = 0; frame < kCutsceneFrames; ++frame) engine->RunFrame(Engine::kHeadlessFrameTicks);
+  const PX::RuntimeVariables* runtimeVariables = PX::KickStarter::runtimeVariables();
+  std::string variables = runtimeVariables ? PX::VariablesData::Create(runtimeVariables->globalVars, false,
+                                                                       PX::VariableLocation::Global)
+                                           : std::string();
+  return {log.Joined(), variables};
+}
+
+TEST(DemoHeadless, TheDemoPlayedTwiceWithTheSameSeedGivesTheSameLogAndVariables) {
+  for (std::uint64_t seed : {1u, 7u}) {
+    const DemoRun first = PlayDemo(seed);
+    const DemoRun second = PlayDemo(seed);
+    EXPECT_FALSE(first.variables.empty()) << first.log;
+    EXPECT_EQ(first.log, second.log) << "seed " << seed;
+    EXPECT_EQ(first.variables, second.variables) << "seed " << seed;
+  }
 }
 
 // Skipped while time is slowed, the opening and the casebook run to their end at once, and every number

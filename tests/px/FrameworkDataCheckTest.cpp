@@ -84,9 +84,9 @@ TEST(FrameworkDataCheckTest, ActionListsMustReadAndTheirSkipsStayInside) {
       Problems(data, DataProblem::Severity::Warning),
       (std::vector<std::string>{
           "actionlists/Bad.json: /actions/0: skips to action -3, outside the list of 2 actions: running it "
-          "ends the list there",
+          "ends the list there [skip-outside]",
           "scenes/Study.json: ActionList 'Script', action 0: skips to action 5, outside the list of 1 "
-          "actions: running it ends the list there"}));
+          "actions: running it ends the list there [skip-outside]"}));
 }
 
 // Variables that actions name must exist: globals in the variables manager, locals in the scene's own
@@ -163,7 +163,7 @@ TEST(FrameworkDataCheckTest, ScenesThatActionsChangeToMustBeBuilt) {
       Problems(data, DataProblem::Severity::Error),
       (std::vector<std::string>{
           "actionlists/Travel.json: /actions/1: 'Scene: Switch' names scene number 2 (the scene to switch "
-          "to), but the build list has 2 scenes",
+          "to), but the build list has 2 scenes (0 to 1)",
           "actionlists/Travel.json: /actions/4: 'Scene: Switch' names the scene 'Cellar' (the scene to "
           "switch to), which is not in the build list",
           "actionlists/Travel.json: /actions/7: 'Engine: End game' names the scene 'Attic' (the scene to "
@@ -197,9 +197,10 @@ TEST(FrameworkDataCheckTest, ListsThatActionsAimAtMustBeNamed) {
                                 "running' names the list with constant ID 9, which is not in the scene"}));
   EXPECT_EQ(Problems(data, DataProblem::Severity::Warning),
             (std::vector<std::string>{
-                "scenes/Study.json: ActionList 'Script', action 0: 'ActionList: Run' names no action list",
+                "scenes/Study.json: ActionList 'Script', action 0: 'ActionList: Run' names no action list "
+                "[no-list]",
                 "scenes/Study.json: ActionList 'Script', action 3: 'ActionList: Pause or resume' names no "
-                "action-list asset"}))
+                "action-list asset [no-list]"}))
       << "an asset's list named by constant ID is found in whichever scene runs it";
 }
 
@@ -224,8 +225,38 @@ TEST(FrameworkDataCheckTest, ActiveInputsNeedTheirOwnIDsAndDefinedNames) {
                                       "already used by active input 0"}));
   EXPECT_EQ(Problems(data, DataProblem::Severity::Warning),
             (std::vector<std::string>{
-                "managers/Settings.json: /activeInputs/1/inputName: 'Hint' is not defined in input.json",
-                "actionlists/Peek.json: /actions/0/inputName: 'Peek' is not defined in input.json"}));
+                "managers/Settings.json: /activeInputs/1/inputName: 'Hint' is not defined in input.json "
+                "[undefined-input]",
+                "actionlists/Peek.json: /actions/0/inputName: 'Peek' is not defined in input.json "
+                "[undefined-input]"}));
+}
+
+// A loop of linked lists that never waits runs without end; one that waits somewhere may be a game loop.
+TEST(FrameworkDataCheckTest, ALoopOfLinkedListsThatNeverWaitIsWarnedOf) {
+  PX::Test::TempDir dir;
+  dir.Write("References.json", "{}");
+  const char* instant =
+      R"({"type": "ActionComment", "endAction": "RunCutscene", "linkedAsset": "actionlists/%s"})";
+  auto list = [&](const char* first, const char* next) {
+    char text[512];
+    std::snprintf(text, sizeof text, instant, next);
+    return std::string(R"({"actions": [)") + first + text + "]}";
+  };
+  dir.Write("actionlists/A.json", list("", "B"));
+  dir.Write("actionlists/B.json", list("", "A"));
+  dir.Write("actionlists/Self.json", list("", "Self"));
+  dir.Write("actionlists/Waits.json", list(R"({"type": "ActionPause", "timeToPause": 1},)", "Waits"));
+  Platform::GameData data(dir.Path(), Platform::DataMode::Check);
+  RunFrameworkChecks(data);
+  EXPECT_EQ(
+      Problems(data, DataProblem::Severity::Warning),
+      (std::vector<std::string>{
+          "actionlists/A.json: a loop of linked lists whose actions are all instant: actionlists/A.json "
+          "-> actionlists/B.json -> actionlists/A.json; it runs without end, 1000 steps a frame "
+          "[instant-loop]",
+          "actionlists/Self.json: a loop of linked lists whose actions are all instant: "
+          "actionlists/Self.json -> actionlists/Self.json; it runs without end, 1000 steps a frame "
+          "[instant-loop]"}));
 }
 
 TEST(FrameworkDataCheckTest, InputNamesAndColliderPathsAreChecked) {

@@ -14,10 +14,14 @@
 #include "platform/input/InputSource.h"
 #include "platform/input/SdlInputSource.h"
 #include "platform/physics2d/Physics2D.h"
+#include "platform/render/FontLibrary.h"
+#include "platform/render/FontSets.h"
+#include "platform/render/ImmediatePass.h"
 #include "platform/render/PngFile.h"
 #include "platform/render/RecordingBackend.h"
 #include "platform/render/Renderer2D.h"
 #include "platform/render/SoftwareBackend.h"
+#include "platform/render/TextRenderer.h"
 #include "platform/render/WindowBackend.h"
 #include "platform/time/SteadyRealTimeSource.h"
 
@@ -43,7 +47,14 @@ Engine::Engine(EngineConfig config)
       data_(std::make_unique<GameData>(config_.dataRoot)),
       loader_(std::make_unique<DataLoader>(*data_, Runtime::Current().Types())),
       scenes_(std::make_unique<SceneLoader>(world_, *loader_)),
+      text_(std::make_unique<TextRenderer>()),
+      immediate_(std::make_unique<ImmediatePass>(nullptr, *text_)),
       inputSource_(std::make_unique<NoInput>()) {
+  text_->Fonts().SetDataRoot(config_.dataRoot);
+  if (data_->Exists(FontSets::kFile)) {
+    FontSets sets;
+    if (loader_->LoadRecord(FontSets::kFile, sets)) text_->Fonts().SetFontSets(std::move(sets));
+  }
   world_.SetEngine(this);
   world_.SetObjectFactory(loader_.get());
   world_.AddDestroyListener([this](RefBase owner) { scheduler_.StopAll(owner); });
@@ -87,6 +98,8 @@ bool Engine::Open() {
   }
   renderer_ = std::make_unique<Renderer2D>(*backend_);
   renderer_->SetAssetRoot(config_.dataRoot);
+  text_->ReleaseGlyphs(nullptr);
+  immediate_->SetBackend(backend_.get());
   return true;
 }
 
@@ -133,7 +146,9 @@ void Engine::Draw() {
     backend_->BeginFrame(Color::Black());
     renderer_->Draw(world_);
   }
+  immediate_->Begin();
   world_.RunDraws();
+  immediate_->End();
   scheduler_.ResumeFrameEnd();
   if (backend_ && !screenshotPath_.empty()) {
     SaveScreenshotNow(screenshotPath_);
@@ -141,6 +156,7 @@ void Engine::Draw() {
   }
   world_.FlushDestroys();  // 7
   if (backend_) backend_->EndFrame();
+  text_->EndFrame(backend_.get());
 }
 
 void Engine::AddStateHashPart(std::string name, StateHashPart part) {

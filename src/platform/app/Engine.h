@@ -6,7 +6,8 @@
 //   3. fixed steps while the accumulator holds one: FixedTick hooks, trigger contacts, NextFixedStep waiters
 //   4. finished scene loads are started; pending Started hooks run
 //   5. Tick hooks, then due waiters (NextFrame, GameSeconds, RealSeconds, Until)
-//   6. LateTick hooks; drawing (sprites per camera, then the Draw hooks); FrameEnd waiters; screen capture
+//   6. LateTick hooks; drawing (sprites per camera, then the Draw hooks' immediate pass); FrameEnd waiters;
+//      screen capture
 //   7. deferred destroys; present
 
 #include <cstdint>
@@ -29,6 +30,8 @@ namespace PX::Platform {
 
 class DataLoader;
 class GameData;
+class ImmediatePass;
+class TextRenderer;
 class InputSource;
 class RenderBackend;
 class Renderer2D;
@@ -74,6 +77,9 @@ class Engine {
   SceneLoader& Scenes() { return *scenes_; }
   RenderBackend& Backend() { return *backend_; }
   Renderer2D& Renderer() { return *renderer_; }
+  // What components' Draw hooks draw with (screen pixels from the top left), and the text behind it.
+  ImmediatePass& Immediate() { return *immediate_; }
+  TextRenderer& Text() { return *text_; }
   const InputFrame& Input() const { return input_; }
   // The named buttons and axes of the game's input.json, read each frame after the input source.
   const InputMap& NamedInputs() const { return namedInputs_; }
@@ -119,6 +125,8 @@ class Engine {
   std::unique_ptr<SceneLoader> scenes_;
   std::unique_ptr<RenderBackend> backend_;
   std::unique_ptr<Renderer2D> renderer_;
+  std::unique_ptr<TextRenderer> text_;
+  std::unique_ptr<ImmediatePass> immediate_;
   std::unique_ptr<InputSource> inputSource_;
   InputFrame input_;
   InputMap namedInputs_;

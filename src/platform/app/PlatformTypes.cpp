@@ -1,5 +1,6 @@
 #include "platform/app/PlatformTypes.h"
 
+#include "platform/anim/SpriteAnimator.h"
 #include "platform/physics2d/PhysicsTypes.h"
 #include "platform/render/RenderTypes.h"
 #include "platform/world/Transform.h"
@@ -11,6 +12,7 @@ void RegisterPlatformTypes(TypeRegistry& registry) {
   registry.Register<Transform>();
   RegisterRenderTypes(registry);
   RegisterPhysicsTypes(registry);
+  registry.Register<SpriteAnimator>();
 }
 
 }  // namespace PX::Platform

@@ -7,9 +7,14 @@ namespace PX::Platform {
 namespace {
 LogCapture* g_capture = nullptr;
 LogLevel g_consoleLevel = LogLevel::Info;
+Log::ConsoleSink g_consoleSink;
 
 void PrintToConsole(LogLevel level, std::string_view text) {
   if (level < g_consoleLevel) return;
+  if (g_consoleSink) {
+    g_consoleSink(level, text);
+    return;
+  }
   std::fprintf(stderr, "[%s] %.*s\n", LogLevelName(level), static_cast<int>(text.size()), text.data());
 }
 }  // namespace
@@ -36,6 +41,10 @@ void Log::Write(LogLevel level, std::string_view text) {
 
 void Log::SetConsoleLevel(LogLevel level) {
   g_consoleLevel = level;
+}
+
+void Log::SetConsoleSink(ConsoleSink sink) {
+  g_consoleSink = std::move(sink);
 }
 
 LogCapture::LogCapture(bool echo) : outer_(g_capture), echo_(echo) {

@@ -2,6 +2,7 @@
 // The process-wide log sink. Everything the engine and the framework report goes through Log::Write;
 // the default sink prints to standard error, and a LogCapture (tests, pxtool) collects entries instead.
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,10 @@ class Log {
 
   // Messages below this level are dropped by the default (standard error) sink; captures see everything.
   static void SetConsoleLevel(LogLevel level);
+  // Replaces how the console prints an entry (an app's own line format and stream); an empty function
+  // gives back the default "[level] text" on standard error.
+  using ConsoleSink = std::function<void(LogLevel level, std::string_view text)>;
+  static void SetConsoleSink(ConsoleSink sink);
 };
 
 // While alive, collects every entry (and, unless echo is set, keeps them off standard error).

@@ -41,8 +41,22 @@ void DataCheck::Run() {
     loader.BuildScene(world, scene, path);
   }
 
+  // Scene files outside the build list are checked all the same, and reported as never played.
+  int extraIndex = static_cast<int>(scenes.size()) + 1;
+  for (const std::string& path : data_.ListFiles(".json")) {
+    if (path.rfind("scenes/", 0) != 0 || seen.count(path)) continue;
+    seen.insert(path);
+    data_.Report().Warning(path, "",
+                           "the scene is not in the build list (scenes/build.json), so it never plays",
+                           WarningCode::kUnusedScene);
+    std::string name = path.substr(7, path.size() - 7 - 5);
+    Scene& scene = *world.CreateScene(name, extraIndex++, path);
+    loader.BuildScene(world, scene, path);
+  }
+
   // Every template, placed into a scene of its own.
-  Scene& scratch = *world.CreateScene("(templates)", static_cast<int>(scenes.size()));  // no path: not a real scene
+  Scene& scratch =
+      *world.CreateScene("(templates)", static_cast<int>(scenes.size()));  // no path: not a real scene
   for (const std::string& path : data_.ListFiles(".json")) {
     if (path.rfind("templates/", 0) != 0) continue;
     seen.insert(path);

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <unordered_map>
 
+#include "platform/base/NearestName.h"
 #include "platform/data/JsonFieldReader.h"
 #include "platform/data/JsonFieldWriter.h"
 #include "platform/world/TypeRegistry.h"
@@ -39,13 +40,29 @@ class FileAssetResolver final : public AssetResolver {
       return false;
     }
     if (data_.Exists(slot.path) || data_.Exists(slot.path + ".json")) return true;
-    error = "missing asset '" + slot.path + "'";
+    error = "missing asset '" + slot.path + "'" + DidYouMean(slot.path, KnownAssets());
     return false;
   }
 
  private:
+  // Every file of the data folder as an asset path names it (".json" left off).
+  std::vector<std::string> KnownAssets() const {
+    std::vector<std::string> paths = data_.ListFiles("");
+    for (std::string& path : paths)
+      if (path.size() > 5 && path.ends_with(".json")) path.resize(path.size() - 5);
+    return paths;
+  }
+
   GameData& data_;
 };
+
+// The names of the templates there are, for suggestions.
+std::vector<std::string> TemplateNames(GameData& data) {
+  std::vector<std::string> names;
+  for (const std::string& path : data.ListFiles(".json"))
+    if (path.rfind("templates/", 0) == 0) names.push_back(path.substr(10, path.size() - 15));
+  return names;
+}
 
 }  // namespace
 
@@ -200,7 +217,8 @@ Object* DataLoader::Session::BuildPlacement(const Source& entry, Transform* pare
   std::string file = GameData::TemplatePath(name);
   const json* tmpl = loader_.data_.Json(file);
   if (!tmpl) {
-    Report().Error(entry.file, Pointer(entry) + "/template", "missing template '" + name + "'");
+    Report().Error(entry.file, Pointer(entry) + "/template",
+                   "missing template '" + name + "'" + DidYouMean(name, TemplateNames(loader_.data_)));
     return nullptr;
   }
   for (const auto& [key, value] : entry.node->items())
@@ -213,7 +231,8 @@ Object* DataLoader::Session::BuildPlacement(const Source& entry, Transform* pare
   if (outerOverride && outerOverride->node) {
     // A placement inside a template, itself overridden from outside: the outer override wins.
     Report().Warning(outerOverride->file, Pointer(*outerOverride),
-                     "overrides of a nested template placement apply to the placement's own override only");
+                     "overrides of a nested template placement apply to the placement's own override only",
+                     WarningCode::kNestedOverride);
   }
   Object* made = Build(templateSource, parent, override.node ? &override : nullptr, depth + 1);
   if (!made) return nullptr;

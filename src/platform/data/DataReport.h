@@ -17,9 +17,19 @@ struct DataProblem {
   std::string file;
   std::string pointer;
   std::string message;
+  std::string code;  // a warning's short name ("unreachable"), which `pxtool check --no-warn` silences
 
+  // "file: pointer: message", and " [code]" after a warning's message.
   std::string Text() const;
 };
+
+// The codes of warnings the loaders themselves give; the checks of each layer add their own.
+namespace WarningCode {
+inline constexpr const char* kUnknownField = "unknown-field";
+inline constexpr const char* kNestedOverride = "nested-override";
+inline constexpr const char* kUnusedScene = "unused-scene";
+inline constexpr const char* kOther = "data";
+}  // namespace WarningCode
 
 class DataReport {
  public:
@@ -27,9 +37,16 @@ class DataReport {
 
   DataMode Mode() const { return mode_; }
   void Error(const std::string& file, const std::string& pointer, const std::string& message);
-  void Warning(const std::string& file, const std::string& pointer, const std::string& message);
-  // A field the type does not know: a warning when playing, an error when checking.
-  void UnknownField(const std::string& file, const std::string& pointer, const std::string& field);
+  void Warning(const std::string& file, const std::string& pointer, const std::string& message,
+               const std::string& code = WarningCode::kOther);
+  // A field the type does not know: a warning when playing, an error when checking. `suggestion` follows
+  // the message (" (did you mean 'x'?)").
+  void UnknownField(const std::string& file, const std::string& pointer, const std::string& field,
+                    const std::string& suggestion = {});
+
+  // Warnings with that code are dropped from now on (they are neither kept nor counted).
+  void Silence(const std::string& code) { silenced_.push_back(code); }
+  bool IsSilenced(const std::string& code) const;
 
   const std::vector<DataProblem>& Problems() const { return problems_; }
   int ErrorCount() const { return errors_; }
@@ -40,6 +57,7 @@ class DataReport {
 
   DataMode mode_;
   std::vector<DataProblem> problems_;
+  std::vector<std::string> silenced_;
   int errors_ = 0;
 };
 

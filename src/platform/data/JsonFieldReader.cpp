@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "platform/base/NearestName.h"
 #include "platform/world/TypeRegistry.h"
 
 namespace PX::Platform {
@@ -116,7 +117,8 @@ void JsonFieldReader::WithFrame(const json& node, std::string pointer,
   for (const auto& [key, value] : node.items()) {
     if (std::find(frame.visited.begin(), frame.visited.end(), key) != frame.visited.end()) continue;
     if (std::find(reserved.begin(), reserved.end(), key) != reserved.end()) continue;
-    report_.UnknownField(file_, frame.pointer + "/" + EscapePointerToken(key), key);
+    report_.UnknownField(file_, frame.pointer + "/" + EscapePointerToken(key), key,
+                         DidYouMean(key, frame.visited));
   }
 }
 
@@ -127,6 +129,13 @@ void JsonFieldReader::Read(const json& node, const std::string& pointer, Reflect
     return;
   }
   WithFrame(node, pointer, reserved, [&] { target.VisitFields(*this); });
+  Settle(target, pointer);
+}
+
+void JsonFieldReader::Settle(Reflected& target, const std::string& pointer) {
+  std::vector<ReadProblem> problems;
+  target.FieldsRead(problems);
+  for (const ReadProblem& problem : problems) Fail(pointer + problem.pointer, problem.message);
 }
 
 void JsonFieldReader::ReadRecord(const json& node, const std::string& pointer, RecordAccess& record) {
@@ -292,11 +301,20 @@ void JsonFieldReader::Enum(std::string_view name, int& value, const EnumInfo& in
     auto found = info.ValueOf(n->get<std::string>());
     if (!found) {
       std::string names;
-      for (const auto& e : info.values) names += (names.empty() ? "" : ", ") + std::string(e.name);
-      return Fail(
-          ptr, "'" + n->get<std::string>() + "' is not a " + std::string(info.typeName) + " (" + names + ")");
+      std::vector<std::string> candidates;
+      for (const auto& e : info.values) {
+        names += (names.empty() ? "" : ", ") + std::string(e.name);
+        candidates.emplace_back(e.name);
+      }
+      return Fail(ptr, "'" + n->get<std::string>() + "' is not a " + std::string(info.typeName) + " (" +
+                           names + ")" + DidYouMean(n->get<std::string>(), candidates));
     }
     value = *found;
+    return;
+  }
+  // A yes-or-no choice ("True"/"False") also takes JSON's own true and false.
+  if (n->is_boolean() && info.ValueOf("True") && info.ValueOf("False")) {
+    value = *info.ValueOf(n->get<bool>() ? "True" : "False");
     return;
   }
   if (n->is_number_integer()) {
@@ -381,11 +399,41 @@ void JsonFieldReader::Owned(std::string_view name, OwnedAccess& owned) {
   std::unique_ptr<Reflected> made = types_.Create(type->get<std::string>(), owned.BaseType(), &error);
   if (!made) {
     owned.Reset(owned.StandInFor(type->get<std::string>()));
+    // The base type's own suggestion knows more than the nearest registered name.
+    if (std::string kind = owned.Suggest(type->get<std::string>()); !kind.empty()) {
+      error = error.substr(0, error.find(" (did you mean"));
+      error += " (did you mean '" + kind + "'?)";
+    }
     return Fail(ptr + "/type", error);
   }
   Reflected* raw = made.get();
   owned.Reset(made.release());
   WithFrame(*n, ptr, {"type"}, [&] { raw->VisitFields(*this); });
+  Settle(*raw, ptr);
+}
+
+void JsonFieldReader::IndexOrLabel(std::string_view name, int& index, std::string& label) {
+  std::string ptr;
+  const json* n = Child(name, ptr);
+  if (!n) return;
+  if (n->is_string()) {
+    const std::string text = n->get<std::string>();
+    const bool digits = !text.empty() && text.size() < 10 &&
+                        std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (digits) {
+      index = std::stoi(text);
+      label.clear();
+    } else if (text.empty()) {
+      Fail(ptr, "expected an index or a label, found empty text");
+    } else {
+      label = text;
+    }
+    return;
+  }
+  if (!n->is_number())
+    return Fail(ptr, std::string("expected an index or a label, found ") + JsonKindName(*n));
+  label.clear();
+  Value(name, index);
 }
 
 }  // namespace PX::Platform

@@ -54,6 +54,7 @@ class JsonFieldReader final : public FieldVisitor {
   void Record(std::string_view name, RecordAccess& record) override;
   void List(std::string_view name, ListAccess& list) override;
   void Owned(std::string_view name, OwnedAccess& owned) override;
+  void IndexOrLabel(std::string_view name, int& index, std::string& label) override;
 
   static std::string EscapePointerToken(std::string_view token);
 
@@ -67,6 +68,8 @@ class JsonFieldReader final : public FieldVisitor {
   // The node a field reads (null when absent: the field keeps its default) and its pointer.
   const nlohmann::json* Child(std::string_view name, std::string& pointer);
   void Fail(const std::string& pointer, const std::string& message);
+  // Lets a value settle its fields among each other, reporting what it cannot.
+  void Settle(Reflected& target, const std::string& pointer);
   template <class Fn>
   void WithFrame(const nlohmann::json& node, std::string pointer,
                  std::initializer_list<std::string_view> reserved, Fn&& body);

@@ -21,8 +21,9 @@ int SceneLoader::SceneCountInBuildList() const {
 bool SceneLoader::CheckBuildIndex(int buildIndex) const {
   const auto& list = loader_.Data().BuildList();
   if (buildIndex < 0 || buildIndex >= static_cast<int>(list.size()) || list[buildIndex].empty()) {
+    const std::string range = list.empty() ? "no scenes" : "scenes 0 to " + std::to_string(list.size() - 1);
     Log::Error("Scene " + std::to_string(buildIndex) + " is not in the build list (scenes/build.json has " +
-               std::to_string(list.size()) + ").");
+               range + ").");
     return false;
   }
   return true;

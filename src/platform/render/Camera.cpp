@@ -1,5 +1,6 @@
 #include "platform/render/Camera.h"
 
+#include "platform/render/ScreenPoint.h"
 #include "platform/world/FieldVisitor.h"
 #include "platform/world/Transform.h"
 
@@ -17,9 +18,7 @@ Rect Camera::ViewportPixels(PixelSize screen) const {
 }
 
 Rect Camera::ViewportDrawRect(PixelSize screen) const {
-  Rect r = ViewportPixels(screen);
-  r.y = static_cast<float>(screen.height) - r.y - r.height;
-  return r;
+  return InputToDrawRect(ViewportPixels(screen), static_cast<float>(screen.height));
 }
 
 float Camera::PixelsPerUnit(PixelSize screen) const {
@@ -52,6 +51,14 @@ Vector2 Camera::ScreenToWorldPoint(Vector2 screenPoint, PixelSize screen) const 
   if (ppu <= 0.f) return centre.XY();
   return {centre.x + (screenPoint.x - vp.x - vp.width / 2.f) / ppu,
           centre.y + (screenPoint.y - vp.y - vp.height / 2.f) / ppu};
+}
+
+Vector2 Camera::WorldToDrawPoint(Vector3 world, PixelSize screen) const {
+  return InputToDrawPoint(WorldToScreenPoint(world, screen), static_cast<float>(screen.height));
+}
+
+Vector2 Camera::DrawToWorldPoint(Vector2 drawPoint, PixelSize screen) const {
+  return ScreenToWorldPoint(DrawToInputPoint(drawPoint, static_cast<float>(screen.height)), screen);
 }
 
 void Camera::VisitFields(FieldVisitor& v) {

@@ -58,6 +58,9 @@ class Camera final : public Component {
   Vector2 WorldToScreenPoint(Vector3 world, PixelSize screen) const;
   // Screen pixels from the bottom left to the world plane z = 0.
   Vector2 ScreenToWorldPoint(Vector2 screenPoint, PixelSize screen) const;
+  // The same through draw points (pixels from the top left), for labels and icons drawn over the world.
+  Vector2 WorldToDrawPoint(Vector3 world, PixelSize screen) const;
+  Vector2 DrawToWorldPoint(Vector2 drawPoint, PixelSize screen) const;
   bool ViewportContains(Vector2 screenPoint, PixelSize screen) const {
     return ViewportPixels(screen).Contains(screenPoint);
   }

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include "platform/base/Log.h"
+#include "platform/render/TextLayout.h"
 
 namespace PX::Platform {
 
@@ -31,6 +32,8 @@ void RecordingBackend::DrawQuad(const TexturedQuad& quad) {
   e.color = quad.tint;
   e.flipX = quad.flipX;
   e.flipY = quad.flipY;
+  e.angle = quad.angle;
+  e.pivot = quad.pivot;
   e.label = quad.label;
   e.clip = clip_;
 }
@@ -40,6 +43,44 @@ void RecordingBackend::FillRect(const Rect& dest, Color color) {
   e.dest = dest;
   e.color = color;
   e.clip = clip_;
+}
+
+void RecordingBackend::RecordText(const TextRecord& text) {
+  DrawEntry& e = AppendEntry(DrawKind::Text);
+  e.text.assign(text.text);
+  e.dest = text.rect;
+  e.color = text.color;
+  e.clip = clip_;
+  if (text.style) e.style = *text.style;
+  e.label.assign(text.text);
+  if (!text.layout) return;
+  const TextLayout& layout = *text.layout;
+  e.textWidth = layout.width;
+  e.textHeight = layout.height;
+  e.lineStarts.resize(layout.lines.size());
+  e.lines.resize(layout.lines.size());
+  for (std::size_t i = 0; i < layout.lines.size(); ++i) {
+    const TextLine& line = layout.lines[i];
+    e.lineStarts[i] = line.first;
+    e.lines[i].assign(layout.Utf8Of(line.first, layout.VisibleCount(line)));
+  }
+}
+
+const DrawEntry* RecordingBackend::FindText(std::string_view text, bool contains) const {
+  for (const DrawEntry& e : DrawList())
+    if (e.kind == DrawKind::Text && (contains ? e.text.find(text) != std::string::npos : e.text == text))
+      return &e;
+  return nullptr;
+}
+
+void RecordingBackend::DestroyTexture(const Texture* texture) {
+  for (auto it = textures_.begin(); it != textures_.end(); ++it) {
+    if (it->get() == texture) {
+      *it = std::move(textures_.back());
+      textures_.pop_back();
+      return;
+    }
+  }
 }
 
 DrawEntry& RecordingBackend::AppendEntry(DrawKind kind) {
@@ -53,8 +94,17 @@ DrawEntry& RecordingBackend::AppendEntry(DrawKind kind) {
   e.color = Color::White();
   e.flipX = false;
   e.flipY = false;
+  e.angle = 0.f;
+  e.pivot = {};
   e.label.clear();
   e.clip.reset();
+  e.text.clear();
+  // A text entry resizes these itself, so a slot that held text last frame keeps its strings' buffers.
+  if (kind != DrawKind::Text) {
+    e.lineStarts.clear();
+    e.lines.clear();
+  }
+  e.textWidth = e.textHeight = 0.f;
   return e;
 }
 

@@ -30,6 +30,11 @@ class RecordingBackend final : public RenderBackend {
                                std::span<const std::uint8_t> rgba) override;
   const Texture* LoadTexture(const std::string& file, std::string name) override;
   using RenderBackend::LoadTexture;
+  void DestroyTexture(const Texture* texture) override;
+  bool KeepsTextUnrasterised() const override { return true; }
+  void RecordText(const TextRecord& text) override;
+  // The first text entry of this frame whose text is (or, with `contains`, includes) that text.
+  const DrawEntry* FindText(std::string_view text, bool contains = false) const;
   // Always empty: there are no pixels.
   Image ReadPixels() override { return {}; }
 

@@ -15,6 +15,7 @@
 #include "platform/render/Image.h"
 #include "platform/render/PixelSize.h"
 #include "platform/render/Rect.h"
+#include "platform/render/TextRecord.h"
 #include "platform/render/Texture.h"
 #include "platform/render/TexturedQuad.h"
 
@@ -43,6 +44,14 @@ class RenderBackend {
   // A texture from a PNG or JPEG file, named `name` (the file's path when empty).
   virtual const Texture* LoadTexture(const std::string& file, std::string name) = 0;
   const Texture* LoadTexture(const std::string& file) { return LoadTexture(file, file); }
+  // Gives a texture made here back before the back end goes (the text renderer's evicted glyph runs).
+  // The pointer is invalid afterwards.
+  virtual void DestroyTexture(const Texture* /*texture*/) {}
+
+  // Text: back ends with pixels get its glyph runs as quads; a back end that keeps text unrasterised says
+  // so here and gets one record per DrawText instead.
+  virtual bool KeepsTextUnrasterised() const { return false; }
+  virtual void RecordText(const TextRecord& /*text*/) {}
 
   // The pixels drawn so far this frame (read before EndFrame: a window's buffer is undefined after it is
   // presented). Empty when the back end has no pixels.

@@ -5,6 +5,7 @@
 
 #include "platform/render/Camera.h"
 #include "platform/render/RenderBackend.h"
+#include "platform/render/ScreenPoint.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/world/Object.h"
 #include "platform/world/Transform.h"
@@ -23,9 +24,13 @@ struct ScreenMapping {
   float screenHeight;
 
   Rect ToDrawRect(const Rect& world) const {
-    float left = worldOrigin.x + world.x * pixelsPerUnit;
-    float top = worldOrigin.y + (world.y + world.height) * pixelsPerUnit;
-    return {left, screenHeight - top, world.width * pixelsPerUnit, world.height * pixelsPerUnit};
+    Rect screen{worldOrigin.x + world.x * pixelsPerUnit, worldOrigin.y + world.y * pixelsPerUnit,
+                world.width * pixelsPerUnit, world.height * pixelsPerUnit};
+    return InputToDrawRect(screen, screenHeight);
+  }
+  Vector2 ToDrawPoint(Vector2 world) const {
+    return InputToDrawPoint(
+        {worldOrigin.x + world.x * pixelsPerUnit, worldOrigin.y + world.y * pixelsPerUnit}, screenHeight);
   }
 };
 
@@ -37,6 +42,27 @@ ScreenMapping MappingOf(const Camera& camera, PixelSize screen) {
 // The image's near edge from the pivot: mirroring swaps which side of the pivot the image extends to.
 float NearEdge(float position, float pivot, float size, bool mirrored) {
   return position - (mirrored ? 1.f - pivot : pivot) * size;
+}
+
+// The rectangle a turned rectangle covers: its corners turned about the pivot (draw pixels, so a
+// clockwise angle).
+Rect TurnedBounds(const Rect& r, Vector2 pivot, float clockwiseDegrees) {
+  float radians = clockwiseDegrees * 3.14159265358979f / 180.f;
+  float c = std::cos(radians);
+  float s = std::sin(radians);
+  float minX = 0.f, minY = 0.f, maxX = 0.f, maxY = 0.f;
+  const Vector2 corners[4] = {{r.x, r.y}, {r.Right(), r.y}, {r.x, r.Bottom()}, {r.Right(), r.Bottom()}};
+  for (int i = 0; i < 4; ++i) {
+    float dx = corners[i].x - pivot.x;
+    float dy = corners[i].y - pivot.y;
+    float x = pivot.x + dx * c - dy * s;
+    float y = pivot.y + dx * s + dy * c;
+    minX = i == 0 ? x : std::min(minX, x);
+    maxX = i == 0 ? x : std::max(maxX, x);
+    minY = i == 0 ? y : std::min(minY, y);
+    maxY = i == 0 ? y : std::max(maxY, y);
+  }
+  return {minX, minY, maxX - minX, maxY - minY};
 }
 
 }  // namespace
@@ -80,6 +106,8 @@ std::optional<Renderer2D::Placed> Renderer2D::Place(SpriteRenderer& sprite) {
   placed.world.height = pixelsHigh / ppu * std::fabs(scale.y);
   placed.world.x = NearEdge(position.x, sprite.pivot.x, placed.world.width, placed.flipX);
   placed.world.y = NearEdge(position.y, sprite.pivot.y, placed.world.height, placed.flipY);
+  placed.pivot = position.XY();
+  placed.angle = transform.EulerAngles().z;
   placed.layerValue = layers_.Value(sprite.sortingLayer);
   placed.order = sprite.sortingOrder;
   placed.creation = sprite.GetObject().CreationIndex();
@@ -132,11 +160,19 @@ void Renderer2D::DrawThrough(const Camera& camera, PixelSize screen) {
   for (const Placed& placed : sprites_) {
     if (!camera.SeesLayer(placed.sprite->GetObject().Layer())) continue;
     Rect dest = mapping.ToDrawRect(placed.world);
-    if (!dest.Overlaps(viewport)) continue;
+    Vector2 pivot = mapping.ToDrawPoint(placed.pivot);
+    // The world turns counter-clockwise with y up; on screen, with y down, that is clockwise negated.
+    float angle = -placed.angle;
+    bool turned = std::fabs(std::remainder(angle, 360.f)) > 1e-4f;
+    if (!(turned ? TurnedBounds(dest, pivot, angle) : dest).Overlaps(viewport)) continue;
     TexturedQuad quad;
+    if (turned) {
+      quad.angle = angle;
+      quad.pivot = {pivot.x - dest.x, pivot.y - dest.y};
+    }
     quad.texture = placed.texture;
     quad.dest = dest;
-    quad.tint = placed.sprite->color;
+    quad.tint = placed.sprite->color * placed.sprite->materialColor;
     quad.flipX = placed.flipX;
     quad.flipY = placed.flipY;
     quad.label = placed.sprite->GetObject().Name();

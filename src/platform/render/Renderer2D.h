@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/Vector2.h"
 #include "platform/render/PixelSize.h"
 #include "platform/render/Rect.h"
 #include "platform/render/SortingLayers.h"
@@ -48,7 +49,9 @@ class Renderer2D {
   struct Placed {
     SpriteRenderer* sprite = nullptr;
     const Texture* texture = nullptr;
-    Rect world;  // bottom-left corner and size, in world units
+    Rect world;         // bottom-left corner and size, in world units, before rotation
+    Vector2 pivot;      // the object's position, which the image turns about
+    float angle = 0.f;  // degrees counter-clockwise in the world (the object's z rotation)
     bool flipX = false;
     bool flipY = false;
     int layerValue = 0;

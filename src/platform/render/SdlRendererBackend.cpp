@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/base/Log.h"
@@ -74,7 +75,26 @@ void SdlRendererBackend::DrawQuad(const TexturedQuad& quad) {
   }
   SDL_FRect dest = ToSdl(quad.dest);
   int flip = (quad.flipX ? SDL_FLIP_HORIZONTAL : 0) | (quad.flipY ? SDL_FLIP_VERTICAL : 0);
-  SDL_RenderCopyExF(renderer_, texture, sourcePtr, &dest, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+  SDL_FPoint centre{quad.pivot.x, quad.pivot.y};
+  SDL_RenderCopyExF(renderer_, texture, sourcePtr, &dest, quad.angle, quad.angle != 0.f ? &centre : nullptr,
+                    static_cast<SDL_RendererFlip>(flip));
+  DrawExcessBrightness(quad, sourcePtr, dest, flip);
+}
+
+// SDL's colour modulation stops at 1, so a tint above 1 is drawn as the plain (clamped) draw above plus
+// an additive draw of the texture times the excess (tint - 1), which together make texture x tint.
+void SdlRendererBackend::DrawExcessBrightness(const TexturedQuad& quad, const SDL_Rect* source,
+                                              const SDL_FRect& dest, int flip) {
+  const Color& t = quad.tint;
+  const Color excess{std::max(0.f, t.r - 1.f), std::max(0.f, t.g - 1.f), std::max(0.f, t.b - 1.f), t.a};
+  if (Color::ToByte(excess.r) == 0 && Color::ToByte(excess.g) == 0 && Color::ToByte(excess.b) == 0) return;
+  auto* texture = static_cast<SDL_Texture*>(quad.texture->native);
+  SDL_SetTextureColorMod(texture, Color::ToByte(excess.r), Color::ToByte(excess.g), Color::ToByte(excess.b));
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_ADD);
+  SDL_FPoint centre{quad.pivot.x, quad.pivot.y};
+  SDL_RenderCopyExF(renderer_, texture, source, &dest, quad.angle, quad.angle != 0.f ? &centre : nullptr,
+                    static_cast<SDL_RendererFlip>(flip));
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
 }
 
 void SdlRendererBackend::FillRect(const Rect& dest, Color color) {
@@ -135,6 +155,16 @@ const Texture* SdlRendererBackend::LoadTexture(const std::string& file, std::str
   }
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   return Keep(std::move(name), width, height, texture, false);
+}
+
+void SdlRendererBackend::DestroyTexture(const Texture* texture) {
+  for (auto it = textures_.begin(); it != textures_.end(); ++it) {
+    if (it->get() != texture) continue;
+    if ((*it)->native) SDL_DestroyTexture(static_cast<SDL_Texture*>((*it)->native));
+    *it = std::move(textures_.back());
+    textures_.pop_back();
+    return;
+  }
 }
 
 Image SdlRendererBackend::ReadPixels() {

@@ -11,6 +11,8 @@
 #include "platform/render/RenderBackend.h"
 
 struct SDL_Renderer;
+struct SDL_Rect;
+struct SDL_FRect;
 
 namespace PX::Platform {
 
@@ -29,6 +31,7 @@ class SdlRendererBackend : public RenderBackend {
                                std::span<const std::uint8_t> rgba) override;
   const Texture* LoadTexture(const std::string& file, std::string name) override;
   using RenderBackend::LoadTexture;
+  void DestroyTexture(const Texture* texture) override;
   Image ReadPixels() override;
 
   bool IsReady() const { return renderer_ != nullptr; }
@@ -44,6 +47,9 @@ class SdlRendererBackend : public RenderBackend {
  private:
   const Texture* Keep(std::string name, int width, int height, void* native, bool placeholder);
   const Texture* Placeholder(std::string name);
+  // The part of a tint above 1, added over the plain draw.
+  void DrawExcessBrightness(const TexturedQuad& quad, const SDL_Rect* source, const SDL_FRect& dest,
+                            int flip);
 
   SDL_Renderer* renderer_ = nullptr;
   std::vector<std::unique_ptr<Texture>> textures_;

@@ -1,7 +1,7 @@
 #pragma once
 // Draws one image in the world at its object's position. The image's size in the world is its size in
 // pixels divided by pixelsPerUnit, times the object's scale (a negative scale mirrors it, like a flip).
-// The object's rotation is not applied yet.
+// The object's z rotation turns the image about its pivot.
 
 #include <string>
 
@@ -20,6 +20,10 @@ class SpriteRenderer final : public Component {
   // The image file, relative to the data folder; empty draws nothing.
   AssetRef<Texture> sprite;  // the picture's path under the data folder
   Color color = Color::White();
+  // A second colour multiplied with `color` when drawn, kept apart from it so that effects that brighten a
+  // sprite (a highlight) and effects that fade it (a script changing `color`) do not undo each other.
+  // Components above 1 brighten: the back ends add the excess over the plain draw.
+  Color materialColor = Color::White();
   // Mirror the image around its pivot.
   bool flipX = false;
   bool flipY = false;

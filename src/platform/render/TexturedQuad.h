@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/base/Color.h"
+#include "platform/base/Vector2.h"
 #include "platform/render/Rect.h"
 
 namespace PX::Platform {
@@ -21,6 +22,9 @@ struct TexturedQuad {
   // Mirrors the image inside dest.
   bool flipX = false;
   bool flipY = false;
+  // Turns the image clockwise on screen by this many degrees about the pivot (pixels from dest's top left).
+  float angle = 0.f;
+  Vector2 pivot;
   // What the draw is, for draw lists and debugging: the object's name for a sprite, the text for a text run.
   std::string_view label;
 };

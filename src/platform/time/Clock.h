@@ -22,7 +22,7 @@ inline constexpr Ticks kTicksPerSecond = 300;
 inline constexpr Ticks kFixedStepTicks = 6;
 inline constexpr int kSubTickBits = 24;
 inline constexpr SubTicks kSubTicksPerTick = SubTicks{1} << kSubTickBits;
-// Unity-style upper bound on the time scale; it also keeps the sub-tick sums far from overflow.
+// Upper bound on the time scale: a frame's scaled sub-tick sum must stay far from overflowing 64 bits.
 inline constexpr float kMaxTimeScale = 100.0f;
 // Longest span SecondsToTicks returns (about 29 years), so start + wait never overflows.
 inline constexpr Ticks kMaxTicks = Ticks{1} << 38;

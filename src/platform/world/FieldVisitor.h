@@ -53,6 +53,9 @@ class OwnedAccess {
   // base type offers `static Base* StandInFor(std::string_view typeName)`, so that, say, a list of steps
   // keeps the place of a step of an unknown kind.
   virtual Reflected* StandInFor(std::string_view typeName) const = 0;
+  // What a mistyped class name most likely means, when the base type offers
+  // `static std::string Suggest(std::string_view typeName)`; empty otherwise.
+  virtual std::string Suggest(std::string_view typeName) const = 0;
 
  protected:
   ~OwnedAccess() = default;
@@ -77,6 +80,13 @@ class FieldVisitor {
   virtual void Record(std::string_view name, RecordAccess& record) = 0;
   virtual void List(std::string_view name, ListAccess& list) = 0;
   virtual void Owned(std::string_view name, OwnedAccess& owned) = 0;
+  // An index that designers may also give by a label ("skipAction": "Ending"): a number, or text of digits
+  // only, sets `index` (and clears `label`); other text sets `label`, which the owner settles in FieldsRead.
+  // Visitors that only know numbers see the index.
+  virtual void IndexOrLabel(std::string_view name, int& index, std::string& label) {
+    (void)label;
+    Value(name, index);
+  }
 };
 
 template <class T>
@@ -148,6 +158,13 @@ class UniquePtrAccess final : public OwnedAccess {
       return U::StandInFor(typeName);
     } else {
       return nullptr;
+    }
+  }
+  std::string Suggest(std::string_view typeName) const override {
+    if constexpr (requires { U::Suggest(typeName); }) {
+      return U::Suggest(typeName);
+    } else {
+      return {};
     }
   }
 

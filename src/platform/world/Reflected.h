@@ -2,11 +2,20 @@
 // Root of everything created by class name and described field by field: components, actions, menu
 // elements, strategies, and the configuration records.
 
+#include <string>
+#include <vector>
+
 #include "platform/world/TypeInfo.h"
 
 namespace PX::Platform {
 
 class FieldVisitor;
+
+// What a value could not settle once its fields were read: where (a JSON Pointer below the value) and why.
+struct ReadProblem {
+  std::string pointer;
+  std::string message;
+};
 
 class Reflected {
  public:
@@ -20,6 +29,9 @@ class Reflected {
   // Describes the fields, base fields first: `Super::VisitFields(v); PX_FIELDS(v, speed, target);`.
   // One list drives loading, checking, cloning and saving.
   virtual void VisitFields(FieldVisitor&) {}
+  // Called by the data reader once every field of the value is read, so that the value can settle what its
+  // fields name among each other (labels to indices); what it cannot settle it adds to `problems`.
+  virtual void FieldsRead(std::vector<ReadProblem>& problems) { (void)problems; }
 
   bool IsA(const TypeInfo& type) const { return Type().IsA(type); }
   template <class T>

@@ -1,6 +1,7 @@
 #include "platform/world/TypeRegistry.h"
 
 #include "platform/base/Log.h"
+#include "platform/base/NearestName.h"
 #include "platform/world/Reflected.h"
 
 namespace PX::Platform {
@@ -53,7 +54,12 @@ std::unique_ptr<Reflected> TypeRegistry::Create(std::string_view name, const Typ
     return nullptr;
   };
   const TypeInfo* type = Find(name);
-  if (!type) return fail("unknown type '" + std::string(name) + "'");
+  if (!type) {
+    std::vector<std::string> known;
+    for (const TypeInfo* t : TypesDerivedFrom(base))
+      if (!t->IsAbstract()) known.emplace_back(t->name);
+    return fail("unknown type '" + std::string(name) + "'" + DidYouMean(name, known));
+  }
   if (!type->IsA(base)) return fail("'" + std::string(name) + "' is not a " + std::string(base.name));
   if (type->IsAbstract()) return fail("'" + std::string(name) + "' cannot be created (abstract)");
   return std::unique_ptr<Reflected>(type->create());

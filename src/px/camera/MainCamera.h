@@ -5,9 +5,13 @@
 
 namespace PX {
 
+class _Camera;
+
 class MainCamera : public Component {
   PX_TYPE(MainCamera, Component)
 
+  // The game camera the main camera follows now; none until game cameras are built.
+  virtual _Camera* GetAttachedCamera() const { return nullptr; }
   // Scene start-up: `justStarted` is true when called by the scene's start-up driver.
   virtual void OnAwake(bool justStarted) { (void)justStarted; }
   virtual void OnStart() {}

@@ -452,7 +452,9 @@ void KickStarter::OnAwake() {
   Ref<RuntimeObjectives> objectives = c.runtimeObjectives;
   Ref<KickStarter> self = c.kickStarter;
   Ref<Platform::Camera> cameraMain = c.cameraMain;
+  std::unique_ptr<SettingsManager> settingsForRun = std::move(c.settingsForRun);
   c = Cache{};
+  c.settingsForRun = std::move(settingsForRun);  // a script's change of the settings lasts the run
   c.runtimeDocuments = documents;
   c.runtimeObjectives = objectives;
   c.kickStarter = self;

@@ -4,6 +4,8 @@
 // in the order declared here. Variables, menus, music, ambience, objectives and the rest join as their
 // owners learn to save.
 
+#include <string>
+
 #include "px/core/Framework.h"
 
 namespace PX {
@@ -28,12 +30,14 @@ struct MainData {
   int toggleCursorState = 0;
   // The enabled state of the settings' active inputs: "ID:1|ID:0".
   std::string activeInputsData;
+  // The once-only speech lines already spoken: their IDs joined by ":".
+  std::string spokenLinesData;
 
   void VisitFields(FieldVisitor& v) {
     PX_FIELDS(v, timeScale, activeArrows, activeConversation);
     PX_FIELDS(v, cursorIsOff, inputIsOff, interactionIsOff, menuIsOff, movementIsOff, cameraIsOff,
               triggerIsOff, playerIsOff);
-    PX_FIELDS(v, canKeyboardControlMenusDuringGameplay, toggleCursorState, activeInputsData);
+    PX_FIELDS(v, canKeyboardControlMenusDuringGameplay, toggleCursorState, activeInputsData, spokenLinesData);
   }
 };
 

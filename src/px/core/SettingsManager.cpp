@@ -1,5 +1,8 @@
 #include "px/core/SettingsManager.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "px/core/LowestFreeID.h"
 #include "px/scripting/ActionListAsset.h"
 
@@ -49,6 +52,19 @@ void SettingsManager::VisitFields(FieldVisitor& v) {
   PX_FIELDS(v, defaultMouseClicks, touchUpWhenPaused, dragDropThreshold, dragWalkThreshold, dragRunThreshold,
             freeAimTouchSpeed, scaleCursorSpeedWithScreen, lockCursorOnStart, assumeInputsDefined,
             runConversationsWithKeys, activeInputs);
+  PX_FIELDS(v, distantHotspotLayer, selectInteractions, allowInventoryInteractionsDuringConversations,
+            hotspotIcon, hotspotIconTexture, hotspotIconSize, occludeIcons, hotspotRaycastLength,
+            hideIconUnderInteractionMenu, highlightProximityFactor);
+  PX_FIELDS(v, destinationAccuracy, experimentalAccuracy, verticalReductionFactor,
+            rotationsAffectedByVerticalReduction, pathfindUpdateFrequency, doubleClickMovement,
+            walkableClickRange, navMeshSearchDirection, ignoreOffScreenNavMesh, navMeshRaycastLength,
+            navMeshLayer, clickPrefab, clickMarkerPosition, canMoveWhenActive, inventoryDisableLeft);
+}
+
+float SettingsManager::GetDestinationThreshold(float offset) const {
+  const float accuracy =
+      std::clamp(std::isfinite(destinationAccuracy) ? destinationAccuracy : 0.8f, 0.f, 1.f);
+  return offset + 1.f - accuracy;
 }
 
 }  // namespace PX

@@ -4,14 +4,26 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/Texture.h"
+#include "px/characters/MovementSettings.h"
 #include "px/core/Framework.h"
 #include "px/core/PXDebug.h"
 #include "px/interaction/ActiveInput.h"
+#include "px/interaction/HotspotEnums.h"
 #include "px/scenes/ChooseSceneBy.h"
 
 namespace PX {
 
 class ActionListAsset;
+
+// With ChooseHotspotThenInteraction: how the player picks the interaction of the chosen hotspot.
+enum class SelectInteractions {
+  ClickingMenu = 0,
+  CyclingMenuAndClickingHotspot = 1,
+  CyclingCursorAndClickingHotspot = 2
+};
+PX_ENUM_NAMES(SelectInteractions, ClickingMenu, CyclingMenuAndClickingHotspot,
+              CyclingCursorAndClickingHotspot)
 
 enum class PlayerSwitching { Allow = 0, DoNotAllow = 1 };
 PX_ENUM_NAMES(PlayerSwitching, Allow, DoNotAllow)
@@ -87,6 +99,17 @@ class SettingsManager : public Reflected {
   // The layers an interactive object is on, and the one a turned-off object moves to.
   std::string hotspotLayer = "Default";
   std::string deactivatedLayer = "Ignore Raycast";
+  // Hotspots: the layer distant hotspots move to, their icons and highlights.
+  std::string distantHotspotLayer = "DistantHotspot";
+  SelectInteractions selectInteractions = SelectInteractions::ClickingMenu;
+  bool allowInventoryInteractionsDuringConversations = false;
+  HotspotIcon hotspotIcon = HotspotIcon::Texture;
+  AssetRef<Platform::Texture> hotspotIconTexture;
+  float hotspotIconSize = 0.04f;  // the icon's side, as a fraction of the screen width
+  bool occludeIcons = false;
+  float hotspotRaycastLength = 100.f;
+  bool hideIconUnderInteractionMenu = false;
+  float highlightProximityFactor = 4.f;
   // Scenes.
   bool useLoadingScreen = false;
   ChooseSceneBy loadingSceneIs = ChooseSceneBy::Number;
@@ -101,6 +124,22 @@ class SettingsManager : public Reflected {
   bool printActionCommentsInConsole = false;
   ShowDebugLogs showDebugLogs = ShowDebugLogs::Always;
   ShowActiveActionLists showActiveActionLists = ShowActiveActionLists::Never;
+  // Characters and movement.
+  float destinationAccuracy = 0.8f;  // 0..1; 1 with experimentalAccuracy: characters stop exactly
+  bool experimentalAccuracy = false;
+  float verticalReductionFactor = 0.7f;  // speed factor for walking straight up or down the screen
+  bool rotationsAffectedByVerticalReduction = true;
+  float pathfindUpdateFrequency = 0.f;  // seconds between recomputing a walked path; 0: never
+  DoubleClickMovement doubleClickMovement = DoubleClickMovement::MakesPlayerRun;
+  float walkableClickRange = 0.5f;  // fraction of the screen height searched round a missed click
+  NavMeshSearchDirection navMeshSearchDirection = NavMeshSearchDirection::RadiallyOutwardsFromCursor;
+  bool ignoreOffScreenNavMesh = true;
+  float navMeshRaycastLength = 100.f;
+  std::string navMeshLayer = "NavMesh";
+  std::string clickPrefab;  // the template shown where the floor is tapped; empty: none
+  ClickMarkerPosition clickMarkerPosition = ClickMarkerPosition::ColliderContactPoint;
+  bool canMoveWhenActive = true;
+  bool inventoryDisableLeft = true;
 
   // --- Player input ---
   // With MouseAndKeyboard, whether the mouse buttons click (the "InteractionA"/"InteractionB" buttons always do).
@@ -127,6 +166,10 @@ class SettingsManager : public Reflected {
   const PlayerPrefab* GetPlayer(int ID) const;
   // The lowest ID no player uses.
   int GetEmptyPlayerID() const;
+
+  // How near a character must come to a point to have arrived: offset + 1 - destinationAccuracy, with the
+  // accuracy taken within [0, 1] so that the threshold stays positive.
+  float GetDestinationThreshold(float offset = 0.1f) const;
 
   void VisitFields(FieldVisitor& v) override;
 };

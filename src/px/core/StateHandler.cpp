@@ -352,6 +352,7 @@ MainData StateHandler::SaveMainData(MainData mainData) {
   if (Music* music = music_.Get()) music->SaveMainData(mainData);
   if (Ambience* ambience = ambience_.Get()) ambience->SaveMainData(mainData);
   if (RuntimeObjectives* objectives = KickStarter::runtimeObjectives()) objectives->SaveMainData(mainData);
+  if (RuntimeLanguages* languages = KickStarter::runtimeLanguages()) languages->SaveMainData(mainData);
   return mainData;
 }
 
@@ -367,6 +368,7 @@ void StateHandler::LoadMainData(const MainData& mainData) {
   if (Music* music = GetMusicEngine()) music->LoadMainData(mainData);
   if (Ambience* ambience = GetAmbienceEngine()) ambience->LoadMainData(mainData);
   if (RuntimeObjectives* objectives = KickStarter::runtimeObjectives()) objectives->LoadMainData(mainData);
+  if (RuntimeLanguages* languages = KickStarter::runtimeLanguages()) languages->LoadMainData(mainData);
 }
 
 // --- The frame --------------------------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 
 namespace PX {
 
+class Hotspot;
 class Menu;
 class MenuManager;
 
@@ -30,6 +31,10 @@ class PlayerMenus : public Component {
   virtual void MakeUINonInteractive() {}
   virtual void MakeUIInteractive() {}
 
+  // True while a hotspot's or an item's interaction menu is open; none opens until menus are built.
+  virtual bool IsInteractionMenuOn() const { return false; }
+  // Opens the interaction menus for that hotspot; nothing until menus are built.
+  virtual void EnableInteractionMenus(Hotspot* /*hotspot*/) {}
   // True while a menu that pauses the game is on (other than excludingMenu).
   virtual bool ArePauseMenusOn(const Menu* /*excludingMenu*/ = nullptr) const { return false; }
 };

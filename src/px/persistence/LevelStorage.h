@@ -1,5 +1,6 @@
 #pragma once
-// Remembers each scene's state while the player is elsewhere.
+// The store of each scene's state while the player is elsewhere. A placeholder: nothing is stored yet,
+// and its calls do nothing (the kinds that call it say "has no effect yet").
 
 #include "px/core/Framework.h"
 

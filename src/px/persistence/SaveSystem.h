@@ -1,5 +1,5 @@
 #pragma once
-// Saves to and loads from numbered slots.
+// Saves to and loads from numbered slots. A placeholder: its calls do nothing yet.
 
 #include "px/core/Framework.h"
 

@@ -1,5 +1,7 @@
 #include "px/scenes/SceneSettings.h"
 
+#include "px/characters/NavigationMesh.h"
+
 #include "platform/app/Engine.h"
 #include "px/core/KickStarter.h"
 #include "px/core/Resources.h"
@@ -56,6 +58,12 @@ void SceneSettings::VisitFields(FieldVisitor& v) {
   Super::VisitFields(v);
   PX_FIELDS(v, actionListSource, cutsceneOnStart, actionListAssetOnStart, cutsceneOnVarChange,
             actionListAssetOnVarChange);
+  PX_FIELDS(v, navigationMethod, customNavigationClass, navMesh, overrideVerticalReductionFactor,
+            verticalReductionFactor);
+}
+
+void SceneSettings::OnAwake() {
+  if (NavigationMesh* mesh = navMesh.Get()) mesh->TurnOn();
 }
 
 }  // namespace PX

@@ -1,6 +1,10 @@
 #pragma once
 // The scene's own settings: its start and variable-change scripts, and how it pauses.
 
+#include <string>
+
+#include "px/characters/NavigationEnums.h"
+#include "px/characters/NavigationMesh.h"
 #include "px/core/Framework.h"
 #include "px/scripting/ActionListSource.h"
 
@@ -19,9 +23,17 @@ class SceneSettings : public Component {
   // Run when a variable changes.
   Ref<ActionList> cutsceneOnVarChange;
   AssetRef<ActionListAsset> actionListAssetOnVarChange;
+  // Navigation: the method, the engine class when it is Custom, and the walkable area in use.
+  PX_NavigationMethod navigationMethod = PX_NavigationMethod::PolygonCollider;
+  std::string customNavigationClass;
+  Ref<NavigationMesh> navMesh;
+  // The scene's own factor for walking up and down the screen, instead of the settings'.
+  bool overrideVerticalReductionFactor = false;
+  float verticalReductionFactor = 0.7f;
 
   // Scene start-up, called by the scene's start-up driver.
-  virtual void OnAwake() {}
+  // Scene start-up, called by the scene's start-up driver: the walkable area in use is turned on.
+  virtual void OnAwake();
   // Called when the scene's objects start: the game-start list, then the scene's own start script.
   virtual void OnStart();
   // Runs the game-start list (first scene of the run only) and then the scene's start script.

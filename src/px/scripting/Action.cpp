@@ -17,6 +17,10 @@ Action* Action::StandInFor(std::string_view typeName) {
   return new MissingAction(std::string(typeName));
 }
 
+std::string Action::Suggest(std::string_view typeName) {
+  return ActionCatalogue::Suggest(typeName);
+}
+
 ActionEnd Action::End(const Actions& /*actions*/) {
   return GenerateActionEnd();
 }
@@ -36,6 +40,10 @@ ActionEnd Action::DesignedEnding(int /*i*/) const {
   end.linkedCutscene = linkedCutscene;
   end.linkedAsset = linkedAsset;
   return end;
+}
+
+void Action::CollectSkipSlots(std::vector<SkipSlot>& slots) {
+  slots.push_back({&skipAction, &skipLabel, "skipAction"});
 }
 
 ActionEnd Action::GenerateActionEnd() const {
@@ -120,8 +128,9 @@ LocalVariables* Action::LocalVariablesOf(const ActionList* list) {
 
 void Action::VisitFields(FieldVisitor& v) {
   Super::VisitFields(v);
-  PX_FIELDS(v, id, showComment, comment, willWait, endAction, skipAction, linkedCutscene, linkedAsset,
-            isEnabled);
+  PX_FIELDS(v, id, label, showComment, comment, willWait, endAction);
+  v.IndexOrLabel("skipAction", skipAction, skipLabel);
+  PX_FIELDS(v, linkedCutscene, linkedAsset, isEnabled);
 }
 
 }  // namespace PX

@@ -40,13 +40,15 @@ class Action : public Reflected {
   static constexpr float defaultPauseTime = -1.f;
 
   // --- Designers' data ---
-  int id = 0;  // identity inside its list, for tools
+  int id = 0;         // identity inside its list, for tools
+  std::string label;  // names the action for skips ("skipAction": "Ending") and in messages
   bool showComment = false;
   std::string comment;  // printed (with its tokens replaced) when showComment is set and the settings ask
   bool willWait = false;
   // The ending of single-ending kinds.
   ResultAction endAction = ResultAction::Continue;
   int skipAction = -1;
+  std::string skipLabel;  // skipAction given by label, settled to its index when the list is read
   Ref<ActionList> linkedCutscene;
   AssetRef<ActionListAsset> linkedAsset;
   bool isEnabled = true;  // a disabled action is passed over
@@ -72,6 +74,8 @@ class Action : public Reflected {
   // What designers' data gets in place of an action of an unknown kind: a disabled stand-in that names
   // the kind when its list passes over it.
   static Action* StandInFor(std::string_view typeName);
+  // The kind a mistyped "type" most likely means, for the reader's message.
+  static std::string Suggest(std::string_view typeName);
 
   // --- What every kind may override, in the order a list calls them ---
   virtual float Run() { return 0.f; }
@@ -91,6 +95,16 @@ class Action : public Reflected {
   // and fail for checks, each ending of choices and parallel actions.
   virtual int NumEndings() const { return 1; }
   virtual ActionEnd DesignedEnding(int i) const;
+
+  // A skip target designers may give by label: the index it settles to, the label and the field's place
+  // below the action ("skipAction", "endings/1/skipAction").
+  struct SkipSlot {
+    int* index;
+    const std::string* label;
+    std::string field;
+  };
+  // Every skip target of the action, for settling labels once its list is read.
+  virtual void CollectSkipSlots(std::vector<SkipSlot>& slots);
 
   // The variables and lists the action names, for the data checker.
   virtual void CollectDataLinks(ActionDataLinks& links) const { (void)links; }

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
+
+#include "platform/base/NearestName.h"
 
 namespace PX {
 namespace {
@@ -301,7 +304,7 @@ constexpr std::array kKinds = {
 
     // Custom
     Check("ActionCheckLanguage", ActionCategory::Custom, "Check Language",
-          "Checks which Lenguage is currently set."),
+          "Checks which language is currently set."),
     Choice("ActionCheckMultipleTemplate", ActionCategory::Custom, "Check multiple template",
            "An example choice among several endings, to copy when writing a new kind."),
     Check("ActionCheckTemplate", ActionCategory::Custom, "Check template",
@@ -351,6 +354,31 @@ std::string ActionCatalogue::DesignerListing() {
     listing += '\n';
   }
   return listing;
+}
+
+std::string ActionCatalogue::Suggest(std::string_view typeName) {
+  std::vector<std::string> classNames;
+  std::vector<std::string> titles;
+  for (const ActionKindInfo& info : All()) {
+    classNames.emplace_back(info.className);
+    titles.emplace_back(info.title);
+  }
+  std::string_view bare = typeName;
+  if (bare.rfind("Action", 0) == 0) bare.remove_prefix(6);
+  // A title given as a class name ("ActionWait" for the kind titled "Wait") first, then the nearest class
+  // name, then the nearest title.
+  const ActionKindInfo* found = nullptr;
+  for (const ActionKindInfo& info : All())
+    if (!found && !bare.empty() && Platform::EditDistance(bare, info.title) == 0) found = &info;
+  if (!found)
+    if (std::string byName = Platform::NearestName(typeName, classNames); !byName.empty())
+      found = Find(byName);
+  if (!found && !bare.empty())
+    if (std::string byTitle = Platform::NearestName(bare, titles); !byTitle.empty())
+      for (const ActionKindInfo& info : All())
+        if (!found && info.title == byTitle) found = &info;
+  if (!found) return {};
+  return std::string(found->className) + " (" + FullTitle(*found) + ")";
 }
 
 }  // namespace PX

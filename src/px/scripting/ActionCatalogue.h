@@ -21,6 +21,9 @@ class ActionCatalogue {
   // One kind a line for designers: class name, category, title and, for a kind with other than one
   // ending, "check", "choice" or "parallel", separated by tabs.
   static std::string DesignerListing();
+  // The kind a mistyped class name most likely means, by class name or by title ("ActionWait" finds
+  // "ActionPause (Engine: Wait)"); empty when none is close.
+  static std::string Suggest(std::string_view typeName);
 };
 
 }  // namespace PX

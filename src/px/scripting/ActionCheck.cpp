@@ -34,10 +34,19 @@ void ActionCheck::SetOutputs(const ActionEnd& onPass, const ActionEnd& onFail) {
   linkedAssetFail = onFail.linkedAsset;
 }
 
+void ActionCheck::CollectSkipSlots(std::vector<SkipSlot>& slots) {
+  Super::CollectSkipSlots(slots);
+  slots.push_back({&skipActionTrue, &skipLabelTrue, "skipActionTrue"});
+  slots.push_back({&skipActionFail, &skipLabelFail, "skipActionFail"});
+}
+
 void ActionCheck::VisitFields(FieldVisitor& v) {
   Super::VisitFields(v);
-  PX_FIELDS(v, resultActionTrue, skipActionTrue, linkedCutsceneTrue, linkedAssetTrue, resultActionFail,
-            skipActionFail, linkedCutsceneFail, linkedAssetFail);
+  PX_FIELDS(v, resultActionTrue);
+  v.IndexOrLabel("skipActionTrue", skipActionTrue, skipLabelTrue);
+  PX_FIELDS(v, linkedCutsceneTrue, linkedAssetTrue, resultActionFail);
+  v.IndexOrLabel("skipActionFail", skipActionFail, skipLabelFail);
+  PX_FIELDS(v, linkedCutsceneFail, linkedAssetFail);
 }
 
 }  // namespace PX

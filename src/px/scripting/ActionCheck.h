@@ -11,10 +11,12 @@ class ActionCheck : public Action {
 
   ResultAction resultActionTrue = ResultAction::Continue;
   int skipActionTrue = -1;
+  std::string skipLabelTrue;
   Ref<ActionList> linkedCutsceneTrue;
   AssetRef<ActionListAsset> linkedAssetTrue;
   ResultAction resultActionFail = ResultAction::Stop;
   int skipActionFail = -1;
+  std::string skipLabelFail;
   Ref<ActionList> linkedCutsceneFail;
   AssetRef<ActionListAsset> linkedAssetFail;
 
@@ -28,6 +30,7 @@ class ActionCheck : public Action {
   // 0: the pass ending, 1: the fail ending.
   int NumEndings() const override { return 2; }
   ActionEnd DesignedEnding(int i) const override;
+  void CollectSkipSlots(std::vector<SkipSlot>& slots) override;
 
   void VisitFields(FieldVisitor& v) override;
 

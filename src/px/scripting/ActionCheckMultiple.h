@@ -25,6 +25,7 @@ class ActionCheckMultiple : public Action {
   ActionEnd ProcessResult(int i, const Actions& actions) const;
   void SetOutputs(std::vector<ActionEnd> newEndings) { endings = std::move(newEndings); }
 
+  void CollectSkipSlots(std::vector<SkipSlot>& slots) override;
   void VisitFields(FieldVisitor& v) override;
 
  protected:

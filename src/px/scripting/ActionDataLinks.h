@@ -20,6 +20,7 @@ class ActionDataLinks {
     VariableLocation location = VariableLocation::Global;
     int variableID = 0;
     std::string_view field;  // the field that names it, for the report
+    std::string_view label;  // when named by label instead of ID
   };
   struct ListLink {
     const ActionListTarget* target = nullptr;
@@ -34,8 +35,9 @@ class ActionDataLinks {
   };
 
   // Only global and scene-local variables can be checked against the data; others are passed over.
-  void Variable(VariableLocation location, int variableID, std::string_view field) {
-    if (location != VariableLocation::Component) variables_.push_back({location, variableID, field});
+  void Variable(VariableLocation location, int variableID, std::string_view field,
+                std::string_view label = {}) {
+    if (location != VariableLocation::Component) variables_.push_back({location, variableID, field, label});
   }
   void List(const ActionListTarget& target, std::string_view field) { lists_.push_back({&target, field}); }
 

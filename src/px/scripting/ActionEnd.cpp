@@ -39,7 +39,9 @@ ActionEnd ActionEnd::Resolved() const {
 }
 
 void ActionEnd::VisitFields(FieldVisitor& v) {
-  PX_FIELDS(v, resultAction, skipAction, linkedCutscene, linkedAsset);
+  PX_FIELDS(v, resultAction);
+  v.IndexOrLabel("skipAction", skipAction, skipLabel);
+  PX_FIELDS(v, linkedCutscene, linkedAsset);
 }
 
 }  // namespace PX

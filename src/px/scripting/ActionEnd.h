@@ -1,7 +1,9 @@
 #pragma once
 // The outcome of one action: what the list does next. Skip targets are action indices in the same list
-// (a target outside the list ends it); RunCutscene starts the linked scene list, or else the linked asset,
-// and then ends this list.
+// (a target outside the list ends it; designers may name the target by its label); RunCutscene starts the
+// linked scene list, or else the linked asset, and then ends this list.
+
+#include <string>
 
 #include "px/core/Framework.h"
 #include "px/scripting/ResultAction.h"
@@ -18,6 +20,7 @@ struct ActionEnd {
 
   ResultAction resultAction = ResultAction::Continue;
   int skipAction = -1;
+  std::string skipLabel;  // skipAction given by label (designers' data), settled when the list is read
   Ref<ActionList> linkedCutscene;
   AssetRef<ActionListAsset> linkedAsset;
 

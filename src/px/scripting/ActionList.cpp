@@ -18,8 +18,10 @@
 #include "px/events/EventManager.h"
 #include "px/menus/PlayerMenus.h"
 #include "px/persistence/Options.h"
+#include "px/scripting/ActionLabels.h"
 #include "px/scripting/ActionListAsset.h"
 #include "px/scripting/ActionListManager.h"
+#include "px/scripting/ActionTrace.h"
 #include "px/scripting/ActionsManager.h"
 #include "px/scripting/AdvGame.h"
 #include "px/scripting/MissingAction.h"
@@ -119,6 +121,7 @@ void ActionList::Skip(int i) {
 }
 
 void ActionList::ProcessAction(int i) {
+  trace_ = ActionTrace::IsEnabled();
   StartBranch(Step{Step::Kind::Next, i, 0});
 }
 
@@ -132,8 +135,15 @@ void ActionList::ResetList() {
 
 void ActionList::ResetListExcept(Platform::RoutineId keep) {
   isSkipping = false;
-  // A fresh run has its own allowance of instant steps.
+  // A fresh run has its own allowance of instant steps, unless another list's ending started it: a
+  // chain of linked lists shares one, so that a loop of them cannot freeze the game.
   stepsThisFrame_ = 0;
+  if (const ActionListManager* manager = KickStarter::actionListManager())
+    if (std::optional<int> chain = manager->LinkedChainSteps()) {
+      Platform::Engine* engine = GetWorld().GetEngine();
+      stepFrame_ = engine ? engine->GetClock().FrameCount() : 0;
+      stepsThisFrame_ = *chain;
+    }
   StopRoutinesExcept(keep);
   for (const auto& action : GetActions())
     if (action) action->Reset(this);
@@ -181,6 +191,7 @@ void ActionList::Resume(int startIndex, const std::vector<int>& indices, const s
   ResetSkips();
   SetParameterData(parameterData);
   pauseWhenActionFinishes = false;
+  trace_ = ActionTrace::IsEnabled();
   if (!KickStarter::actionListManager()) {
     PXDebug::LogWarning("Cannot run " + Name() + " because no ActionListManager was found.");
     return;
@@ -249,7 +260,12 @@ void ActionList::TrackRoutine(Platform::RoutineId id) {
 }
 
 void ActionList::FlushPendingBranches() {
+  // Only the outermost flush starts branches. A branch started here flushes again when it reaches its
+  // first wait; nesting those calls would take one level of stack per branch.
+  if (flushingBranches_) return;
+  flushingBranches_ = true;
   while (!pendingBranches_.empty()) StartBranch(PopPendingBranch());
+  flushingBranches_ = false;
 }
 
 ActionList::Step ActionList::PopPendingBranch() {
@@ -368,6 +384,7 @@ Platform::Task ActionList::RunBranch(Step first) {
     Action& action = *GetActions()[i];
     PrepareAction(action);
     if (self.StopRequested()) co_return;
+    if (trace_) ActionTrace::Started(*this, i, action, isSkipping);
 
     if (isSkipping) {
       ++skipIteractions;
@@ -459,6 +476,7 @@ ActionList::Step ActionList::EndAction(Action& action, int index) {
   } else {
     action.SetLastResult(ending);
   }
+  if (trace_) ActionTrace::Ended(*this, index, action, ending);
   const bool loopsOnItself =
       check && ending.resultAction == ResultAction::Skip && ending.Resolved().skipAction == index;
   return ProcessActionEnd(ending, index, loopsOnItself);
@@ -467,6 +485,7 @@ ActionList::Step ActionList::EndAction(Action& action, int index) {
 ActionList::Step ActionList::EndActionParallel(Action& action, int index) {
   action.isRunning = false;
   const int count = static_cast<ActionParallel&>(action).NumSockets();
+  if (trace_) ActionTrace::Branched(*this, index, action, count);
   if (count <= 0) return Step{Step::Kind::End};
   // The first ending goes on in this branch; the others wait their turn, in order.
   for (int ending = count - 1; ending >= 1; --ending)
@@ -526,24 +545,40 @@ const ActionListAsset* ActionList::ResolveLinkedAsset(const ActionEnd& actionEnd
   return asset;
 }
 
+void ActionList::StartLinked(const LinkedStart& start) {
+  if (ActionListManager* manager = KickStarter::actionListManager()) {
+    manager->StartLinked(start);
+  } else if (start.asset) {
+    AdvGame::RunActionListAssetFromIndex(start.asset, 0, start.addToSkipQueue);
+  } else if (ActionList* list = start.list.Get()) {
+    list->Interact(0, start.addToSkipQueue);
+  }
+}
+
+int ActionList::StepsTakenThisFrame() const {
+  Platform::Engine* engine = GetWorld().GetEngine();
+  const std::int64_t frame = engine ? engine->GetClock().FrameCount() : 0;
+  return frame == stepFrame_ ? stepsThisFrame_ : 0;
+}
+
 ActionList::Step ActionList::RunLinkedList(const ActionEnd& actionEnd, int i) {
-  const bool addToSkipQueue = !IsSkippable();
+  LinkedStart start;
+  start.skip = isSkipping;
+  start.addToSkipQueue = !IsSkippable();
+  start.chainSteps = StepsTakenThisFrame();
   if (const ActionListAsset* asset = ResolveLinkedAsset(actionEnd, i)) {
-    if (isSkipping)
-      AdvGame::SkipActionListAsset(asset);
-    else
-      AdvGame::RunActionListAssetFromIndex(asset, 0, addToSkipQueue);
+    start.asset = asset;
+    StartLinked(start);
     return Step{Step::Kind::End};
   }
   ActionList* linked = actionEnd.linkedCutscene.Get();
   if (!linked) return Step{Step::Kind::End};
   if (linked != this) {
-    if (isSkipping)
-      linked->Skip(0);
-    else
-      linked->Interact(0, addToSkipQueue);
+    start.list = Ref<ActionList>(linked);
+    StartLinked(start);
     return Step{Step::Kind::End};
   }
+  const bool addToSkipQueue = start.addToSkipQueue;
   // The list runs itself again.
   if (triggerTime > 0.f) {
     Kill();
@@ -636,6 +671,10 @@ void ActionList::TurnOn() {
 
 void ActionList::TurnOff() {
   GetObject().SetLayer(offLayer_);
+}
+
+void ActionList::FieldsRead(std::vector<Platform::ReadProblem>& problems) {
+  ActionLabels::Settle(actions, problems);
 }
 
 void ActionList::VisitFields(FieldVisitor& v) {

@@ -36,6 +36,8 @@ class Scheduler;
 
 namespace PX {
 
+struct LinkedStart;
+
 class ActionListAsset;
 class Conversation;
 
@@ -130,6 +132,8 @@ class ActionList : public Component {
 
   void Created() override;
   void VisitFields(FieldVisitor& v) override;
+  // Settles the skips given by label.
+  void FieldsRead(std::vector<Platform::ReadProblem>& problems) override;
 
  protected:
   // Raises OnBeginActionList / OnEndActionList with the list's asset, if any.
@@ -178,13 +182,18 @@ class ActionList : public Component {
   Step FollowParallelEnding(int index, int ending);
   Step ProcessActionEnd(const ActionEnd& actionEnd, int i, bool delay);
   Step RunLinkedList(const ActionEnd& actionEnd, int i);
+  void StartLinked(const LinkedStart& start);
+  // The instant steps counted in the current frame.
+  int StepsTakenThisFrame() const;
   const ActionListAsset* ResolveLinkedAsset(const ActionEnd& actionEnd, int i);
   // Waits in real time (a list started from a pausing menu, while it pauses).
   bool WaitsInRealTime() const;
 
   std::vector<Platform::RoutineId> routines_;
   std::vector<Step> pendingBranches_;
+  bool flushingBranches_ = false;
   Platform::RoutineId delayedStart_ = Platform::kNoRoutine;
+  bool trace_ = false;  // ActionTrace's setting when the running branch began
   std::int64_t stepFrame_ = -1;
   int stepsThisFrame_ = 0;
   int hotspotLayer_ = 0;

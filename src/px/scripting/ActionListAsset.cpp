@@ -1,4 +1,5 @@
 #include "px/scripting/ActionListAsset.h"
+#include "px/scripting/ActionLabels.h"
 
 #include <unordered_map>
 
@@ -111,6 +112,10 @@ ActionParameter* ActionListAsset::GetParameter(int ID) const {
 void ActionListAsset::AssignParameterValues(std::span<const ActionParameter> values) const {
   for (const ActionParameter& value : values)
     if (ActionParameter* working = GetParameter(value.ID)) working->CopyValues(value);
+}
+
+void ActionListAsset::FieldsRead(std::vector<Platform::ReadProblem>& problems) {
+  ActionLabels::Settle(actions, problems);
 }
 
 void ActionListAsset::VisitFields(FieldVisitor& v) {

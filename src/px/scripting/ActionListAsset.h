@@ -72,6 +72,8 @@ class ActionListAsset : public Reflected {
   void ResetParameters() const { runtimeParameters.clear(); }
 
   void VisitFields(FieldVisitor& v) override;
+  // Settles the skips given by label.
+  void FieldsRead(std::vector<Platform::ReadProblem>& problems) override;
 
  private:
   mutable std::vector<ActionParameter> runtimeParameters;

@@ -557,4 +557,41 @@ void ActionListManager::LoadData(const std::string& text, const SubScene* subSce
   }
 }
 
+// --- Linked lists ---------------------------------------------------------------------------------------
+
+void ActionListManager::StartLinked(const LinkedStart& start) {
+  linkedStarts_.push_back(start);
+  if (startingLinked_) return;  // the outermost start runs it when the current one returns
+  startingLinked_ = true;
+  int skips = 0;
+  while (!linkedStarts_.empty()) {
+    LinkedStart next = linkedStarts_.front();
+    linkedStarts_.pop_front();
+    if (next.skip && ++skips > kMaxLinkedSkips) {
+      PXDebug::LogWarning("Linked ActionLists skipped more than " + std::to_string(kMaxLinkedSkips) +
+                          " times in a row - a loop of linked lists is assumed and the skip ends here.");
+      linkedStarts_.clear();
+      break;
+    }
+    RunLinkedStart(next);
+  }
+  startingLinked_ = false;
+}
+
+void ActionListManager::RunLinkedStart(const LinkedStart& start) {
+  linkedChainSteps_ = start.chainSteps;
+  if (start.asset) {
+    if (start.skip)
+      AdvGame::SkipActionListAsset(start.asset);
+    else
+      AdvGame::RunActionListAssetFromIndex(start.asset, 0, start.addToSkipQueue);
+  } else if (ActionList* list = start.list.Get()) {
+    if (start.skip)
+      list->Skip(0);
+    else
+      list->Interact(0, start.addToSkipQueue);
+  }
+  linkedChainSteps_.reset();
+}
+
 }  // namespace PX

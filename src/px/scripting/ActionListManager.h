@@ -9,6 +9,8 @@
 // so walks that call out name entries by their serial and look each up again before acting on it.
 
 #include <cstdint>
+#include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,7 +21,18 @@ namespace PX {
 
 class Action;
 class ActionList;
+class ActionListAsset;
 class SubScene;
+
+// A list (or an asset's list) that another list's ending runs, with the instant steps the chain of
+// linked lists has taken so far in this frame.
+struct LinkedStart {
+  Ref<ActionList> list;
+  const ActionListAsset* asset = nullptr;
+  bool skip = false;
+  bool addToSkipQueue = false;
+  int chainSteps = 0;
+};
 
 class ActionListManager : public Component {
   PX_TYPE(ActionListManager, Component)
@@ -77,6 +90,17 @@ class ActionListManager : public Component {
   void KillAllFromScene(const Platform::Scene& scene);
   static void KillAll();
 
+  // --- Linked lists ---
+  // Starts a list that another's ending runs. A start asked for while another linked start is under
+  // way waits until that one has returned (a trampoline), so a loop of linked lists runs as an endless
+  // script rather than as a recursion; each starts in the frame its link was reached, in that order.
+  void StartLinked(const LinkedStart& start);
+  // While a linked start runs: the instant steps its chain has taken this frame, which the started list
+  // carries on counting, so that the per-frame guard sees the whole chain.
+  std::optional<int> LinkedChainSteps() const { return linkedChainSteps_; }
+  // Linked skips in one go beyond which a loop is assumed and the skip stops.
+  static constexpr int kMaxLinkedSkips = 1000;
+
   // --- Conversations ---
   // The lists running the conversation action stop there and wait for an option to be chosen.
   void SetConversationPoint(const Action* conversationAction);
@@ -106,6 +130,11 @@ class ActionListManager : public Component {
   void SwitchBackToQueuePlayer();
   // Backs up the variables and forgets a pending conversation skip when a cutscene begins.
   void BeginSkippableData();
+  void RunLinkedStart(const LinkedStart& start);
+
+  std::deque<LinkedStart> linkedStarts_;
+  bool startingLinked_ = false;
+  std::optional<int> linkedChainSteps_;
 };
 
 }  // namespace PX

@@ -170,6 +170,17 @@ std::string ActionParameter::GetLabel() const {
       // Items and documents are named by the inventory's definitions, which are not kept yet.
       return {};
     default:
+      return ValueText();
+  }
+}
+
+std::string ActionParameter::ValueText() const {
+  switch (parameterType) {
+    case ParameterType::String:
+      return stringValue;
+    case ParameterType::Vector3:
+      return VectorText(vector3Value);
+    default:
       return GetSaveData();
   }
 }

@@ -65,9 +65,12 @@ class ActionParameter {
   // the other types and for a variable that does not exist.
   GVar* GetVariable() const;
   // The value as the player should read it: the object's, item's or variable's name, the document's title,
-  // otherwise the save text.
+  // otherwise the value's text.
   std::string GetLabel() const;
 
+  // The value itself as text, for the player and for text tokens ("[param:N]"): a string or vector as it
+  // is, not escaped; the other types as their save text.
+  std::string ValueText() const;
   // The value as save text; a scene object without a constant ID gives empty text and a warning.
   std::string GetSaveData() const;
   // Reads a save text back. A number that does not read gives 0 (logged); a vector that is not three

@@ -9,6 +9,7 @@
 #include "px/core/Framework.h"
 #include "px/scripting/CustomToken.h"
 #include "px/scripting/GVar.h"
+#include "px/speech/SpeechLog.h"
 
 namespace PX {
 
@@ -21,6 +22,8 @@ class RuntimeVariables : public Component {
   std::vector<CustomToken> customTokens;
   // Keys K of "[K:value]" tokens whose text game code supplies (OnRequestTextTokenReplacement).
   std::vector<std::string> textEventTokenKeys;
+  // Every line spoken since the log was last cleared (loading a save clears it), oldest first.
+  std::vector<SpeechLog> speechLines;
 
   // Run start-up, called by the state handler when the persistent engine object is made: copies the
   // designed variables, lets option-linked ones take the profile's values, then mirrors the linked ones.
@@ -43,6 +46,11 @@ class RuntimeVariables : public Component {
   std::string GetCustomTokensAsString() const;
   // Replaces the tokens by those of a save text.
   void AssignCustomTokensFromString(const std::string& text);
+
+  // --- Speech log ---
+  void AddToSpeechLog(const SpeechLog& line) { speechLines.push_back(line); }
+  void ClearSpeechLog() { speechLines.clear(); }
+  const std::vector<SpeechLog>& GetSpeechLog() const { return speechLines; }
 
   // --- Presets ---
   // Copies the preset's values into the variables it names (no change events), leaving option-linked

@@ -138,7 +138,7 @@ class Conversion {
   std::optional<std::string> ParameterValue(const FoundToken& found) {
     const ActionParameter* parameter = FindParameter(found);
     if (!parameter) return std::nullopt;
-    return parameter->GetSaveData();
+    return parameter->ValueText();
   }
 
   std::optional<std::string> ParameterLabel(const FoundToken& found) {
@@ -147,18 +147,30 @@ class Conversion {
     return parameter->GetLabel();
   }
 
+  // A token names by number, or else by label ("[var:Coins]"): text of digits only is always a number.
+  static bool NamesByNumber(std::string_view inner) {
+    int id = 0;
+    return Platform::ParseInt(inner, id);
+  }
+
   const ActionParameter* FindParameter(const FoundToken& found) {
-    std::optional<int> id = ReadID(found, found.inner);
-    if (!id) return nullptr;
-    const ActionParameter* parameter = ParameterBinding::GetParameterWithID(parameters_, *id);
+    const ActionParameter* parameter = nullptr;
+    if (NamesByNumber(found.inner)) {
+      parameter = ParameterBinding::GetParameterWithID(parameters_, *ReadID(found, found.inner));
+    } else {
+      for (const ActionParameter& candidate : parameters_)
+        if (candidate.label == found.inner) parameter = &candidate;
+    }
     if (!parameter) Report(found, "names no parameter of the list");
     return parameter;
   }
 
   std::optional<std::string> GlobalValue(const FoundToken& found) {
-    std::optional<int> id = ReadID(found, found.inner);
-    if (!id) return std::nullopt;
-    GVar* variable = GlobalVariables::GetVariable(*id, true);
+    GVar* variable = nullptr;
+    if (NamesByNumber(found.inner))
+      variable = GlobalVariables::GetVariable(*ReadID(found, found.inner), true);
+    else
+      variable = GlobalVariables::GetVariable(found.inner, true);
     if (!variable) {
       Report(found, "names no global variable");
       return std::nullopt;
@@ -167,9 +179,9 @@ class Conversion {
   }
 
   std::optional<std::string> LocalValue(const FoundToken& found) {
-    std::optional<int> id = ReadID(found, found.inner);
-    if (!id) return std::nullopt;
-    GVar* variable = LocalVariables::GetVariable(*id, local_);
+    GVar* variable = NamesByNumber(found.inner)
+                         ? LocalVariables::GetVariable(*ReadID(found, found.inner), local_)
+                         : LocalVariables::GetVariable(found.inner, local_);
     if (!variable) {
       Report(found, "names no local variable");
       return std::nullopt;

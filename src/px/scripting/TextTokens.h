@@ -11,6 +11,9 @@
 //   [paramlabel:N]   parameter N's label (only when parameters are given)
 //   [token:N]        custom token N (last, once)
 //
+// [param:], [paramlabel:], [var:], [Var:] and [localvar:] also take a label in place of N ("[var:Coins]");
+// text of digits only always reads as a number.
+//
 // Game-code tokens are answered once. The others are replaced in passes: in each pass, each kind in the
 // order above looks at the first token of its kind only, and when that token names something that exists
 // every identical token in the text is replaced. A value may itself hold tokens, so passes repeat until a

@@ -1,10 +1,12 @@
 #pragma once
-// The variable an action works on, as designers name it: where it lives, its ID, a list parameter that
+// The variable an action works on, as designers name it: where it lives, its ID (or its label, "variable":
+// "Coins", settled to the ID once for each set of variables it is looked up in), a list parameter that
 // names it instead, and for a component variable the Variables component (or its object's constant ID, how
 // an asset's action finds it). Its fields sit directly on the action in designers' data. Worked out for
 // each run by AssignValues, in the scene of the list that holds the action.
 
 #include <string>
+#include <vector>
 
 #include "px/scripting/Action.h"
 #include "px/scripting/VariableLocation.h"
@@ -19,6 +21,7 @@ class Variables;
 struct VariableTarget {
   VariableLocation location = VariableLocation::Global;
   int variableID = 0;
+  std::string variable;  // the variable's label, in place of variableID
   int parameterID = -1;  // a parameter naming the variable (see VariableFinder)
   Ref<Variables> variables;
   int variablesConstantID = 0;
@@ -42,6 +45,15 @@ struct VariableTarget {
   void VisitFields(FieldVisitor& v);
 
  private:
+  // The variable set a label is looked up in this run: the global set, the scene's or the component.
+  const std::vector<GVar>* LabelScope(const Variables* component) const;
+  // variableID with a label settled against this run's set (looked up only when the set changes).
+  int DesignedID(const Action& owner, const Variables* component);
+
+  static constexpr int kNoVariable = -1;
+  int settledID_ = 0;
+  bool labelSettled_ = false;
+  RefBase settledScope_;
   int runtimeVariableID_ = 0;
   Ref<Variables> runtimeVariables_;
   Ref<LocalVariables> localVariables_;

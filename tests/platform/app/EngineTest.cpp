@@ -16,6 +16,7 @@
 #include "platform/physics2d/BoxCollider2D.h"
 #include "platform/physics2d/CircleCollider2D.h"
 #include "platform/render/Camera.h"
+#include "platform/render/ImmediatePass.h"
 #include "platform/render/RecordingBackend.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/world/FieldVisitor.h"
@@ -467,6 +468,30 @@ TEST(EngineInput, TriggersAreToldAfterTheFixedStepsHooks) {
   engine.GetWorld().Destroy(cat);
   engine.Run(1);
   EXPECT_EQ(journal, (std::vector<std::string>{"Entered Cat", "Exited Cat"}));
+}
+
+// Draws a label and a panel through the engine's immediate pass from its Draw hook.
+class LabelDrawer final : public Component {
+  PX_TYPE(LabelDrawer, Component)
+  void Draw() override {
+    ImmediatePass& pass = GetWorld().GetEngine()->Immediate();
+    pass.SetDepth(1);
+    pass.FillRect({0, 0, 50, 20}, Color::Black());
+    pass.SetDepth(0);
+    pass.DrawText({0, 0, 200, 20}, "Study", TextStyle{});
+  }
+};
+
+TEST_F(EngineTest, DrawHooksDrawThroughTheImmediatePassAfterTheSprites) {
+  GetWorld().CreateObject("Camera").AddComponent<Camera>();
+  GetWorld().CreateObject("Label").AddComponent<LabelDrawer>();
+  engine.RunFrame(Engine::kHeadlessFrameTicks);
+  const auto& list = Recording().DrawList();
+  ASSERT_EQ(list.size(), 3u);
+  EXPECT_EQ(list[0].kind, DrawKind::Fill) << "the camera's clear";
+  EXPECT_EQ(list[1].dest, (Rect{0, 0, 50, 20}));
+  EXPECT_EQ(list[2].kind, DrawKind::Text);
+  EXPECT_EQ(list[2].lines, std::vector<std::string>{"Study"});
 }
 
 }  // namespace

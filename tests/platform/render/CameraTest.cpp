@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/render/ScreenPoint.h"
 #include "platform/world/Transform.h"
 #include "platform/world/World.h"
 
@@ -84,6 +85,48 @@ TEST_F(CameraTest, ScreenPointsGrowUpwardsWhileDrawRectsGrowDownwards) {
   EXPECT_GT(high.y, low.y);
   EXPECT_TRUE(camera.ViewportContains({401, 301}, {800, 600}));
   EXPECT_FALSE(camera.ViewportContains({401, 299}, {800, 600}));
+}
+
+}  // namespace
+}  // namespace PX::Platform
+
+namespace PX::Platform {
+namespace {
+
+TEST(ScreenPoint, InputAndDrawPointsConvertBothWays) {
+  const float height = 720.f;
+  struct Case {
+    Vector2 input;
+    Vector2 draw;
+  };
+  const Case cases[] = {{{0, 0}, {0, 720}}, {{100, 720}, {100, 0}}, {{640.5f, 360.25f}, {640.5f, 359.75f}}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(InputToDrawPoint(c.input, height), c.draw);
+    EXPECT_EQ(DrawToInputPoint(c.draw, height), c.input);
+  }
+  Rect input{10, 20, 30, 40};
+  EXPECT_EQ(InputToDrawRect(input, height), (Rect{10, 660, 30, 40}));
+  EXPECT_EQ(DrawToInputRect(InputToDrawRect(input, height), height), input);
+}
+
+TEST(CameraDrawPoints, WorldToDrawPointAndBackRoundTripThroughAViewport) {
+  World world;
+  Object& o = world.CreateObject("Camera");
+  o.GetTransform().SetPosition({2, -1, -10});
+  auto* camera = o.AddComponent<Camera>();
+  camera->orthographicSize = 2.f;
+  camera->viewport = {0.5f, 0.25f, 0.5f, 0.5f};
+  const PixelSize screen{1280, 720};
+  for (Vector3 world : {Vector3{2, -1, 0}, Vector3{3.5f, 0.25f, 0}, Vector3{-1, -3, 0}}) {
+    Vector2 draw = camera->WorldToDrawPoint(world, screen);
+    Vector2 back = camera->DrawToWorldPoint(draw, screen);
+    EXPECT_NEAR(back.x, world.x, 1e-4f);
+    EXPECT_NEAR(back.y, world.y, 1e-4f);
+  }
+  // The view's centre is the viewport's centre: draw (960, 360).
+  Vector2 centre = camera->WorldToDrawPoint({2, -1, 0}, screen);
+  EXPECT_FLOAT_EQ(centre.x, 960.f);
+  EXPECT_FLOAT_EQ(centre.y, 360.f);
 }
 
 }  // namespace

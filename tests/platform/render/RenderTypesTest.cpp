@@ -64,7 +64,7 @@ TEST(RenderTypes, ComponentsAreMadeByNameWithTheirDataFields) {
                                 "viewport.height", "backgroundColor", "clearFlags", "depth", "cullingMask"}));
   EXPECT_EQ(FieldsOf("SpriteRenderer"),
             (std::vector<std::string>{"sprite", "color", "flipX", "flipY", "sortingLayer", "sortingOrder",
-                                      "pixelsPerUnit", "pivot"}));
+                                      "pixelsPerUnit", "pivot", "materialColor"}));
   EXPECT_EQ(EnumInfoOf<CameraClear>().ValueOf("Nothing"), static_cast<int>(CameraClear::Nothing));
 }
 

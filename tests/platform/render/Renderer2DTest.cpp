@@ -257,3 +257,39 @@ TEST_F(Renderer2DTest, SpriteDrawRectFollowsTheCamera) {
 
 }  // namespace
 }  // namespace PX::Platform
+
+namespace PX::Platform {
+namespace {
+
+TEST_F(Renderer2DTest, ZRotationTurnsTheImageAboutItsPivot) {
+  AddCamera("Main");
+  // door.png is 2x1 world units with its pivot at its bottom left, standing at world (1, 0): screen (500,
+  // 300).
+  SpriteRenderer& door = AddSprite("Door", "door.png", {1, 0, 0});
+  door.pivot = {0, 0};
+  door.color = {1, 0.5f, 0.5f, 0.8f};
+  door.GetTransform().SetEulerAngles({0, 0, 90});
+  DrawFrame();
+  const DrawEntry* e = backend_.FindByLabel("Door");
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(e->dest, (Rect{500, 200, 200, 100})) << "placed as if unturned";
+  EXPECT_FLOAT_EQ(e->angle, -90.f) << "counter-clockwise in the world is anticlockwise on screen";
+  EXPECT_FLOAT_EQ(e->pivot.x, 0.f);
+  EXPECT_FLOAT_EQ(e->pivot.y, 100.f) << "the pivot, from the image's top left";
+  EXPECT_EQ(e->color, door.color) << "tinted";
+
+  // Turned out of the view's right edge it is culled; turned back into it, drawn.
+  door.GetTransform().SetPosition({3.9f, 0, 0});
+  door.GetTransform().SetEulerAngles({0, 0, 0});
+  DrawFrame();
+  EXPECT_NE(backend_.FindByLabel("Door"), nullptr);
+  door.GetTransform().SetPosition({4.05f, 0, 0});
+  DrawFrame();
+  EXPECT_EQ(backend_.FindByLabel("Door"), nullptr) << "wholly right of the view";
+  door.GetTransform().SetEulerAngles({0, 0, 180});
+  DrawFrame();
+  EXPECT_NE(backend_.FindByLabel("Door"), nullptr) << "turned half round it reaches back into view";
+}
+
+}  // namespace
+}  // namespace PX::Platform

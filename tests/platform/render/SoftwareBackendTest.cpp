@@ -106,6 +106,19 @@ TEST(SoftwareBackend, DrawsTexturesScaledFlippedAndTinted) {
   }
 }
 
+TEST(SoftwareBackend, TurnsTexturesAboutTheirPivot) {
+  // The 2x1 stripes drawn 4x2 at (4, 4), turned 90 degrees clockwise about the quad's top left: it then
+  // hangs down-left of (4, 4), red on top, blue below.
+  SoftwareBackend screen({12, 12});
+  const Texture* texture = screen.CreateTexture("stripes", 2, 1, PixelsOf({kRed, kBlue}));
+  screen.BeginFrame(Color::Black());
+  screen.DrawQuad({.texture = texture, .dest = {4, 4, 4, 2}, .angle = 90.f, .pivot = {0, 0}});
+  Image image = screen.ReadPixels();
+  EXPECT_EQ(PixelOf(image, 3, 5), (Rgba{255, 0, 0, 255}));
+  EXPECT_EQ(PixelOf(image, 2, 6), (Rgba{0, 0, 255, 255}));
+  EXPECT_EQ(PixelOf(image, 5, 4), (Rgba{0, 0, 0, 255})) << "nothing left where it stood unturned";
+}
+
 TEST(SoftwareBackend, DrawsOnlyFromTheSourceRectAndInsideTheClip) {
   SoftwareBackend screen({4, 4});
   const Texture* texture = screen.CreateTexture("stripes", 2, 1, PixelsOf({kRed, kBlue}));

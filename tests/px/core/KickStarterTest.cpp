@@ -180,6 +180,20 @@ TEST_F(KickStarterTest, SecondSceneKeepsTheFirstPersistentEngine) {
   EXPECT_EQ(&KickStarter::stateHandler()->GetObject(), first);
 }
 
+// The run's copy of the settings used to be dropped at each scene start, undoing a script's change.
+TEST_F(KickStarterTest, TheRunsCopyOfTheSettingsLastsAcrossSceneChanges) {
+  game.files["scenes/Hall.json"] = R"({"objects": [{"template": "GameEngine"},
+      {"name": "MainCamera", "tag": "MainCamera", "components": [{"type": "MainCamera"}]}]})";
+  game.Start(0);
+  SettingsManager* forRun = KickStarter::settingsManagerForRun();
+  ASSERT_NE(forRun, nullptr);
+  forRun->movementMethod = MovementMethod::Direct;
+  game.GetEngine().Scenes().Load(1, Platform::LoadSceneMode::Single);
+  game.GetEngine().RunFrame(Platform::Engine::kHeadlessFrameTicks);
+  EXPECT_EQ(KickStarter::settingsManager(), forRun);
+  EXPECT_EQ(KickStarter::settingsManager()->movementMethod, MovementMethod::Direct);
+}
+
 TEST_F(KickStarterTest, ResetPlayerWithoutTemplateForgetsTheOldPlayer) {
   game.files["scenes/Study.json"] = R"({"objects": [{"template": "GameEngine"},
       {"name": "MainCamera", "tag": "MainCamera", "components": [{"type": "MainCamera"}]},

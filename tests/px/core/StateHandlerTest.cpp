@@ -248,7 +248,10 @@ class RecHotspot : public Hotspot, public Recorder {
     Note("UpdateUnhandledVisibility");
     return handled;
   }
-  void UpdateIcon() override { Note("UpdateIcon"); }
+  bool UpdateIcon() override {
+    Note("UpdateIcon");
+    return true;
+  }
   void DrawHotspotIcon(bool inWorldSpace) override {
     Note(inWorldSpace ? "DrawHotspotIcon(world)" : "DrawHotspotIcon(screen)");
   }

@@ -15,6 +15,7 @@
 #include "px/menus/MenuElement.h"
 #include "px/objectives/ObjectiveInstance.h"
 #include "px/speech/Speech.h"
+#include "px/speech/SpeechManager.h"
 
 namespace PX {
 namespace {
@@ -105,7 +106,8 @@ TEST_F(EventManagerTest, ListenersStaySubscribedAcrossScenesUntilTheyUnsubscribe
 // --- Requests ---------------------------------------------------------------------------------------------
 
 TEST_F(EventManagerTest, TextRequestsAnswerWithTheLastListenerOrEmptyText) {
-  Speech speech;
+  SpeechManager speechSettings;
+  Speech speech({}, "", -1, false, false, false, speechSettings, {}, {}, false, 1);
   EXPECT_EQ(hub.Call_OnRequestTextTokenReplacement("clue", "3"), "");
   EXPECT_EQ(hub.Call_OnRequestSpeechTokenReplacement(&speech, "clue", "3"), "");
   EXPECT_EQ(hub.Call_OnRequestMenuElementHotspotLabel(nullptr, nullptr, 0, 0), "");
@@ -343,7 +345,8 @@ TEST_F(EventManagerTest, UsingAnItemOnAnotherIsOnlyEverACombination) {
 
 TEST_F(EventManagerTest, SpeechRaisesThePlainEventThenTheOneWithTheLiveLine) {
   Char& detective = *world.CreateObject("Detective").AddComponent<Char>();
-  Speech speech;
+  SpeechManager speechSettings;
+  Speech speech({}, "", -1, false, false, false, speechSettings, {}, {}, false, 1);
   speech.speaker = &detective;
   speech.log.lineID = 12;
   auto who = [](Char* c) { return c ? c->Name() : std::string("narrator"); };

@@ -268,7 +268,7 @@ TEST(ActionCatalogueTest, EveryKindIsDescribedInTextThatFitsOneLine) {
       EXPECT_EQ(text.find_first_of("\t\n"), std::string_view::npos) << text;
   }
   EXPECT_EQ(ActionCatalogue::Find("ActionCheckLanguage")->description,
-            "Checks which Lenguage is currently set.");
+            "Checks which language is currently set.");
 }
 
 TEST(ActionCatalogueTest, DesignerListingHasOneTabSeparatedLinePerKind) {

@@ -5,12 +5,15 @@
 #include <pthread.h>
 
 #include <algorithm>
+#include <functional>
+#include <set>
 
 #include "ListWorld.h"
 #include "platform/base/Log.h"
 #include "px/core/StateHandler.h"
 #include "px/events/EventManager.h"
 #include "px/scripting/ActionListManager.h"
+#include "px/scripting/AdvGame.h"
 #include "px/scripting/actions/ActionParallel.h"
 #include "px/scripting/actions/ActionPause.h"
 #include "px/scripting/actions/ActionStopActionList.h"
@@ -31,6 +34,22 @@ class DrawMark : public Component {
 
 int Count(const Journal& journal, const std::string& entry) {
   return static_cast<int>(std::count(journal.begin(), journal.end(), entry));
+}
+
+// Runs `job` on a thread with a quarter of a megabyte of stack: far too little for a call per action or
+// per branch, plenty for a loop.
+void RunOnSmallStack(std::function<void()> job) {
+  pthread_attr_t attributes;
+  pthread_attr_init(&attributes);
+  pthread_attr_setstacksize(&attributes, 256 * 1024);
+  pthread_t thread;
+  auto body = [](void* f) -> void* {
+    (*static_cast<std::function<void()>*>(f))();
+    return nullptr;
+  };
+  ASSERT_EQ(pthread_create(&thread, &attributes, body, &job), 0);
+  pthread_join(thread, nullptr);
+  pthread_attr_destroy(&attributes);
 }
 
 template <class T>
@@ -214,6 +233,44 @@ TEST_F(ActionListTest, AnEndlessChainOfInstantActionsGoesOnNextFrameWithAWarning
   EXPECT_EQ(Count(journal, "x"), 2 * ActionList::kMaxInstantStepsPerFrame);
 }
 
+// Each list linked from another's ending used to start inside that ending, with a fresh allowance of
+// instant steps: a loop of two lists overflowed the stack within the first frame.
+TEST(ActionListCasesTest, ALoopOfLinkedListsIsAnEndlessScriptThatYieldsEachFrame) {
+  for (bool assets : {false, true}) {
+    SCOPED_TRACE(assets ? "assets" : "lists in the scene");
+    ListWorld fresh;
+    auto linking = [&](const std::string& label) {
+      auto note = fresh.Note(label);
+      note->endAction = ResultAction::RunCutscene;
+      return note;
+    };
+    std::function<void()> start;
+    if (assets) {
+      ActionListAsset& a = fresh.AddAsset("A", Steps(linking("a")));
+      ActionListAsset& b = fresh.AddAsset("B", Steps(linking("b")));
+      a.actions[0]->linkedAsset = AssetRef<ActionListAsset>(&b);
+      b.actions[0]->linkedAsset = AssetRef<ActionListAsset>(&a);
+      start = [&] { AdvGame::RunActionListAsset(&a); };
+    } else {
+      Cutscene& a = fresh.AddList("A", Steps(linking("a")));
+      Cutscene& b = fresh.AddList("B", Steps(linking("b")));
+      a.actions[0]->linkedCutscene = &b;
+      b.actions[0]->linkedCutscene = &a;
+      start = [&] { a.Interact(); };
+    }
+    Platform::LogCapture log;
+    RunOnSmallStack(start);
+    const int first = Count(fresh.journal, "a") + Count(fresh.journal, "b");
+    EXPECT_GT(first, 10);
+    EXPECT_LE(first, ActionList::kMaxInstantStepsPerFrame + 1) << "one allowance for the whole chain";
+    EXPECT_EQ(std::vector<std::string>(fresh.journal.begin(), fresh.journal.begin() + 4),
+              (Journal{"begin:A", "a", "begin:B", "b"}));
+    EXPECT_TRUE(log.Contains(Platform::LogLevel::Warning, "has run more than 1000 Actions"));
+    RunOnSmallStack([&] { fresh.RunFrames(2); });
+    EXPECT_GT(Count(fresh.journal, "a") + Count(fresh.journal, "b"), first + 10) << "it goes on each frame";
+  }
+}
+
 // --- Parallel branches, pausing and resuming -----------------------------------------------------------
 
 // 0: parallel to 1 and 3; 1: a (1 s), 2: a2, stop; 3: b (2 s), 4: b2, stop.
@@ -233,6 +290,30 @@ TEST_F(ActionListTest, ParallelBranchesRunSideBySide) {
   world.RunSeconds(1.0);
   EXPECT_EQ(journal, (Journal{"begin:Branches", "a", "b", "a2", "b2", "end:Branches"}))
       << "the list ends at the end of the frame its last branch stops in";
+}
+
+// Each branch that reached its wait used to start the next from inside its own start, one level of
+// stack per branch: 20,000 branches overflowed it.
+TEST_F(ActionListTest, TwentyThousandBranchesStartInOrderInConstantStack) {
+  constexpr int kBranches = 20000;
+  std::vector<ActionEnd> endings;
+  Action::Actions actions;
+  actions.push_back(nullptr);
+  for (int i = 0; i < kBranches; ++i) {
+    endings.push_back(ActionEnd::SkipTo(1 + i));
+    actions.push_back(Ending(world.Note("b" + std::to_string(i), {1.f}), ResultAction::Stop));
+  }
+  actions[0] = ActionParallel::CreateNew(endings);
+  Cutscene& list = world.AddList("Many", std::move(actions));
+  Platform::LogCapture log;  // the per-frame guard warns as the branches start
+  RunOnSmallStack([&] { list.Interact(); });
+  ASSERT_GE(journal.size(), 3u);
+  EXPECT_EQ(journal[1], "b0");
+  EXPECT_EQ(journal[2], "b1") << "branches start in the order of the endings";
+  RunOnSmallStack([&] { world.RunSeconds(2.0); });
+  EXPECT_EQ(journal.size(), kBranches + 2u) << "begin, every branch once, end";
+  EXPECT_EQ(std::set<std::string>(journal.begin() + 1, journal.end() - 1).size(), std::size_t{kBranches});
+  EXPECT_EQ(journal.back(), "end:Many");
 }
 
 TEST(ActionListCasesTest, APausedListResumesAtEveryActionThatWasRunning) {
@@ -306,15 +387,6 @@ class Counting : public Action {
   void Skip() override { ++*count; }
 };
 
-struct SkipJob {
-  ActionListManager* lists = nullptr;
-};
-
-void* SkipOnSmallStack(void* job) {
-  static_cast<SkipJob*>(job)->lists->EndCutscene();
-  return nullptr;
-}
-
 TEST(ActionListStackTest, ASkipOfFiftyThousandActionsRunsInConstantStack) {
   constexpr int kActions = 50000;
   PX::Test::ListWorld world;
@@ -327,15 +399,7 @@ TEST(ActionListStackTest, ASkipOfFiftyThousandActionsRunsInConstantStack) {
     actions.push_back(std::move(action));
   }
   world.AddList("Long", std::move(actions)).Interact();
-  // A quarter of a megabyte: far too little for a call per action, plenty for a loop.
-  pthread_attr_t attributes;
-  pthread_attr_init(&attributes);
-  pthread_attr_setstacksize(&attributes, 256 * 1024);
-  SkipJob job{world.lists};
-  pthread_t thread;
-  ASSERT_EQ(pthread_create(&thread, &attributes, &SkipOnSmallStack, &job), 0);
-  pthread_join(thread, nullptr);
-  pthread_attr_destroy(&attributes);
+  RunOnSmallStack([&] { world.lists->EndCutscene(); });
   EXPECT_EQ(count, kActions) << "the whole cutscene ran within the one call";
 }
 

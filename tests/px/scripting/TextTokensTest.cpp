@@ -80,7 +80,7 @@ TEST_F(TextTokensTest, OnlyTheFirstTokenOfAKindIsTried) {
     const char* warning;
   };
   const std::vector<Case> cases = {
-      {"[var:x] [var:3]", "[var:x] [var:3]", "The text token '[var:x]' does not name a number"},
+      {"[var:x] [var:3]", "[var:x] [var:3]", "The text token '[var:x]' names no global variable"},
       {"[var:99] [var:3] [localvar:1]", "[var:99] [var:3] desk",
        "The text token '[var:99]' names no global variable"},
       {"[localvar:5]", "[localvar:5]", "names no local variable"},
@@ -145,6 +145,20 @@ TEST_F(TextTokensTest, ParameterTokensUseTheGivenParameters) {
   LogCapture log;
   EXPECT_EQ(Convert("[param:5]", parameters), "[param:5]");
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "names no parameter of the list"));
+}
+
+// The value itself, never its save text: "no:body" used to print as "no*COLON*body", and tokens inside
+// a value were never replaced.
+TEST_F(TextTokensTest, AParameterTokenPrintsTheValueNotItsSaveText) {
+  std::vector<ActionParameter> parameters(2);
+  parameters[0].ID = 0;
+  parameters[0].parameterType = ParameterType::String;
+  parameters[0].SetValue(std::string("Dr: Who | [param:1]"));
+  parameters[1].ID = 1;
+  parameters[1].parameterType = ParameterType::Vector3;
+  parameters[1].SetValue(Vector3{1, 2, 3});
+  EXPECT_EQ(Convert("[param:0]", parameters), "Dr: Who | " + parameters[1].ValueText());
+  EXPECT_EQ(Convert("[paramlabel:0]", parameters).substr(0, 10), "Dr: Who | ");
 }
 
 TEST_F(TextTokensTest, TheGivenLanguageAndLocalVariablesAreUsed) {

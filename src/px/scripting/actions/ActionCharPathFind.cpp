@@ -1,5 +1,6 @@
 #include "px/scripting/actions/ActionCharPathFind.h"
 
+#include "px/characters/NavigationManager.h"
 #include "px/characters/Player.h"
 #include "px/core/KickStarter.h"
 #include "px/scripting/ParameterBinding.h"
@@ -37,6 +38,58 @@ void ActionCharPathFind::AssignValues(Parameters parameters) {
   if (CheckParameterType(parameters, markerParameterID, {ParameterType::SceneObject}, "marker"))
     runtimeMarker_ =
         ParameterBinding::AssignFile<Marker>(parameters, markerParameterID, markerID, marker.Get());
+}
+
+float ActionCharPathFind::Run() {
+  Char* character = runtimeChar_.Get();
+  Marker* target = runtimeMarker_.Get();
+  if (!isRunning) {
+    if (!character || !target) return 0.f;
+    const Vector3 destination = target->GetObject().GetTransform().Position();
+    character->MoveToPoint(destination, speed == PathSpeed::Run, pathFind);
+    walkedPath_ = character->GetPath();
+    if (!willWait || !walkedPath_) {
+      if (!walkedPath_ && turnToFaceAfter) FaceMarker(*character, *target);
+      return 0.f;
+    }
+    isRunning = true;
+    return defaultPauseTime;
+  }
+  // Waits while the character is still on the path this move gave it.
+  if (character && walkedPath_ && character->GetPath() == walkedPath_.Get()) return defaultPauseTime;
+  isRunning = false;
+  if (character && target && turnToFaceAfter) FaceMarker(*character, *target);
+  return 0.f;
+}
+
+void ActionCharPathFind::Skip() {
+  Char* character = runtimeChar_.Get();
+  Marker* target = runtimeMarker_.Get();
+  isRunning = false;
+  if (!character || !target) return;
+  const Vector3 destination = target->GetObject().GetTransform().Position();
+  std::vector<Vector3> points{destination};
+  if (pathFind) {
+    if (NavigationManager* navigation = KickStarter::navigationManager())
+      points = navigation->GetPointsArray(character->GetObject().GetTransform().Position(), destination,
+                                          character);
+  }
+  if (points.empty()) return;
+  const Vector3 last = points.back();
+  const Vector3 before =
+      points.size() > 1 ? points[points.size() - 2] : character->GetObject().GetTransform().Position();
+  character->EndPath();
+  character->Halt(false);
+  character->Teleport(last);
+  if (turnToFaceAfter)
+    FaceMarker(*character, *target);
+  else if (last.x != before.x || last.y != before.y)
+    character->SetLookDirection({last.x - before.x, 0.f, last.y - before.y}, true);
+}
+
+void ActionCharPathFind::FaceMarker(Char& character, Marker& target) {
+  const Vector3 forward = target.GetObject().GetTransform().Forward();
+  character.SetLookDirection({forward.x, 0.f, forward.y}, true);
 }
 
 void ActionCharPathFind::VisitFields(FieldVisitor& v) {

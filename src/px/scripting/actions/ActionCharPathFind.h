@@ -1,14 +1,14 @@
 #pragma once
 // "Character: Move to point": sends a character to a marker, along a path found on the walkable area (or in
 // a straight line), walking or running, optionally turning to the marker's facing on arrival; the list can
-// wait until it gets there.
-// Until characters can be driven from scripts it has no effect: running it says so, and the list goes on.
+// wait until it gets there. Skipping puts the character at the path's last point with its final facing.
 
 #include <memory>
 
 #include "px/characters/Char.h"
 #include "px/characters/Marker.h"
 #include "px/characters/PathSpeed.h"
+#include "px/characters/Paths.h"
 #include "px/scripting/Action.h"
 
 namespace PX {
@@ -35,7 +35,8 @@ class ActionCharPathFind : public Action {
                                                        bool turnToFaceAfter = false);
 
   void AssignValues(Parameters parameters) override;
-  float Run() override { return NoEffectYet(); }
+  float Run() override;
+  void Skip() override;
 
   // The character and marker worked out for this run.
   Char* RuntimeChar() const { return runtimeChar_.Get(); }
@@ -44,8 +45,12 @@ class ActionCharPathFind : public Action {
   void VisitFields(FieldVisitor& v) override;
 
  private:
+  // Turns the character to the marker's facing (its up direction on screen) at once.
+  static void FaceMarker(Char& character, Marker& target);
+
   Ref<Char> runtimeChar_;
   Ref<Marker> runtimeMarker_;
+  Ref<Paths> walkedPath_;  // the character's path while this move is under way
 };
 
 }  // namespace PX

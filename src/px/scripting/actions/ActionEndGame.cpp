@@ -103,7 +103,9 @@ void ActionEndGame::QuitGame() {
   if (Platform::Engine* engine = Resources::ActiveEngine()) engine->RequestQuit();
 }
 
-void ActionEndGame::LoadAutosave() {
+void ActionEndGame::LoadAutosave() const {
+  // The save system is still a placeholder: say so rather than do nothing silently.
+  NoEffectYet();
   if (SaveSystem* saves = KickStarter::saveSystem()) saves->LoadAutoSave();
 }
 
@@ -116,8 +118,14 @@ void ActionEndGame::ClearPlayer() {
   if (Player* player = KickStarter::player(); player && world) world->DestroyNow(player->GetObject());
 }
 
-void ActionEndGame::ResetScene() {
+void ActionEndGame::WarnLevelStoreHasNoEffect() const {
+  LogWarning("'" + CategoryAndTitle() +
+             "': forgetting the stored state of scenes has no effect yet: the level store is still to come.");
+}
+
+void ActionEndGame::ResetScene() const {
   const SceneInfo current = SceneInfo::Current();
+  WarnLevelStoreHasNoEffect();
   if (LevelStorage* levels = KickStarter::levelStorage()) levels->ClearCurrentLevelData();
   ChangeSceneWithoutSaving(SceneInfo(current.number));
 }
@@ -126,6 +134,7 @@ void ActionEndGame::RestartGame() const {
   if (const SettingsManager* settings = KickStarter::settingsManager())
     KickStarter::ResetPlayer(settings->GetDefaultPlayer(false), settings->GetDefaultPlayerID(), false,
                              Quaternion::Identity(), false, true);
+  WarnLevelStoreHasNoEffect();
   if (SaveSystem* saves = KickStarter::saveSystem()) saves->ClearAllData();
   if (LevelStorage* levels = KickStarter::levelStorage()) levels->ClearAllLevelData();
   if (RuntimeInventory* inventory = KickStarter::runtimeInventory()) inventory->OnStart();

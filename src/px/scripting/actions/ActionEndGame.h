@@ -1,8 +1,10 @@
 #pragma once
 // "Engine: End game":
 //   QuitGame      the engine quits after this frame;
-//   LoadAutosave  the save system loads the autosave (slot 0);
-//   ResetScene    the current scene starts afresh, its stored state forgotten;
+//   LoadAutosave  the save system loads the autosave (slot 0) - no effect yet, and it says so, while the
+//                 save system is a placeholder;
+//   ResetScene    the current scene starts afresh (forgetting its stored state has no effect yet: the
+//                 level store is a placeholder, and the action says so);
 //   RestartGame   a new game: a new default player, no save or scene data, the inventory, documents and
 //                 variables as at the start, the menus rebuilt (with resetMenus), OnRestartGame raised,
 //                 and the game-start list armed to run again in the scene chosen here.
@@ -47,9 +49,10 @@ class ActionEndGame : public Action {
 
  private:
   static void QuitGame();
-  static void LoadAutosave();
+  void LoadAutosave() const;
   static void ClearPlayer();
-  static void ResetScene();
+  void ResetScene() const;
+  void WarnLevelStoreHasNoEffect() const;
   void RestartGame() const;
 
   int runtimeSceneNumber_ = 0;

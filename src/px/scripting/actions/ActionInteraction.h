@@ -1,17 +1,32 @@
 #pragma once
-// "Hotspot: Change interaction": Turns one of a hotspot's interactions on or off.
-// Until hotspots can be driven from scripts it has no effect: running it says so, and the list goes on.
+// "Hotspot: Change interaction": turns one of a hotspot's buttons on or off (its isDisabled flag).
+
+#include <memory>
 
 #include "px/scripting/Action.h"
+#include "px/scripting/actions/ActionHotspotEnable.h"
+#include "px/scripting/actions/HotspotTarget.h"
+#include "px/scripting/actions/InteractionChoice.h"
 
 namespace PX {
 
 class ActionInteraction : public Action {
   PX_ACTION(ActionInteraction, Action)
 
-  ActionInteraction() { DescribeKind("ActionInteraction"); }
+  HotspotTarget target;
+  InteractionChoice choice;
+  HotspotChange changeType = HotspotChange::Enable;
 
-  float Run() override { return NoEffectYet(); }
+  ActionInteraction() { DescribeKind("ActionInteraction"); }
+  static std::unique_ptr<ActionInteraction> CreateNew(Hotspot* hotspot, InteractionType type, int number,
+                                                      HotspotChange change);
+
+  void AssignValues(Parameters parameters) override;
+  float Run() override;
+  void VisitFields(FieldVisitor& v) override;
+
+ private:
+  Ref<Hotspot> runtimeHotspot_;
 };
 
 }  // namespace PX

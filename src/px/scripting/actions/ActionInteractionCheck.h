@@ -1,18 +1,30 @@
 #pragma once
-// "Hotspot: Check interaction enabled": Tests whether one of a hotspot's interactions is on.
-// Until hotspots can be driven from scripts it has no effect: running it says so, and it takes its fail
-// ending.
+// "Hotspot: Check interaction enabled": passes when the hotspot has that button and it is enabled.
+
+#include <memory>
 
 #include "px/scripting/ActionCheck.h"
+#include "px/scripting/actions/HotspotTarget.h"
+#include "px/scripting/actions/InteractionChoice.h"
 
 namespace PX {
 
 class ActionInteractionCheck : public ActionCheck {
   PX_ACTION(ActionInteractionCheck, ActionCheck)
 
-  ActionInteractionCheck() { DescribeKind("ActionInteractionCheck"); }
+  HotspotTarget target;
+  InteractionChoice choice;
 
-  float Run() override { return NoEffectYet(); }
+  ActionInteractionCheck() { DescribeKind("ActionInteractionCheck"); }
+  static std::unique_ptr<ActionInteractionCheck> CreateNew(Hotspot* hotspot, InteractionType type,
+                                                           int number);
+
+  void AssignValues(Parameters parameters) override;
+  bool CheckCondition() override;
+  void VisitFields(FieldVisitor& v) override;
+
+ private:
+  Ref<Hotspot> runtimeHotspot_;
 };
 
 }  // namespace PX

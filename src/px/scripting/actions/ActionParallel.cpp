@@ -29,6 +29,13 @@ ActionEnd ActionParallel::EndingFor(int i) const {
   return endings[static_cast<std::size_t>(i)].Resolved();
 }
 
+void ActionParallel::CollectSkipSlots(std::vector<SkipSlot>& slots) {
+  Super::CollectSkipSlots(slots);
+  for (std::size_t i = 0; i < endings.size(); ++i)
+    slots.push_back(
+        {&endings[i].skipAction, &endings[i].skipLabel, "endings/" + std::to_string(i) + "/skipAction"});
+}
+
 void ActionParallel::VisitFields(FieldVisitor& v) {
   Super::VisitFields(v);
   PX_FIELDS(v, endings);

@@ -26,6 +26,7 @@ class ActionParallel : public Action {
   std::vector<ActionEnd> Ends(const Actions& actions, bool doSkip) const;
   ActionEnd EndingFor(int i) const;
 
+  void CollectSkipSlots(std::vector<SkipSlot>& slots) override;
   void VisitFields(FieldVisitor& v) override;
 };
 

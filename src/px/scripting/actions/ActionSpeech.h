@@ -2,7 +2,6 @@
 // "Dialogue: Play speech": a character (or the narrator) says a line, shown as scrolling subtitles; the list
 // waits for the line to end unless it is spoken in the background. A text with line breaks can be played
 // piece by piece when the speech manager separates lines.
-// Until speech can be driven from scripts it has no effect: running it says so, and the list goes on.
 
 #include <memory>
 #include <string>
@@ -11,6 +10,8 @@
 
 #include "px/characters/Char.h"
 #include "px/scripting/Action.h"
+#include "px/scripting/ActionParameter.h"
+#include "px/speech/Dialog.h"
 
 namespace PX {
 
@@ -38,7 +39,7 @@ class ActionSpeech : public Action {
   bool stopAction = false;
   int splitIndex = 0;
   bool splitDelay = false;
-  Speech* speech = nullptr;  // the live line; owned by the dialog
+  SpeechHandle speech;  // the live line, by handle: a line that has gone reads as ended
 
   ActionSpeech();
   // A line spoken by `character` (null: the narrator); without waitUntilFinish it plays in the background.
@@ -46,7 +47,8 @@ class ActionSpeech : public Action {
                                                  bool waitUntilFinish = true);
 
   void AssignValues(Parameters parameters) override;
-  float Run() override { return NoEffectYet(); }
+  float Run() override;
+  void Skip() override;
 
   // The speaker and text worked out for this run.
   Char* RuntimeSpeaker() const { return runtimeSpeaker_.Get(); }
@@ -55,8 +57,14 @@ class ActionSpeech : public Action {
   void VisitFields(FieldVisitor& v) override;
 
  private:
+  // Starts the piece splitIndex of the text; false when there was nothing to say.
+  bool StartSpeech();
+  // The text as spoken: each piece of a separated text, or the whole.
+  std::vector<std::string> Pieces(const std::string& text) const;
+
   Ref<Char> runtimeSpeaker_;
   std::string runtimeMessageText_;
+  std::vector<ActionParameter> runtimeParameters_;
 };
 
 }  // namespace PX

@@ -34,11 +34,11 @@ void ActionVarSequence::AssignValues(Parameters parameters) {
   target.AssignValues(*this, parameters);
 }
 
-int ActionVarSequence::EndingFor(int count) const {
+int ActionVarSequence::NextCount(int count) const {
   const int last = NumSockets() - 1;
+  if (count >= last) return doLoop ? 0 : last;
   if (count < 0) return 0;
-  if (count > last) return doLoop ? 0 : last;
-  return count;
+  return count + 1;
 }
 
 ActionEnd ActionVarSequence::End(const Actions& actions) {
@@ -53,8 +53,10 @@ ActionEnd ActionVarSequence::End(const Actions& actions) {
     return GenerateStopActionEnd();
   }
   const bool fromBackup = SkipPassValues::Applies(*this, target.location, *variable);
-  const int ending = EndingFor(fromBackup ? variable->backupVal : variable->IntegerValue());
-  variable->SetValue(EndingFor(ending + 1));
+  // The value itself picks the ending (one outside the endings stops the list); only the count that
+  // follows wraps or stays at the last.
+  const int ending = fromBackup ? variable->backupVal : variable->IntegerValue();
+  variable->SetValue(NextCount(ending));
   if (fromBackup) SkipPassValues::Commit(*variable);
   target.Upload(*variable);
   if (ActionListManager* manager = KickStarter::actionListManager()) manager->VariableChanged();

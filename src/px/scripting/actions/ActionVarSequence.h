@@ -1,7 +1,7 @@
 #pragma once
-// "Variable: Run sequence": takes the ending whose number is an Integer variable's value, then counts the
-// variable on, so the next run takes the next ending. After the last ending the sequence starts over at
-// the first (doLoop), or keeps taking the last one.
+// "Variable: Run sequence": takes the ending whose number is an Integer variable's value (a value outside
+// the endings stops the list), then counts the variable on, so the next run takes the next ending. After
+// the last ending the count starts over at the first (doLoop), or keeps taking the last one.
 //
 // In a skip pass the count goes on from the value the cutscene began with (SkipPassValues).
 
@@ -35,8 +35,9 @@ class ActionVarSequence : public ActionCheckMultiple {
   void VisitFields(FieldVisitor& v) override;
 
  private:
-  // The ending for a count; a count outside the endings is taken as one past the last.
-  int EndingFor(int count) const;
+  // The count after one run: the next ending; after the last (or from outside the endings) the first
+  // with doLoop, otherwise the last again.
+  int NextCount(int count) const;
 };
 
 }  // namespace PX

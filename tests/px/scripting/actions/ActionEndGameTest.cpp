@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/Log.h"
 #include "platform/base/Runtime.h"
 #include "platform/base/Subscription.h"
 #include "platform/world/Scene.h"
@@ -170,7 +171,9 @@ TEST_F(EndGameTest, ResettingTheSceneForgetsItsStateAndOpensItAgainWithoutTheGam
   journal.clear();
   Ref<Object> marker = &game.GetEngine().GetWorld().CreateObject("Marker");
 
+  Platform::LogCapture log;
   Run(ActionEndGame::CreateNew_ResetScene());
+  EXPECT_TRUE(log.Contains(Platform::LogLevel::Warning, "the level store is still to come"));
   game.RunFrames(3);
 
   const Journal expected{"inventory.SetNull", "inventory.RemoveRecipes", "levels.ClearCurrentLevelData"};
@@ -182,8 +185,11 @@ TEST_F(EndGameTest, ResettingTheSceneForgetsItsStateAndOpensItAgainWithoutTheGam
 TEST_F(EndGameTest, QuitAsksTheEngineToStopAndLoadAutosaveAsksTheSaveSystem) {
   Start();
   journal.clear();
+  Platform::LogCapture log;
   Run(ActionEndGame::CreateNew_LoadAutosave());
   EXPECT_EQ(journal, Journal{"saves.LoadAutoSave"});
+  EXPECT_TRUE(log.Contains(Platform::LogLevel::Warning, "'Engine: End game' has no effect yet"))
+      << "the save system is a placeholder, and the action says so";
   EXPECT_FALSE(game.GetEngine().QuitRequested());
   Run(ActionEndGame::CreateNew_QuitGame());
   EXPECT_TRUE(game.GetEngine().QuitRequested());

@@ -60,6 +60,24 @@ TEST(ActionVarSequenceTest, TakesTheNextEndingEachRunAndWrapsOrStaysAtTheLast) {
   }
 }
 
+// A value outside the endings used to take the first or the last one; it stops the list, and only the
+// count that follows wraps.
+TEST(ActionVarSequenceTest, AValueOutsideTheEndingsStopsTheList) {
+  struct Case {
+    int value;
+    bool doLoop;
+    int countAfter;
+  };
+  for (const Case& c : {Case{-4, true, 0}, Case{7, true, 0}, Case{7, false, 2}, Case{3, false, 2}}) {
+    ListWorld world;
+    GVar& count = world.runtime->globalVars.emplace_back();
+    count.type = VariableType::Integer;
+    count.SetValue(c.value);
+    EXPECT_EQ(Runs(world, SequenceList(world, c.doLoop), 1), Journal{}) << c.value;
+    EXPECT_EQ(GlobalVariables::GetIntegerValue(0), c.countAfter) << c.value;
+  }
+}
+
 TEST(ActionVarSequenceTest, ASkippedCutsceneTakesTheSameEndingAndCountsOnce) {
   ListWorld world;
   GVar& count = world.runtime->globalVars.emplace_back();

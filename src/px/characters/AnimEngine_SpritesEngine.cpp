@@ -1,0 +1,74 @@
+#include "px/characters/AnimEngine_SpritesEngine.h"
+
+#include "platform/anim/SpriteAnimator.h"
+#include "platform/render/SpriteRenderer.h"
+#include "px/characters/Char.h"
+
+namespace PX {
+
+using Platform::SpriteAnimator;
+
+void AnimEngine_SpritesEngine::Declare(Char& owner) {
+  AnimEngine::Declare(owner);
+  turningStyle = TurningStyle::Linear;
+  isSpriteBased = true;
+}
+
+SpriteAnimator* AnimEngine_SpritesEngine::Animator() const {
+  Char* owner = character.Get();
+  if (!owner) return nullptr;
+  if (Object* child = owner->spriteChild.Get())
+    if (SpriteAnimator* animator = child->GetComponent<SpriteAnimator>()) return animator;
+  return owner->GetObject().GetComponent<SpriteAnimator>();
+}
+
+void AnimEngine_SpritesEngine::PlayStandard(const std::string& base) {
+  Char* owner = character.Get();
+  SpriteAnimator* animator = Animator();
+  if (!owner || !animator) return;
+  const std::string directed = base + "_" + owner->spriteDirection;
+  if (!animator->Play(directed) && !animator->Play(base)) animator->Play(owner->idleAnimSprite);
+  UpdateFlip();
+}
+
+void AnimEngine_SpritesEngine::UpdateFlip() {
+  Char* owner = character.Get();
+  SpriteAnimator* animator = Animator();
+  if (!owner || !animator || owner->frameFlipping == PX_2DFrameFlipping::None) return;
+  Platform::SpriteRenderer* renderer = animator->GetObject().GetComponent<Platform::SpriteRenderer>();
+  if (!renderer) return;
+  const float sideways = owner->TransformForward().x;
+  // Facing straight up or down keeps the last side.
+  if (sideways > 0.01f)
+    renderer->flipX = owner->frameFlipping == PX_2DFrameFlipping::RightMirrorsLeft;
+  else if (sideways < -0.01f)
+    renderer->flipX = owner->frameFlipping == PX_2DFrameFlipping::LeftMirrorsRight;
+}
+
+void AnimEngine_SpritesEngine::PlayIdle() {
+  if (Char* owner = character.Get()) PlayStandard(owner->idleAnimSprite);
+}
+void AnimEngine_SpritesEngine::PlayWalk() {
+  if (Char* owner = character.Get()) PlayStandard(owner->walkAnimSprite);
+}
+void AnimEngine_SpritesEngine::PlayRun() {
+  Char* owner = character.Get();
+  SpriteAnimator* animator = Animator();
+  if (!owner || !animator) return;
+  // Without run frames the walk is the nearest.
+  PlayStandard(animator->HasClip(owner->runAnimSprite) ? owner->runAnimSprite : owner->walkAnimSprite);
+}
+void AnimEngine_SpritesEngine::PlayTalk() {
+  if (Char* owner = character.Get()) PlayStandard(owner->talkAnimSprite);
+}
+
+void AnimEngine_SpritesEngine::Advance(float deltaTime) {
+  if (SpriteAnimator* animator = Animator()) animator->Advance(deltaTime);
+}
+
+bool AnimEngine_SpritesEngine::FrameChanged() const {
+  SpriteAnimator* animator = Animator();
+  return !animator || animator->FrameChanged();
+}
+
+}  // namespace PX

@@ -1,0 +1,138 @@
+// The checks that catch designers' logic mistakes: each fires on a small broken game, names its code, and
+// `--no-warn CODE` (DataReport::Silence) drops it.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "game/GameTypes.h"
+#include "platform/base/Runtime.h"
+#include "platform/data/DataCheck.h"
+#include "platform/data/GameData.h"
+#include "platform/world/TypeRegistry.h"
+#include "px/FrameworkDataCheck.h"
+#include "support/TempDir.h"
+
+namespace PX {
+namespace {
+
+// A game of one built scene "Study" whose list "Script" holds `actions`; globals "Coins" (0) and "Name"
+// (1), the scene's local "DeskSearched" (0).
+std::map<std::string, std::string> GameWithScript(const std::string& actions) {
+  return {
+      {"References.json", R"({"variablesManager": "managers/VariablesManager"})"},
+      {"managers/VariablesManager.json", R"({"vars": [{"id": 0, "label": "Coins", "type": "Integer"},
+                                                        {"id": 1, "label": "Name", "type": "String"}]})"},
+      {"scenes/build.json", R"({"scenes": ["Study"]})"},
+      {"scenes/Study.json", R"({"objects": [
+          {"name": "Vars", "components": [{"type": "LocalVariables",
+             "localVars": [{"id": 0, "label": "DeskSearched", "type": "Boolean"}]}]},
+          {"name": "Script", "components": [{"type": "Cutscene", "actions": )" +
+                                actions + "}]}]}"},
+  };
+}
+
+// Every problem's text, after writing the files and running every check of pxtool check.
+std::vector<std::string> CheckGame(const std::map<std::string, std::string>& files,
+                                   const std::vector<std::string>& silenced = {}) {
+  PX::Test::TempDir dir;
+  for (const auto& [path, text] : files) dir.Write(path, text);
+  Platform::TypeRegistry& types = Platform::Runtime::Current().Types();
+  RegisterAllGameTypes(types);
+  Platform::GameData data(dir.Path(), Platform::DataMode::Check);
+  for (const std::string& code : silenced) data.Report().Silence(code);
+  Platform::DataCheck check(data, types);
+  AddFrameworkDataChecks(check);
+  check.Run();
+  std::vector<std::string> texts;
+  for (const auto& problem : data.Report().Problems()) texts.push_back(problem.Text());
+  return texts;
+}
+
+std::string Joined(const std::vector<std::string>& texts) {
+  std::string out;
+  for (const auto& t : texts) out += t + "\n";
+  return out;
+}
+
+TEST(DesignerChecksTest, EachCheckFiresOnItsBrokenGame) {
+  struct Case {
+    const char* what;
+    std::string actions;
+    const char* expected;  // part of the one problem reported
+  };
+  const Case cases[] = {
+      {"an action no path reaches", R"([{"type": "ActionComment", "endAction": "Stop"},
+          {"type": "ActionComment", "label": "Orphan"}])",
+       "action 1: no path from the first action reaches 'ActionList: Comment' ('Orphan') [unreachable]"},
+      {"an ending on a check", R"([{"type": "ActionVarCheck", "variableID": 0, "resultActionFail": "Continue",
+          "endAction": "Stop"}, {"type": "ActionComment"}])",
+       "its endAction and skipAction are ignored [ignored-field]"},
+      {"a run ending with nothing to run", R"([{"type": "ActionComment", "endAction": "RunCutscene"}])",
+       "ending 0 runs a list but names none: it ends the list [no-list]"},
+      {"a token naming no global", R"([{"type": "ActionComment", "commentText": "[var:Cions] coins"}])",
+       "the token '[var:Cions]' names no global variable (did you mean 'Coins'?), so it is shown as written "
+       "[token]"},
+      {"a token naming no local", R"([{"type": "ActionComment", "commentText": "[localvar:7]"}])",
+       "the token '[localvar:7]' names no local variable of the scene"},
+      {"a parameter token in a list without parameters",
+       R"([{"type": "ActionComment", "commentText": "[param:Who]"}])",
+       "'[param:Who]' names a parameter, but the list has none"},
+      {"a variable label that does not exist",
+       R"([{"type": "ActionVarSet", "variable": "Coin", "intValue": 1}])",
+       "names global variable 'Coin' (variable), which does not exist (did you mean 'Coins'?)"},
+      {"a skip label that does not exist",
+       R"([{"type": "ActionComment", "label": "End"}, {"type": "ActionComment", "endAction": "Skip", "skipAction": "Ende"}])",
+       "/actions/1/skipAction: no action of this list has the label 'Ende' (did you mean 'End'?)"},
+      {"a mistyped kind", R"([{"type": "ActionWait", "timeToPause": 1}])",
+       "unknown type 'ActionWait' (did you mean 'ActionPause (Engine: Wait)'?)"},
+      {"a mistyped field", R"([{"type": "ActionPause", "timeToPuase": 1}])",
+       "unknown field 'timeToPuase' (did you mean 'timeToPause'?)"},
+      {"a mistyped enum name", R"([{"type": "ActionComment", "endAction": "Skipp"}])",
+       "'Skipp' is not a ResultAction (Continue, Stop, Skip, RunCutscene) (did you mean 'Skip'?)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::vector<std::string> problems = CheckGame(GameWithScript(c.actions));
+    ASSERT_EQ(problems.size(), 1u) << Joined(problems);
+    EXPECT_NE(problems[0].find(c.expected), std::string::npos) << problems[0];
+  }
+}
+
+TEST(DesignerChecksTest, SilencedCodesAreDroppedAndOthersStay) {
+  const std::string actions = R"([{"type": "ActionComment", "commentText": "[var:9]", "endAction": "Stop"},
+      {"type": "ActionComment"}])";
+  EXPECT_EQ(CheckGame(GameWithScript(actions)).size(), 2u);
+  const std::vector<std::string> left = CheckGame(GameWithScript(actions), {"unreachable"});
+  ASSERT_EQ(left.size(), 1u) << Joined(left);
+  EXPECT_NE(left[0].find("[token]"), std::string::npos);
+  EXPECT_TRUE(CheckGame(GameWithScript(actions), {"unreachable", "token"}).empty());
+}
+
+TEST(DesignerChecksTest, ScenesOutsideTheBuildListAreCheckedAndReported) {
+  std::map<std::string, std::string> files = GameWithScript("[]");
+  files["scenes/Attic.json"] =
+      R"({"objects": [{"name": "Box", "components": [{"type": "Cutscene", "actions": [
+      {"type": "ActionComment", "endAction": "Skip", "skipAction": "Nowhere"}]}]}]})";
+  const std::vector<std::string> problems = CheckGame(files);
+  ASSERT_EQ(problems.size(), 2u) << Joined(problems);
+  EXPECT_NE(
+      Joined(problems).find("scenes/Attic.json: the scene is not in the build list (scenes/build.json), "
+                            "so it never plays [unused-scene]"),
+      std::string::npos);
+  EXPECT_NE(Joined(problems).find("no action of this list has the label 'Nowhere'"), std::string::npos);
+}
+
+TEST(DesignerChecksTest, DuplicateVariableLabelsAndJsonBooleans) {
+  std::map<std::string, std::string> files =
+      GameWithScript(R"([{"type": "ActionVarSet", "variableID": 0, "boolValue": true}])");
+  files["managers/VariablesManager.json"] = R"({"vars": [{"id": 0, "label": "Coins", "type": "Boolean"},
+                                                         {"id": 3, "label": "Coins", "type": "Integer"}]})";
+  const std::vector<std::string> problems = CheckGame(files);
+  ASSERT_EQ(problems.size(), 1u) << Joined(problems) << "a JSON true is a BoolValue";
+  EXPECT_NE(problems[0].find("the global variables 0 and 3 have the same label 'Coins'"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace PX
