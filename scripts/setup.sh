@@ -10,7 +10,7 @@ packages=(
   fonts-wqy-microhei locales
   python3-jsonschema graphviz
   libbox2d-dev libpolyclipping-dev
-  libfribidi-dev libharfbuzz-dev libunibreak-dev fonts-dejavu-core xvfb
+  libfribidi-dev libharfbuzz-dev libunibreak-dev fonts-dejavu-core xvfb xauth
   clang-14 libfuzzer-14-dev python3
 )
 

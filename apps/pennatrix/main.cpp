@@ -32,13 +32,13 @@ struct Options {
   std::int64_t frames = -1;
   std::string screenshot;
   std::uint64_t seed = 1;
-  bool hash = false;            // print the state hash last
-  std::int64_t hashEvery = 0;   // and every N frames
-  std::string tour;             // a tour to play headless
-  bool updateHashes = false;    // rewrite the tour's expected hashes
   bool fullLog = false;
   bool trace = false;
   bool strict = false;
+  bool hash = false;           // print the state hash last
+  std::int64_t hashEvery = 0;  // and every N frames
+  std::string tour;            // a tour to play headless
+  bool updateHashes = false;   // rewrite the tour's expected hashes
 };
 
 constexpr std::int64_t kDefaultHeadlessFrames = 300;  // five seconds at 60 Hz
@@ -63,13 +63,13 @@ void PrintHelp() {
       "  --frames N         stop after N frames (headless default: 300)\n"
       "  --screenshot FILE  write the last frame as a PNG (headless default: out/pennatrix-headless.png)\n"
       "  --seed S           seed of the random generator (default 1)\n"
+      "  --log line|full    each log message on one line with frame and time (default), or in full\n"
+      "  --trace            log each action as it starts and the ending it takes\n"
+      "  --strict           stop with exit status 1 at the first data error or warning\n"
       "  --hash             print the state hash last (\"state hash: <16 hex>\")\n"
       "  --hash-every N     print it every N frames as well (implies --hash)\n"
       "  --tour FILE        play a tour (steps a player takes, one a line) headless; exit 1 when it fails\n"
       "  --update-hashes    with --tour: write the hashes the run reaches into its 'expect hash' lines\n"
-      "  --log line|full    each log message on one line with frame and time (default), or in full\n"
-      "  --trace            log each action as it starts and the ending it takes\n"
-      "  --strict           stop with exit status 1 at the first data error or warning\n"
       "  --help             this text\n",
       stdout);
 }
@@ -123,6 +123,13 @@ std::optional<Options> ParseArguments(int argc, char** argv, int& exitCode) {
       o.headless = true;
     } else if (arg == "--update-hashes") {
       o.updateHashes = true;
+    } else if (arg == "--log" && (v = value("--log"))) {
+      if (std::strcmp(v, "full") != 0 && std::strcmp(v, "line") != 0) {
+        std::fprintf(stderr, "pennatrix: --log takes 'line' or 'full', not '%s'\n", v);
+        exitCode = 2;
+        return std::nullopt;
+      }
+      o.fullLog = std::strcmp(v, "full") == 0;
     } else if (arg == "--hash") {
       o.hash = true;
     } else if (arg == "--hash-every" && (v = value("--hash-every"))) {
@@ -135,13 +142,6 @@ std::optional<Options> ParseArguments(int argc, char** argv, int& exitCode) {
       }
       o.hashEvery = n;
       o.hash = true;
-    } else if (arg == "--log" && (v = value("--log"))) {
-      if (std::strcmp(v, "full") != 0 && std::strcmp(v, "line") != 0) {
-        std::fprintf(stderr, "pennatrix: --log takes 'line' or 'full', not '%s'\n", v);
-        exitCode = 2;
-        return std::nullopt;
-      }
-      o.fullLog = std::strcmp(v, "full") == 0;
     } else if (arg == "--seed" && (v = value("--seed"))) {
       std::int64_t n = 0;
       if (!ParseInt64(v, n) || n < 0) {
@@ -289,6 +289,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   const int status = Play(*engine, *options);
+  if (!engine->IsHeadless()) PrintFinalHash(*engine, *options);
   PX::TerminalLog::Attach(nullptr);
   return PX::TerminalLog::StrictFailed() ? 1 : status;
 }

@@ -3,14 +3,19 @@
 //                        load every data file and report what is wrong (exit 1 when anything is)
 //   pxtool actions       list every kind of action designers can use
 //   pxtool new DIR       write the smallest game that runs
+//   pxtool path DIR SCENE sx sy gx gy [--svg OUT]
+//                        the points a character walks from (sx, sy) to (gx, gy) in the scene
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "PathCommand.h"
 #include "game/GameTypes.h"
 #include "platform/base/Log.h"
+#include "platform/base/NumberText.h"
 #include "platform/base/Runtime.h"
 #include "platform/data/DataCheck.h"
 #include "platform/data/GameData.h"
@@ -28,6 +33,9 @@ void PrintUsage() {
       "              fields, wrong value types, broken links, missing templates or assets and likely\n"
       "              mistakes of logic; each warning ends with its [code], which --no-warn silences\n"
       "  new DIR     write the smallest game that runs into DIR (which must not exist or be empty)\n"
+      "  path DIR SCENE sx sy gx gy [--svg OUT]\n"
+      "              the points a character would walk from (sx, sy) to (gx, gy) in the scene, one 'x y' a\n"
+      "              line; --svg also draws the walkable area, its holes and the path into OUT\n"
       "  actions     list every kind of action, one a line: class name, category, title and, for a kind\n"
       "              with other than one ending, check, choice or parallel (tab-separated)\n",
       stdout);
@@ -90,6 +98,26 @@ int main(int argc, char** argv) {
     return Check(argv[2], silenced);
   }
   if (argc == 3 && std::strcmp(argv[1], "new") == 0) return NewGame(argv[2]);
+  if ((argc == 8 || argc == 10) && std::strcmp(argv[1], "path") == 0) {
+    float numbers[4];
+    for (int i = 0; i < 4; ++i) {
+      float value = 0.f;
+      if (!PX::Platform::ParseFloat(argv[4 + i], value) || !std::isfinite(value)) {
+        std::fprintf(stderr, "pxtool path: '%s' is not a number\n", argv[4 + i]);
+        return 2;
+      }
+      numbers[i] = value;
+    }
+    std::string svg;
+    if (argc == 10) {
+      if (std::strcmp(argv[8], "--svg") != 0) {
+        PrintUsage();
+        return 2;
+      }
+      svg = argv[9];
+    }
+    return PathCommand(argv[2], argv[3], {numbers[0], numbers[1], 0}, {numbers[2], numbers[3], 0}, svg);
+  }
   if (argc == 2 && std::strcmp(argv[1], "actions") == 0) {
     std::fputs("class\tcategory\ttitle\tendings\n", stdout);
     std::fputs(PX::ActionCatalogue::DesignerListing().c_str(), stdout);

@@ -18,7 +18,9 @@
 #include "px/core/References.h"
 #include "px/core/Resources.h"
 #include "px/core/SettingsManager.h"
+#include "px/characters/NavigationDataCheck.h"
 #include "px/interaction/CursorManager.h"
+#include "px/interaction/HotspotDataCheck.h"
 #include "px/inventory/InventoryManager.h"
 #include "px/menus/MenuManager.h"
 #include "px/persistence/ConstantID.h"
@@ -30,10 +32,10 @@
 #include "px/scripting/ActionListAsset.h"
 #include "px/scripting/ActionListTarget.h"
 #include "px/scripting/ActionsManager.h"
-#include "px/scripting/actions/ActionInputCheck.h"
 #include "px/scripting/GVar.h"
 #include "px/scripting/LocalVariables.h"
 #include "px/scripting/VariablesManager.h"
+#include "px/scripting/actions/ActionInputCheck.h"
 #include "px/speech/SpeechManager.h"
 
 namespace PX {
@@ -48,7 +50,7 @@ constexpr const char* kUnreachable = "unreachable";
 constexpr const char* kIgnoredField = "ignored-field";
 constexpr const char* kToken = "token";
 constexpr const char* kInstantLoop = "instant-loop";
-constexpr const char* kUndefinedInput = "undefined-input";
+constexpr const char* kInputName = "input-name";
 
 // Reads the record a References slot names (the reader reports what is wrong in it); false when the slot
 // is empty or its file is missing.
@@ -85,6 +87,21 @@ void CheckActionKindNames(Platform::DataReport& report, const std::string& file,
 // there is no variables manager to hold them against.
 using GlobalVariablesSeen = std::optional<std::vector<GVar>>;
 
+// Designers name variables by label, so a label may be used once in each set of variables.
+void CheckVariableLabels(Platform::DataReport& report, const std::string& file, const std::string& scope,
+                         const std::vector<GVar>& vars) {
+  for (std::size_t i = 0; i < vars.size(); ++i) {
+    if (vars[i].label.empty()) continue;
+    for (std::size_t j = 0; j < i; ++j) {
+      if (vars[j].label != vars[i].label) continue;
+      report.Error(file, "",
+                   "the " + scope + " variables " + std::to_string(vars[j].id) + " and " +
+                       std::to_string(vars[i].id) + " have the same label '" + vars[i].label + "'");
+      break;
+    }
+  }
+}
+
 // The names input.json defines, read quietly (the platform's check reports the file's own faults).
 // Unset when the game has no input.json, so no name can be held against it.
 std::optional<Platform::InputMap> ReadInputNames(Platform::GameData& data) {
@@ -108,26 +125,12 @@ void CheckActiveInputs(Platform::DataReport& report, const std::string& file, co
                        std::to_string(seen[input.ID]));
     if (!input.inputName.empty() && !(inputs && inputs->IsDefined(input.inputName)))
       report.Warning(file, at + "/inputName", "'" + input.inputName + "' is not defined in input.json",
-                     kUndefinedInput);
+                     kInputName);
   }
 }
 
-// Designers name variables by label, so a label may be used once in each set of variables.
-void CheckVariableLabels(Platform::DataReport& report, const std::string& file, const std::string& scope,
-                         const std::vector<GVar>& vars) {
-  for (std::size_t i = 0; i < vars.size(); ++i) {
-    if (vars[i].label.empty()) continue;
-    for (std::size_t j = 0; j < i; ++j) {
-      if (vars[j].label != vars[i].label) continue;
-      report.Error(file, "",
-                   "the " + scope + " variables " + std::to_string(vars[j].id) + " and " +
-                       std::to_string(vars[i].id) + " have the same label '" + vars[i].label + "'");
-      break;
-    }
-  }
-}
-
-void CheckReferences(Platform::GameData& data, Platform::DataLoader& loader, GlobalVariablesSeen& globals) {
+void CheckReferences(Platform::GameData& data, Platform::DataLoader& loader, GlobalVariablesSeen& globals,
+                     HotspotManagersSeen& managers) {
   const char* file = "References.json";
   if (!data.Exists(file)) {
     data.Report().Warning(file, "", "no References file: the game starts without its managers",
@@ -140,10 +143,12 @@ void CheckReferences(Platform::GameData& data, Platform::DataLoader& loader, Glo
   if (CheckManager(data, loader, references.actionsManager, actions))
     CheckActionKindNames(data.Report(), Resources::FileOf(references.actionsManager.path), actions);
   CheckManager(data, loader, references.sceneManager);
-  SettingsManager settings;
-  if (CheckManager(data, loader, references.settingsManager, settings))
-    CheckActiveInputs(data.Report(), Resources::FileOf(references.settingsManager.path), settings,
+  auto settings = std::make_shared<SettingsManager>();
+  if (CheckManager(data, loader, references.settingsManager, *settings)) {
+    CheckActiveInputs(data.Report(), Resources::FileOf(references.settingsManager.path), *settings,
                       ReadInputNames(data));
+    managers.settings = settings;
+  }
   CheckManager(data, loader, references.inventoryManager);
   VariablesManager variables;
   if (CheckManager(data, loader, references.variablesManager, variables)) {
@@ -152,7 +157,8 @@ void CheckReferences(Platform::GameData& data, Platform::DataLoader& loader, Glo
     globals = std::move(variables.vars);
   }
   CheckManager(data, loader, references.speechManager);
-  CheckManager(data, loader, references.cursorManager);
+  auto cursor = std::make_shared<CursorManager>();
+  if (CheckManager(data, loader, references.cursorManager, *cursor)) managers.cursor = cursor;
   CheckManager(data, loader, references.menuManager);
 }
 
@@ -195,7 +201,7 @@ struct ListContext {
   const std::vector<GVar>* locals = nullptr;
   const Platform::Scene* scene = nullptr;
   const std::vector<std::string>* buildList = nullptr;
-  const std::vector<ActionParameter>* parameters = nullptr;  // the list's own, when it uses them
+  const std::vector<ActionParameter>* parameters = nullptr;   // the list's own, when it uses them
   const std::optional<Platform::InputMap>* inputs = nullptr;  // the names of input.json, when known
 
   std::string Pointer(int index) const {
@@ -475,9 +481,9 @@ void CheckInputName(const ListContext& context, int index, const Action& action)
   const auto* check = dynamic_cast<const ActionInputCheck*>(&action);
   if (!check || check->inputName.empty() || !context.inputs) return;
   if (*context.inputs && (*context.inputs)->IsDefined(check->inputName)) return;
-  context.report.Warning(context.file, context.Pointer(index) + (context.listName.empty() ? "/inputName" : ""),
-                         context.Prefix(index) + "'" + check->inputName + "' is not defined in input.json",
-                         kUndefinedInput);
+  context.report.Warning(
+      context.file, context.Pointer(index) + (context.listName.empty() ? "/inputName" : ""),
+      context.Prefix(index) + "'" + check->inputName + "' is not defined in input.json", kInputName);
 }
 
 void CheckActions(const ListContext& context, const Action::Actions& actions) {
@@ -642,10 +648,12 @@ void CheckLinkedLoops(LinkGraph& graph, Platform::GameData& data, Platform::Worl
 void AddFrameworkDataChecks(Platform::DataCheck& check) {
   // Filled by the first checks, read by those that run after them.
   auto globals = std::make_shared<GlobalVariablesSeen>();
+  auto managers = std::make_shared<HotspotManagersSeen>();
   auto links = std::make_shared<LinkGraph>();
-  check.AddCheck([globals](Platform::GameData& data, Platform::DataLoader& loader, Platform::World&) {
-    CheckReferences(data, loader, *globals);
-  });
+  check.AddCheck(
+      [globals, managers](Platform::GameData& data, Platform::DataLoader& loader, Platform::World&) {
+        CheckReferences(data, loader, *globals, *managers);
+      });
   check.AddCheck(CheckConstantIDs);
   check.AddCheck([globals, links](Platform::GameData& data, Platform::DataLoader& loader, Platform::World&) {
     CheckActionListAssets(data, loader, *globals, *links);
@@ -656,6 +664,8 @@ void AddFrameworkDataChecks(Platform::DataCheck& check) {
   check.AddCheck([links](Platform::GameData& data, Platform::DataLoader&, Platform::World& world) {
     CheckLinkedLoops(*links, data, world);
   });
+  AddHotspotDataChecks(check, managers);
+  check.AddCheck(CheckWalking);
 }
 
 }  // namespace PX

@@ -14,6 +14,7 @@
 #include "px/characters/AnimEngine.h"
 #include "px/characters/AnimEngine_SpritesEngine.h"
 #include "px/characters/Char.h"
+#include "px/characters/ClickMarker.h"
 #include "px/characters/FollowSortingMap.h"
 #include "px/characters/Marker.h"
 #include "px/characters/NPC.h"
@@ -98,6 +99,7 @@ void RegisterFrameworkTypes(Platform::TypeRegistry& registry) {
   registry.Register<_Camera>();
   registry.Register<Char>();
   registry.Register<Paths>();
+  registry.Register<ClickMarker>();
   registry.Register<AnimEngine>();
   registry.Register<AnimEngine_SpritesEngine>();
   registry.Register<AnimEngine_SpritesEngineComplex>();

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "game/GameTypes.h"
@@ -12,13 +13,16 @@
 #include "platform/base/Log.h"
 #include "platform/base/Runtime.h"
 #include "platform/data/SceneLoader.h"
+#include "platform/input/ScriptedInputSource.h"
 #include "platform/render/RecordingBackend.h"
 #include "platform/render/SoftwareBackend.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/world/Object.h"
 #include "platform/world/Scene.h"
 #include "platform/world/Transform.h"
 #include "px/core/KickStarter.h"
 #include "px/core/StateHandler.h"
+#include "px/interaction/Hotspot.h"
 #include "px/scripting/ActionListManager.h"
 #include "px/scripting/GlobalVariables.h"
 #include "px/scripting/LocalVariables.h"
@@ -155,6 +159,47 @@ TEST(DemoHeadless, TheStudyDrawsEachPieceAsItsOwnSpriteAndSortsTheDetectiveByBas
   EXPECT_LT(behind, DrawIndexOf(backend, "art/study/desk.png"));
   EXPECT_GT(behind, DrawIndexOf(backend, "art/study/cabinet.png"));
   EXPECT_EQ(log.Count(LogLevel::Error), 0) << log.Joined();
+}
+
+// The study's hotspots: the opening renames the desk and turns the cabinet on; once it is over, Space
+// ("FlashHotspots") flashes every hotspot's highlight, which the draw list shows as a tint above 1.
+TEST(DemoHeadless, TheOpeningRenamesTheDeskAndSpaceFlashesTheStudysHotspots) {
+  LogCapture log;
+  std::unique_ptr<Engine> engine = StartDemo(RenderMode::Recording, {1280, 720});
+  ASSERT_NE(engine, nullptr) << log.Joined();
+  auto* script = new ScriptedInputSource();
+  engine->SetInputSource(std::unique_ptr<InputSource>(script));
+  for (int frame = 0; frame < kCutsceneFrames + 60; ++frame) engine->RunFrame(Engine::kHeadlessFrameTicks);
+  ASSERT_EQ(engine->GetWorld().FindFirst<StateHandler>()->GetGameState(), GameState::Normal) << log.Joined();
+
+  auto hotspotOn = [&](const char* object) {
+    Object* found = engine->GetWorld().FindObject(object);
+    return found ? found->GetComponent<Hotspot>() : nullptr;
+  };
+  Hotspot* desk = hotspotOn("Desk");
+  ASSERT_NE(desk, nullptr);
+  EXPECT_EQ(desk->GetFullLabel(0), "Writing desk");
+  EXPECT_TRUE(hotspotOn("Cabinet")->IsOn()) << "turned on by the opening";
+
+  const auto& backend = static_cast<const RecordingBackend&>(engine->Backend());
+  auto tintOf = [&](std::string_view texture) {
+    const DrawEntry* entry = backend.FindByTexture(texture);
+    return entry ? entry->color.r : 0.f;
+  };
+  const char* flashed[] = {"art/study/window.png",   "art/study/door.png",    "art/study/dictionary.png",
+                           "art/study/bookcase.png", "art/study/cabinet.png", "art/study/desk.png"};
+  for (const char* texture : flashed) EXPECT_FLOAT_EQ(tintOf(texture), 1.f) << texture << " before Space";
+
+  script->PressKey(script->NextFrame(), Key::Space);
+  // Halfway up the flash (its fade takes 0.3 s).
+  for (int frame = 0; frame < 12; ++frame) engine->RunFrame(Engine::kHeadlessFrameTicks);
+  for (const char* texture : flashed) EXPECT_GT(tintOf(texture), 1.2f) << texture << " flashing";
+  EXPECT_FLOAT_EQ(tintOf("art/study/armchair.png"), 1.f) << "no hotspot, no flash";
+  // And it fades back.
+  for (int frame = 0; frame < 60; ++frame) engine->RunFrame(Engine::kHeadlessFrameTicks);
+  for (const char* texture : flashed) EXPECT_FLOAT_EQ(tintOf(texture), 1.f) << texture << " after the flash";
+  EXPECT_EQ(log.Count(LogLevel::Error), 0) << log.Joined();
+  EXPECT_EQ(log.Count(LogLevel::Warning), 0) << log.Joined();
 }
 
 // Where in the log a text first appears; -1 when it does not.
@@ -331,6 +376,63 @@ TEST(DemoHeadless, ASoftwareRunWritesAScreenshotOfTheScreen) {
       varied = !(shown.ColorAt(x, y) == shown.ColorAt(0, 0));
   EXPECT_TRUE(varied) << "the frame is a single colour: nothing was drawn";
   EXPECT_EQ(log.Count(LogLevel::Error), 0) << log.Joined();
+}
+
+}  // namespace
+}  // namespace PX::Platform
+
+namespace PX::Platform {
+namespace {
+
+// The chapter opens under its title card, in English and Chinese, which fades after a few seconds.
+TEST(DemoTitleCard, OpensTheStudyInBothLanguagesThenFades) {
+  auto engine = StartDemo(RenderMode::Recording, {1280, 720});
+  ASSERT_NE(engine, nullptr);
+  auto& backend = static_cast<RecordingBackend&>(engine->Backend());
+  engine->Run(2);
+  const DrawEntry* title = backend.FindText("The Case of the Silent Study");
+  const DrawEntry* caption =
+      backend.FindText("\xE9\x9D\x99\xE9\xBB\x98\xE4\xB9\xA6\xE6\x88\xBF\xE8\xB0\x9C\xE6\xA1\x88");
+  ASSERT_NE(title, nullptr);
+  ASSERT_NE(caption, nullptr);
+  EXPECT_EQ(title->lines.size(), 1u);
+  EXPECT_EQ(caption->style.language, "zh");
+  EXPECT_EQ(title->style.effects, TextEffects::Outline);
+  EXPECT_GT(static_cast<int>(title - backend.DrawList().data()), DrawIndexOf(backend, "art/study.png"))
+      << "over the study";
+  engine->Run(6 * 60);
+  EXPECT_EQ(backend.FindText("The Case of the Silent Study"), nullptr) << "gone after hold and fade";
+}
+
+// The opening walks the detective from beside the armchair to behind the desk: round the desk's hole in
+// the floor, never through it, its walk frames playing on the way and the idle ones once it stands.
+TEST(DemoHeadless, TheOpeningWalksTheDetectiveRoundTheDeskAnimated) {
+  LogCapture log;
+  std::unique_ptr<Engine> engine = StartDemo(RenderMode::Recording, {1280, 720});
+  ASSERT_NE(engine, nullptr) << log.Joined();
+  Object* hero = engine->GetWorld().FindObject("Detective");
+  ASSERT_NE(hero, nullptr);
+  const SpriteRenderer* sprite = hero->GetComponent<SpriteRenderer>();
+  ASSERT_NE(sprite, nullptr);
+  std::set<std::string> frames;
+  bool enteredDesk = false;
+  float lowestX = 10.f;
+  for (int frame = 0; frame < kCutsceneFrames; ++frame) {
+    engine->RunFrame(Engine::kHeadlessFrameTicks);
+    const Vector3 p = hero->GetTransform().Position();
+    // The desk stands on [-0.85, 0.95] x [-1.0, -0.7] of the floor; its hole is a little wider.
+    if (p.x > -0.85f && p.x < 0.95f && p.y > -1.0f && p.y < -0.7f) enteredDesk = true;
+    lowestX = std::min(lowestX, p.x);
+    frames.insert(sprite->sprite.path);
+  }
+  const Vector3 end = hero->GetTransform().Position();
+  EXPECT_NEAR(end.x, 0.3f, 0.35f);
+  EXPECT_NEAR(end.y, -0.5f, 0.35f);
+  EXPECT_FALSE(enteredDesk) << "it walks round the desk";
+  EXPECT_LE(lowestX, -0.9f) << "by the desk's left end";
+  EXPECT_TRUE(frames.count("art/detective/walk_3.png")) << "the walk is animated";
+  EXPECT_TRUE(frames.count("art/detective/idle_1.png")) << "so is standing";
+  EXPECT_EQ(log.Count(LogLevel::Warning), 0) << log.Joined();
 }
 
 }  // namespace

@@ -210,27 +210,6 @@ TEST(FrameworkDataCheckTest, ListsThatActionsAimAtMustBeNamed) {
 namespace PX {
 namespace {
 
-TEST(FrameworkDataCheckTest, ActiveInputsNeedTheirOwnIDsAndDefinedNames) {
-  PX::Test::TempDir dir;
-  dir.Write("References.json", R"({"settingsManager": "managers/Settings"})");
-  dir.Write("managers/Settings.json", R"({"activeInputs": [{"ID": 1, "inputName": "Clue"},
-      {"ID": 1, "inputName": "Hint"}]})");
-  dir.Write("input.json", R"([{"name": "Clue", "positive": ["C"]}])");
-  dir.Write("actionlists/Peek.json", R"({"actions": [{"type": "ActionInputCheck", "inputName": "Peek"}]})");
-  dir.Write("scenes/build.json", R"({"scenes": []})");
-  Platform::GameData data(dir.Path(), Platform::DataMode::Check);
-  RunFrameworkChecks(data);
-  EXPECT_EQ(Problems(data, DataProblem::Severity::Error),
-            (std::vector<std::string>{"managers/Settings.json: /activeInputs/1/ID: active input ID 1 is "
-                                      "already used by active input 0"}));
-  EXPECT_EQ(Problems(data, DataProblem::Severity::Warning),
-            (std::vector<std::string>{
-                "managers/Settings.json: /activeInputs/1/inputName: 'Hint' is not defined in input.json "
-                "[undefined-input]",
-                "actionlists/Peek.json: /actions/0/inputName: 'Peek' is not defined in input.json "
-                "[undefined-input]"}));
-}
-
 // A loop of linked lists that never waits runs without end; one that waits somewhere may be a game loop.
 TEST(FrameworkDataCheckTest, ALoopOfLinkedListsThatNeverWaitIsWarnedOf) {
   PX::Test::TempDir dir;
@@ -259,6 +238,27 @@ TEST(FrameworkDataCheckTest, ALoopOfLinkedListsThatNeverWaitIsWarnedOf) {
           "[instant-loop]"}));
 }
 
+TEST(FrameworkDataCheckTest, ActiveInputsNeedTheirOwnIDsAndDefinedNames) {
+  PX::Test::TempDir dir;
+  dir.Write("References.json", R"({"settingsManager": "managers/Settings"})");
+  dir.Write("managers/Settings.json", R"({"activeInputs": [{"ID": 1, "inputName": "Clue"},
+      {"ID": 1, "inputName": "Hint"}]})");
+  dir.Write("input.json", R"([{"name": "Clue", "positive": ["C"]}])");
+  dir.Write("actionlists/Peek.json", R"({"actions": [{"type": "ActionInputCheck", "inputName": "Peek"}]})");
+  dir.Write("scenes/build.json", R"({"scenes": []})");
+  Platform::GameData data(dir.Path(), Platform::DataMode::Check);
+  RunFrameworkChecks(data);
+  EXPECT_EQ(Problems(data, DataProblem::Severity::Error),
+            (std::vector<std::string>{"managers/Settings.json: /activeInputs/1/ID: active input ID 1 is "
+                                      "already used by active input 0"}));
+  EXPECT_EQ(
+      Problems(data, DataProblem::Severity::Warning),
+      (std::vector<std::string>{
+          "managers/Settings.json: /activeInputs/1/inputName: 'Hint' is not defined in input.json "
+          "[input-name]",
+          "actionlists/Peek.json: /actions/0/inputName: 'Peek' is not defined in input.json [input-name]"}));
+}
+
 TEST(FrameworkDataCheckTest, InputNamesAndColliderPathsAreChecked) {
   PX::Test::TempDir dir;
   dir.Write("References.json", "{}");
@@ -276,6 +276,121 @@ TEST(FrameworkDataCheckTest, InputNamesAndColliderPathsAreChecked) {
           "ignored",
           "input.json: /0/positive/0: unknown binding 'Esc'",
           "input.json: /1/name: the name 'Skip' is already defined; this one is dropped"}));
+}
+
+}  // namespace
+}  // namespace PX
+
+namespace PX {
+namespace {
+
+TEST(FrameworkDataCheck, ReportsFontFilesThatAreNowhere) {
+  PX::Test::TempDir dir;
+  dir.Write("scenes/build.json", R"({"scenes": []})");
+  dir.Write("fonts/Mine.ttf", "not really a font, but there");
+  dir.Write("fonts/FontSets.json", R"({"fontSets": [{"name": "Default", "faces": [
+      {"file": "fonts/Mine.ttf"},
+      {"file": "DejaVuSans.ttf", "boldFile": "NoSuchBold.ttf"},
+      {"file": "../../etc/NoSuchFont.ttf"}]}]})");
+  Platform::GameData data(dir.Path(), Platform::DataMode::Check);
+  RunFrameworkChecks(data);
+  EXPECT_EQ(Problems(data, DataProblem::Severity::Error),
+            (std::vector<std::string>{
+                "fonts/FontSets.json: /fontSets/0/faces/1/boldFile: font file 'NoSuchBold.ttf' is not in the data "
+                "folder or the system's fonts",
+                "fonts/FontSets.json: /fontSets/0/faces/2/file: font file '../../etc/NoSuchFont.ttf' is not in the "
+                "data folder or the system's fonts"}));
+}
+
+TEST(FrameworkDataCheckTest, HotspotsTheCursorCannotFindOrThatNameMissingIconsAreReported) {
+  PX::Test::TempDir dir;
+  dir.Write("References.json",
+            R"({"settingsManager": "managers/Settings", "cursorManager": "managers/Cursor"})");
+  dir.Write("managers/Settings.json", R"({"hotspotIconDisplay": "OnlyWhenFlashing"})");
+  dir.Write("managers/Cursor.json", R"({"lookCursor_ID": 4, "cursorIcons": [{"id": 1, "label": "Use"}]})");
+  dir.Write("scenes/build.json", R"({"scenes": ["Study"]})");
+  dir.Write("scenes/Study.json", R"({"objects": [
+      {"name": "Painting", "components": [{"type": "Hotspot", "provideLookInteraction": true,
+                                            "useButtons": [{"iconID": 1}, {"iconID": 9}],
+                                            "useButton": {"isBlocking": true}}]},
+      {"name": "Rug", "components": [{"type": "BoxCollider2D"}]},
+      {"name": "Floor", "components": [{"type": "BoxCollider2D", "isTrigger": true}]},
+      {"id": 3, "name": "Desk", "components": [{"type": "BoxCollider2D"}, {"type": "Highlight"},
+                                    {"type": "Hotspot", "highlight": {"$ref": 3},
+                                     "lookButton": {"interaction": {"$ref": 4}}}]},
+      {"id": 4, "name": "Script", "components": [{"type": "Cutscene", "actions": [
+          {"type": "ActionRename", "newName": "Nothing"},
+          {"type": "ActionHotspotEnable", "hotspot": {"$ref": 3}}]}]}]})");
+  Platform::GameData data(dir.Path(), Platform::DataMode::Check);
+  RunFrameworkChecks(data);
+
+  const std::vector<std::string> warnings = Problems(data, DataProblem::Severity::Warning);
+  const std::vector<std::string> errors = Problems(data, DataProblem::Severity::Error);
+  auto has = [](const std::vector<std::string>& texts, const std::string& part) {
+    for (const auto& t : texts)
+      if (t.find(part) != std::string::npos) return true;
+    return false;
+  };
+  const char* expectedWarnings[] = {
+      "Hotspot 'Painting' has no 2D collider on its object, so the cursor never finds it",
+      "Hotspot 'Painting': use button 1 names cursor icon 9, which the cursor manager does not have",
+      "Hotspot 'Painting' can be examined, but the cursor manager's lookCursor_ID 4 names no cursor icon",
+      "Hotspot 'Painting' has no highlight, but its icon shows only with one",
+      "Hotspot 'Painting' fills in the old single useButton",
+      "object 'Rug' has a collider on the hotspot layer 'Default' but no hotspot",
+  };
+  for (const char* e : expectedWarnings) EXPECT_TRUE(has(warnings, e)) << "missing: " << e;
+  EXPECT_FALSE(has(warnings, "'Floor'")) << "a trigger hides nothing";
+  EXPECT_FALSE(has(warnings, "Hotspot 'Desk'"));
+  EXPECT_TRUE(has(errors, "ActionList 'Script', action 0 ('Hotspot: Rename'): names no hotspot"));
+  EXPECT_FALSE(has(errors, "action 1"));
+  // A button's interaction must be an Interaction list, not a cutscene.
+  EXPECT_TRUE(has(errors, "/objects/3/components/2/lookButton/interaction"))
+      << ::testing::PrintToString(errors);
+}
+
+}  // namespace
+}  // namespace PX
+
+namespace PX {
+namespace {
+
+TEST(WalkingDataCheck, ReportsBadWalkableAreasCharactersAndSettings) {
+  PX::Test::TempDir dir;
+  dir.Write("References.json", R"({"settingsManager": "managers/Settings"})");
+  dir.Write("managers/Settings.json", R"({"movementMethod": "PointAndClick", "destinationAccuracy": 1.2})");
+  dir.Write("scenes/build.json", R"({"scenes": ["Study", "Hall"]})");
+  dir.Write("scenes/Study.json", R"({"objects": [
+      {"name": "Engine", "components": [{"type": "SceneSettings", "navMesh": {"$ref": 1}}]},
+      {"id": 1, "name": "Floor", "components": [
+        {"type": "PolygonCollider2D", "paths": [[[0, 0], [10, 0], [10, 10], [0, 10]],
+          [[1, 1], [3, 3], [3, 1], [1, 3]], [[8, 8], [12, 8], [12, 9], [8, 9]], [[2, 5], [4, 5], [4, 6]],
+          [[3, 5.5], [5, 5.5], [5, 7]]]},
+        {"type": "NavigationMesh", "accuracy": 1.25}]},
+      {"name": "Walker", "components": [{"type": "Char", "walkSpeedScale": 0, "turnSpeed": 0}]}]})");
+  dir.Write("scenes/Hall.json",
+            R"({"objects": [{"name": "Engine", "components": [{"type": "SceneSettings"}]}]})");
+  Platform::GameData data(dir.Path(), Platform::DataMode::Check);
+  RunFrameworkChecks(data);
+  const std::vector<std::string> errors = Problems(data, DataProblem::Severity::Error);
+  const std::vector<std::string> warnings = Problems(data, DataProblem::Severity::Warning);
+  auto has = [](const std::vector<std::string>& texts, const std::string& text) {
+    for (const auto& t : texts)
+      if (t.find(text) != std::string::npos) return true;
+    return false;
+  };
+  EXPECT_TRUE(has(errors, "walkable area 'Floor', hole 1 crosses itself"))
+      << ::testing::PrintToString(errors);
+  EXPECT_TRUE(has(warnings, "hole 2 crosses or lies outside the outline"));
+  EXPECT_TRUE(has(warnings, "holes 3 and 4 cross"));
+  EXPECT_TRUE(has(warnings, "accuracy 1.25 outside 0..1"));
+  EXPECT_TRUE(has(warnings, "character 'Walker' has walkSpeedScale 0: it cannot move"));
+  EXPECT_TRUE(has(warnings, "character 'Walker' has turnSpeed 0"));
+  EXPECT_TRUE(
+      has(warnings, "managers/Settings.json: /destinationAccuracy: destinationAccuracy outside 0..1"));
+  EXPECT_TRUE(has(warnings, "scenes/Hall.json: the scene has no navMesh"))
+      << ::testing::PrintToString(warnings);
+  EXPECT_FALSE(has(warnings, "scenes/Study.json: the scene has no navMesh"));
 }
 
 }  // namespace

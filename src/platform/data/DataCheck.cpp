@@ -6,11 +6,35 @@
 #include "platform/data/GameData.h"
 #include "platform/input/InputMap.h"
 #include "platform/physics2d/PolygonCollider2D.h"
+#include "platform/render/FontLibrary.h"
+#include "platform/render/FontSets.h"
 #include "platform/world/World.h"
 
 namespace PX::Platform {
 
 DataCheck::DataCheck(GameData& data, const TypeRegistry& types) : data_(data), types_(types) {}
+
+// The font sets read as playing reads them; each font file that is neither in the data folder nor among
+// the system's fonts is an error (playing would skip that face).
+void DataCheck::CheckFontSets(DataLoader& loader) {
+  if (!data_.Exists(FontSets::kFile)) return;
+  FontSets sets;
+  if (!loader.LoadRecord(FontSets::kFile, sets)) return;
+  for (std::size_t s = 0; s < sets.fontSets.size(); ++s) {
+    const FontSet& set = sets.fontSets[s];
+    if (set.name.empty())
+      data_.Report().Error(FontSets::kFile, "/fontSets/" + std::to_string(s) + "/name", "a font set needs a name");
+    for (std::size_t f = 0; f < set.faces.size(); ++f) {
+      const FontFace& face = set.faces[f];
+      std::string pointer = "/fontSets/" + std::to_string(s) + "/faces/" + std::to_string(f);
+      if (face.file.empty()) data_.Report().Error(FontSets::kFile, pointer + "/file", "a face needs a font file");
+      for (const std::string* file : {&face.file, &face.boldFile})
+        if (!file->empty() && FontLibrary::Locate(*file, data_.Root()).empty())
+          data_.Report().Error(FontSets::kFile, pointer + (file == &face.file ? "/file" : "/boldFile"),
+                               "font file '" + *file + "' is not in the data folder or the system's fonts");
+    }
+  }
+}
 
 // Polygon paths that make no area, named by the scene or template file that holds them.
 void DataCheck::CheckColliders(World& world) {
@@ -64,6 +88,8 @@ void DataCheck::Run() {
     loader.Instantiate(world, name, &scratch);
   }
 
+  CheckFontSets(loader);
+  seen.insert(FontSets::kFile);
   CheckColliders(world);
   if (data_.Exists("input.json")) {
     seen.insert("input.json");

@@ -26,6 +26,7 @@ class DataCheck {
   void Run();
 
  private:
+  void CheckFontSets(DataLoader& loader);
   void CheckColliders(World& world);
 
   GameData& data_;

@@ -60,6 +60,10 @@ GlyphRun GlyphRunCache::Render(RenderBackend& backend, TextLayouter& layouter, c
   GlyphRun run;
   TTF_Font* font = layouter.PrepareFont(piece, outline);
   if (!font || scratch_.empty()) return run;
+  // Nothing to see (format characters alone, say): no texture, and no error.
+  int textWidth = 0;
+  int textHeight = 0;
+  if (TTF_SizeUTF8(font, scratch_.c_str(), &textWidth, &textHeight) != 0 || textWidth <= 0) return run;
   SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, scratch_.c_str(), SDL_Color{255, 255, 255, 255});
   if (!glyphs) {
     Log::Error(std::string("Cannot draw text: ") + TTF_GetError());

@@ -19,6 +19,8 @@ namespace {
 
 constexpr int kMaxTagLength = 32;
 constexpr int kMaxTagDepth = 32;
+// Code points name their attribute in 16 bits.
+constexpr std::size_t kMaxAttributes = 0xFFFF;
 
 bool IsSpace(char32_t c) {
   return c == U' ' || c == U'\t' || c == 0x3000 || c == 0x00A0 || (c >= 0x2000 && c <= 0x200A);
@@ -107,9 +109,11 @@ void TextLayouter::ParseRich(std::string_view utf8, TextLayout& out) {
   Open stack[kMaxTagDepth];
   int depth = 0;
   auto current = [&] { return depth == 0 ? 0 : stack[depth - 1].attribute; };
+  // -1 when the text already has as many distinct attributes as a code point can name.
   auto attributeFor = [&](const Attribute& a) {
     for (std::size_t i = 0; i < attributes_.size(); ++i)
       if (attributes_[i] == a) return static_cast<int>(i);
+    if (attributes_.size() > kMaxAttributes) return -1;
     attributes_.push_back(a);
     return static_cast<int>(attributes_.size() - 1);
   };
@@ -162,7 +166,9 @@ void TextLayouter::ParseRich(std::string_view utf8, TextLayout& out) {
     } else {
       return false;
     }
-    stack[depth++] = Open{tag, attributeFor(a)};
+    int attribute = attributeFor(a);
+    if (attribute < 0) return false;
+    stack[depth++] = Open{tag, attribute};
     return true;
   };
 

@@ -12,6 +12,24 @@ class Player : public Char {
 
   // Template players have IDs of 0 and up; a player placed in a scene by hand gets -2 - build index.
   int ID = -1;
+  // A path the user cannot interrupt (set by SetLockedPath), and the run toggle.
+  bool lockedPath = false;
+  bool toggleRun = false;
+
+  void Created() override {
+    Super::Created();
+    isPlayer = true;
+  }
+  using Char::EndPath;
+  // Ends the path, locked or not.
+  void EndPath() override {
+    lockedPath = false;
+    Char::EndPath();
+  }
+  void SetLockedPath(Paths* path) {
+    lockedPath = true;
+    SetPath(path);
+  }
 
   // Makes the player ready after it is placed or made from its template.
   virtual void Initialise() {}

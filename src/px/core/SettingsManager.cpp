@@ -49,9 +49,6 @@ void SettingsManager::VisitFields(FieldVisitor& v) {
             inputMethod, useFPCamDuringConversations, hotspotLayer, deactivatedLayer, useLoadingScreen,
             loadingSceneIs, loadingScene, loadingSceneName, cacheCameraMain, actionListOnStart,
             blackOutWhenSkipping, printActionCommentsInConsole, showDebugLogs, showActiveActionLists);
-  PX_FIELDS(v, defaultMouseClicks, touchUpWhenPaused, dragDropThreshold, dragWalkThreshold, dragRunThreshold,
-            freeAimTouchSpeed, scaleCursorSpeedWithScreen, lockCursorOnStart, assumeInputsDefined,
-            runConversationsWithKeys, activeInputs);
   PX_FIELDS(v, distantHotspotLayer, selectInteractions, allowInventoryInteractionsDuringConversations,
             hotspotIcon, hotspotIconTexture, hotspotIconSize, occludeIcons, hotspotRaycastLength,
             hideIconUnderInteractionMenu, highlightProximityFactor);
@@ -59,6 +56,9 @@ void SettingsManager::VisitFields(FieldVisitor& v) {
             rotationsAffectedByVerticalReduction, pathfindUpdateFrequency, doubleClickMovement,
             walkableClickRange, navMeshSearchDirection, ignoreOffScreenNavMesh, navMeshRaycastLength,
             navMeshLayer, clickPrefab, clickMarkerPosition, canMoveWhenActive, inventoryDisableLeft);
+  PX_FIELDS(v, defaultMouseClicks, touchUpWhenPaused, dragDropThreshold, dragWalkThreshold, dragRunThreshold,
+            freeAimTouchSpeed, scaleCursorSpeedWithScreen, lockCursorOnStart, assumeInputsDefined,
+            runConversationsWithKeys, activeInputs);
 }
 
 float SettingsManager::GetDestinationThreshold(float offset) const {

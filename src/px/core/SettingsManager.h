@@ -8,8 +8,8 @@
 #include "px/characters/MovementSettings.h"
 #include "px/core/Framework.h"
 #include "px/core/PXDebug.h"
-#include "px/interaction/ActiveInput.h"
 #include "px/interaction/HotspotEnums.h"
+#include "px/interaction/ActiveInput.h"
 #include "px/scenes/ChooseSceneBy.h"
 
 namespace PX {

@@ -1,6 +1,8 @@
 #include "px/core/StateHashParts.h"
 
 #include "platform/app/Engine.h"
+#include "px/characters/Char.h"
+#include "px/characters/Paths.h"
 #include "px/core/KickStarter.h"
 #include "px/core/MainData.h"
 #include "px/core/StateHandler.h"
@@ -53,12 +55,37 @@ void HashRunningLists(StateHasher& h) {
   }
 }
 
+// Every character's state, path and node, speed and facing, in the state handler's order.
+void HashCharacters(StateHasher& h) {
+  StateHandler* handler = KickStarter::stateHandler();
+  h.Add(handler != nullptr);
+  if (!handler) return;
+  for (Ref<Char>& entry : handler->Characters().Walk()) {
+    Char* live = entry.Get();
+    if (!live) continue;
+    Char& character = *live;
+    h.Add(character.GetObject().Name());
+    h.Add(static_cast<int>(character.charState));
+    const Paths* path = character.GetPath();
+    h.Add(path ? std::string_view(path->GetObject().Name()) : std::string_view());
+    h.Add(static_cast<std::uint64_t>(path ? path->nodes.size() : 0));
+    if (path)
+      for (const Vector3& node : path->nodes) h.Add(node.x), h.Add(node.y);
+    h.Add(character.GetTargetNode());
+    h.Add(character.GetPreviousNode());
+    h.Add(character.isRunning);
+    h.Add(character.moveSpeed);
+    h.Add(character.FacingAngle());
+  }
+}
+
 }  // namespace
 
 void RegisterStateHashParts(Platform::Engine& engine) {
   engine.AddStateHashPart("game state", HashGameState);
   engine.AddStateHashPart("variables", HashVariables);
   engine.AddStateHashPart("running lists", HashRunningLists);
+  engine.AddStateHashPart("characters", HashCharacters);
 }
 
 }  // namespace PX

@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "platform/app/Engine.h"
+#include "platform/physics2d/Collider2D.h"
 #include "platform/render/Camera.h"
+#include "platform/render/ImmediatePass.h"
 #include "platform/render/RenderBackend.h"
 #include "platform/render/Renderer2D.h"
 #include "platform/render/SpriteRenderer.h"
@@ -506,8 +508,10 @@ const CursorIcon* Hotspot::GetMainIcon() {
 }
 
 std::optional<Vector3> Hotspot::ColliderCentre() const {
-  // Found once 2D colliders are on hotspot objects.
-  return std::nullopt;
+  const auto* collider = GetComponent<Platform::Collider2D>();
+  if (collider == nullptr) return std::nullopt;
+  const Vector2 centre = collider->Bounds().Center();
+  return Vector3{centre.x, centre.y, GetTransform().Position().z};
 }
 
 Vector3 Hotspot::GetIconPosition(bool inLocalSpace) const {
@@ -562,12 +566,11 @@ void Hotspot::DrawScreenIcon() {
   if (texture == nullptr) return;
   const SettingsManager* settings = KickStarter::settingsManager();
   const float side = (settings ? settings->hotspotIconSize : 0.04f) * static_cast<float>(screen.width);
-  Platform::TexturedQuad quad;
-  quad.texture = texture;
-  quad.dest = {point->x - side / 2.f, static_cast<float>(screen.height) - point->y - side / 2.f, side, side};
-  quad.tint = Color::White().WithAlpha(iconAlpha_);
-  quad.label = Name();
-  engine->Backend().DrawQuad(quad);
+  // Screen points count from the bottom; drawing from the top.
+  const Platform::Rect rect{point->x - side / 2.f, static_cast<float>(screen.height) - point->y - side / 2.f,
+                            side, side};
+  engine->Immediate().DrawTexture(rect, texture, Platform::ScaleMode::Fit,
+                                  Color::White().WithAlpha(iconAlpha_));
 }
 
 void Hotspot::DrawWorldIcon() {

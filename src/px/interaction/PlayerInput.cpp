@@ -11,6 +11,8 @@
 #include "px/core/Resources.h"
 #include "px/core/SettingsManager.h"
 #include "px/core/StateHandler.h"
+#include "px/interaction/Highlight.h"
+#include "px/interaction/Hotspot.h"
 #include "px/scripting/ActionListAsset.h"
 #include "px/scripting/ActionListAssetManager.h"
 #include "px/scripting/ActionListManager.h"
@@ -274,7 +276,18 @@ void PlayerInput::SetTimeCurve(Platform::AnimationCurve curve) {
   changeTimeStart_ = engine ? engine->GetClock().Time() : 0.0;
 }
 
-void PlayerInput::FlashHotspots() {}
+// Flashes the highlight of every registered hotspot that is on, has a highlight and has the player within
+// its boundary.
+void PlayerInput::FlashHotspots() {
+  StateHandler* handler = KickStarter::stateHandler();
+  if (handler == nullptr) return;
+  for (Ref<Hotspot>& entry : handler->Hotspots().Walk()) {
+    Hotspot* hotspot = entry.Get();
+    if (hotspot == nullptr) continue;
+    Highlight* highlight = hotspot->highlight.Get();
+    if (highlight && hotspot->IsOn() && hotspot->PlayerIsWithinBoundary()) highlight->Flash();
+  }
+}
 
 void PlayerInput::LetGo() {
   dragState = DragState::None;

@@ -106,6 +106,32 @@ TEST(SoftwareBackend, DrawsTexturesScaledFlippedAndTinted) {
   }
 }
 
+TEST(SoftwareBackend, TintsAboveOneBrightenByAnAdditiveDrawOfTheExcess) {
+  // A grey texture over black: the plain draw stops at the texture's own grey; the excess adds the rest.
+  constexpr Color kGrey{0.4f, 0.4f, 0.4f, 1.f};
+  SoftwareBackend screen({2, 1});
+  const Texture* texture = screen.CreateTexture("grey", 1, 1, PixelsOf({kGrey}));
+  struct Case {
+    const char* what;
+    Color tint;
+    int expected;  // each of red, green and blue
+  };
+  const Case cases[] = {
+      {"unchanged", Color::White(), 102},
+      {"half again as bright", {1.5f, 1.5f, 1.5f, 1.f}, 153},
+      {"twice as bright", {2.f, 2.f, 2.f, 1.f}, 204},
+      {"faded to half while twice as bright", {2.f, 2.f, 2.f, 0.5f}, 102},
+  };
+  for (const Case& c : cases) {
+    screen.BeginFrame(Color::Black());
+    screen.DrawQuad({.texture = texture, .dest = {0, 0, 1, 1}, .tint = c.tint});
+    const Rgba pixel = PixelOf(screen.ReadPixels(), 0, 0);
+    EXPECT_NEAR(pixel.r, c.expected, 2) << c.what;
+    EXPECT_NEAR(pixel.b, c.expected, 2) << c.what;
+    EXPECT_EQ(PixelOf(screen.ReadPixels(), 1, 0), (Rgba{0, 0, 0, 255})) << c.what << ": outside the quad";
+  }
+}
+
 TEST(SoftwareBackend, TurnsTexturesAboutTheirPivot) {
   // The 2x1 stripes drawn 4x2 at (4, 4), turned 90 degrees clockwise about the quad's top left: it then
   // hangs down-left of (4, 4), red on top, blue below.

@@ -7,6 +7,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/render/FontLibrary.h"
+#include "platform/render/GlyphRunCache.h"
 #include "platform/render/RenderBackend.h"
 #include "platform/render/TextRenderer.h"
 #include "platform/render/TextStyle.h"
@@ -212,6 +213,55 @@ TEST_F(TextLayoutTest, BadInputIsShownSafely) {
   EXPECT_EQ(sized.pieces.back().size, TextStyle::kMaxSize);
   Lay("\xF0\x9F\x80\x80 \xF0\x9F\x80\x80", 0.f);  // a mahjong tile, in no face
   EXPECT_EQ(log.Count(LogLevel::Warning), 1) << "a missing glyph warns once per code point";
+}
+
+TEST_F(TextLayoutTest, OutlineAndShadowAreDrawnBehindTheTintedLetters) {
+  TextStyle style;
+  style.effects = TextEffects::OutlineAndShadow;
+  style.outlineSize = 3;
+  style.shadowOffset = {4, 5};
+  style.color = {1, 1, 0, 1};
+  style.effectColor = {0, 0, 0, 0.5f};
+  style.richText = true;
+  const std::string words = "Look <b>here</b> <color=#FF000080>now</color>";
+  const TextLayout& layout = text.Layout(words, style, 0.f);
+  ASSERT_EQ(layout.pieces.size(), 4u) << "plain, bold, the plain space, coloured";
+  EXPECT_TRUE(layout.pieces[1].bold);
+  EXPECT_EQ(layout.pieces[3].color, (Color{1, 0, 0, 128 / 255.f}));
+  QuadSpy spy;
+  text.Draw(spy, layout, {0, 0, 400, 50}, words, style, 0.5f);
+  ASSERT_EQ(spy.quads.size(), 12u) << "shadow, outline and fill for each piece";
+  const TexturedQuad& shadow = spy.quads[0];
+  const TexturedQuad& outline = spy.quads[1];
+  const TexturedQuad& fill = spy.quads[2];
+  EXPECT_FLOAT_EQ(shadow.dest.x - fill.dest.x, 4.f);
+  EXPECT_FLOAT_EQ(shadow.dest.y - fill.dest.y, 5.f);
+  EXPECT_EQ(shadow.tint, (Color{0, 0, 0, 0.25f})) << "the effect colour with the group's opacity";
+  EXPECT_FLOAT_EQ(fill.dest.x - outline.dest.x, 3.f);
+  EXPECT_EQ(fill.texture, shadow.texture) << "the shadow is the fill drawn offset";
+  EXPECT_NE(outline.texture, fill.texture);
+  EXPECT_EQ(fill.tint, (Color{1, 1, 0, 0.5f}));
+  EXPECT_EQ(spy.quads[11].tint, (Color{1, 0, 0, 0.5f * 128 / 255.f})) << "a tag's colour times the style's";
+}
+
+TEST_F(TextLayoutTest, ARunWiderThanTheLargestTextureIsSplit) {
+  // About 60 code points at 512 pixels: some 15,000 pixels of one run.
+  const std::string line(60, 'W');
+  TextStyle style;
+  style.size = 9999;  // clamped to 512
+  style.wrap = false;
+  const TextLayout& layout = text.Layout(line, style, 0.f);
+  ASSERT_EQ(layout.pieces.size(), 1u);
+  EXPECT_GT(layout.pieces[0].width, 3.f * GlyphRunCache::kMaxTextureWidth);
+  QuadSpy spy;
+  text.Draw(spy, layout, {0, 0, 100, 100}, line, style, 1.f);
+  ASSERT_GT(spy.quads.size(), 3u);
+  float covered = 0.f;
+  for (const TexturedQuad& q : spy.quads) {
+    EXPECT_LE(q.texture->width, GlyphRunCache::kMaxTextureWidth);
+    covered += q.dest.width;
+  }
+  EXPECT_NEAR(covered, layout.pieces[0].width, 0.02f * layout.pieces[0].width) << "the parts cover the run";
 }
 
 TEST_F(TextLayoutTest, AMissingFontFileIsOneErrorAndTheNextFaceServes) {

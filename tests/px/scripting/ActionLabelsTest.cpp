@@ -85,8 +85,10 @@ TEST_P(ActionLabelsSameRunTest, LabelsAndIndicesGiveTheSameRun) {
 INSTANTIATE_TEST_SUITE_P(ByIndexAndByLabel, ActionLabelsSameRunTest, ::testing::Bool());
 
 TEST_F(ActionLabelsTest, EndingsOfChoicesAndDigitsOnlyTextTakeTheirTargets) {
+  // Coins is 3, so the sequence takes its fourth ending.
   StartWith("[" + std::string(R"({"type": "ActionVarSequence", "variableID": 0, "endings": [
-      {"resultAction": "Skip", "skipAction": "First"}, {"resultAction": "Skip", "skipAction": "2"}]},)") +
+      {"resultAction": "Skip", "skipAction": "2"}, {"resultAction": "Skip", "skipAction": "2"},
+      {"resultAction": "Skip", "skipAction": "2"}, {"resultAction": "Skip", "skipAction": "First"}]},)") +
             Say("first", R"(, "label": "First", "endAction": "Stop")") + "," + Say("second") + "]");
   EXPECT_EQ(Printed(), (std::vector<std::string>{"first"})) << log.Joined();
   EXPECT_EQ(log.Count(LogLevel::Error), 0) << log.Joined();

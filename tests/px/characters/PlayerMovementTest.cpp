@@ -1,0 +1,78 @@
+#include "px/characters/PlayerMovement.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/world/World.h"
+#include "px/characters/ClickMarker.h"
+#include "px/characters/Paths.h"
+#include "px/characters/Player.h"
+#include "px/core/KickStarter.h"
+#include "support/GameFixture.h"
+
+namespace PX {
+namespace {
+
+// A floor 10 x 4 round the origin, the player at its middle, and a click marker template.
+class PlayerMovementTest : public ::testing::Test {
+ protected:
+  void Start(const char* markerLife = "0.5") {
+    game.files["managers/SettingsManager.json"] =
+        R"({"movementMethod": "PointAndClick", "clickPrefab": "Marker",
+            "players": [{"ID": 0, "playerObject": "Hero", "isDefault": true}]})";
+    game.files["templates/Marker.json"] =
+        std::string(R"({"components": [{"type": "ClickMarker", "lifeTime": )") + markerLife + "}]}";
+    game.files["scenes/Study.json"] = R"({"objects": [
+        {"template": "GameEngine", "override": {"components": {"SceneSettings": {"navMesh": {"$ref": 20}}}}},
+        {"name": "MainCamera", "tag": "MainCamera", "components": [{"type": "MainCamera"}, {"type": "Camera"}]},
+        {"id": 20, "name": "Floor", "layer": "NavMesh", "components": [
+          {"type": "PolygonCollider2D", "isTrigger": true, "paths": [[[-5, -2], [5, -2], [5, 2], [-5, 2]]]},
+          {"type": "NavigationMesh", "characterEvasion": "None"}]},
+        {"name": "Hero", "components": [{"type": "Player"}, {"type": "Paths"}]}]})";
+    game.Start();
+    movement = KickStarter::playerMovement();
+    player = KickStarter::player();
+  }
+  int Markers() { return static_cast<int>(game.GetEngine().GetWorld().FindAll<ClickMarker>().size()); }
+
+  PX::Test::GameFixture game;
+  PlayerMovement* movement = nullptr;
+  Player* player = nullptr;
+};
+
+TEST_F(PlayerMovementTest, ATapOnTheFloorWalksThePlayerThereAndShowsAShrinkingMarker) {
+  Start();
+  ASSERT_NE(movement, nullptr);
+  ASSERT_NE(player, nullptr);
+  EXPECT_TRUE(PlayerMovement::IsOnWalkableArea({3, 1}));
+  EXPECT_FALSE(PlayerMovement::IsOnWalkableArea({3, 3}));
+  EXPECT_TRUE(movement->ProcessHit({3, 1, 0}, false));
+  ASSERT_NE(player->GetPath(), nullptr);
+  EXPECT_EQ(player->GetPath()->Destination(), (Vector3{3, 1, 0}));
+  ASSERT_EQ(Markers(), 1);
+  Object* marker = movement->clickPrefabInstance.Get();
+  ASSERT_NE(marker, nullptr);
+  EXPECT_EQ(marker->GetTransform().Position(), (Vector3{3, 1, 0}));
+  game.RunFrames(15);
+  EXPECT_LT(marker->GetTransform().localScale.x, 1.f) << "it shrinks over its life";
+  game.RunFrames(30);
+  EXPECT_EQ(Markers(), 0) << "and is gone after half a second";
+}
+
+TEST_F(PlayerMovementTest, ATapWithinTheArrivalThresholdMovesNothingAndShowsNoMarker) {
+  Start();
+  EXPECT_TRUE(movement->ProcessHit({0.2f, 0, 0}, false));
+  EXPECT_EQ(player->GetPath(), nullptr);
+  EXPECT_EQ(Markers(), 0);
+  EXPECT_TRUE(movement->ProcessHit({0.5f, 0, 0}, true));
+  EXPECT_FALSE(player->isRunning) << "a double tap nearer than the run threshold walks";
+}
+
+TEST_F(PlayerMovementTest, AMarkerWithNoLifeIsRemovedAtOnce) {
+  Start("0");
+  movement->ProcessHit({3, 1, 0}, false);
+  game.RunFrames(1);
+  EXPECT_EQ(Markers(), 0);
+}
+
+}  // namespace
+}  // namespace PX
