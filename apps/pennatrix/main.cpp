@@ -6,7 +6,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <optional>
+#include <sstream>
 #include <string>
 
 #include "TerminalLog.h"
@@ -20,6 +22,7 @@
 #include "px/core/SettingsManager.h"
 #include "px/speech/SpeechManager.h"
 #include "px/core/StateHashParts.h"
+#include "px/core/TourPlayer.h"
 #include "px/scripting/ActionTrace.h"
 
 namespace {
@@ -38,6 +41,8 @@ struct Options {
   bool strict = false;
   bool hash = false;           // print the state hash last
   std::int64_t hashEvery = 0;  // and every N frames
+  std::string tour;            // a tour to play headless
+  bool updateHashes = false;   // rewrite the tour's expected hashes
 };
 
 constexpr std::int64_t kDefaultHeadlessFrames = 300;  // five seconds at 60 Hz
@@ -56,6 +61,7 @@ void PrintHelp() {
   std::fputs(
       "usage: pennatrix [--data DIR] [--headless] [--frames N] [--screenshot FILE] [--seed S]\n"
       "                 [--log line|full] [--trace] [--strict] [--hash] [--hash-every N]\n"
+      "                 [--tour FILE [--update-hashes]] [--language X]\n"
       "  --data DIR         the game's data folder (default: the demo chapter, data/demo)\n"
       "  --headless         no window: a fixed 60 Hz step, no devices (the default without a display)\n"
       "  --frames N         stop after N frames (headless default: 300)\n"
@@ -68,6 +74,8 @@ void PrintHelp() {
       "  --strict           stop with exit status 1 at the first data error or warning\n"
       "  --hash             print the state hash last (\"state hash: <16 hex>\")\n"
       "  --hash-every N     print it every N frames as well (implies --hash)\n"
+      "  --tour FILE        play a tour (steps a player takes, one a line) headless; exit 1 when it fails\n"
+      "  --update-hashes    with --tour: write the hashes the run reaches into its 'expect hash' lines\n"
       "  --help             this text\n",
       stdout);
 }
@@ -118,6 +126,11 @@ std::optional<Options> ParseArguments(int argc, char** argv, int& exitCode) {
       o.frames = n;
     } else if (arg == "--language" && (v = value("--language"))) {
       o.language = v;
+    } else if (arg == "--tour" && (v = value("--tour"))) {
+      o.tour = v;
+      o.headless = true;
+    } else if (arg == "--update-hashes") {
+      o.updateHashes = true;
     } else if (arg == "--log" && (v = value("--log"))) {
       if (std::strcmp(v, "full") != 0 && std::strcmp(v, "line") != 0) {
         std::fprintf(stderr, "pennatrix: --log takes 'line' or 'full', not '%s'\n", v);
@@ -191,6 +204,41 @@ void PrintFinalHash(Engine& engine, const Options& options) {
   std::fflush(stdout);
 }
 
+// Plays the tour and reports each step; a failed step is named and ends the run with status 1.
+int RunTour(Engine& engine, const Options& options) {
+  std::ifstream in(options.tour, std::ios::binary);
+  if (!in) {
+    std::fprintf(stderr, "pennatrix: cannot read the tour %s\n", options.tour.c_str());
+    return 2;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  PX::TourPlayer tour(options.tour, text.str());
+  PX::TourResult result =
+      tour.Play(engine, options.updateHashes, [](const std::string& line) { std::printf("%s\n", line.c_str()); });
+  if (!result.ok) {
+    std::fprintf(stderr, "pennatrix: tour failed: %s\n", result.failure.c_str());
+    PrintFinalHash(engine, options);
+    return 1;
+  }
+  if (options.updateHashes) {
+    std::string temp = options.tour + ".tmp";
+    {
+      std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+      for (const std::string& line : result.lines) out << line << "\n";
+      if (!out) {
+        std::fprintf(stderr, "pennatrix: cannot write %s\n", temp.c_str());
+        return 2;
+      }
+    }
+    std::filesystem::rename(temp, options.tour);
+    std::printf("pennatrix: expected hashes of %s updated\n", options.tour.c_str());
+  }
+  std::printf("pennatrix: tour passed\n");
+  PrintFinalHash(engine, options);
+  return 0;
+}
+
 int RunHeadless(Engine& engine, const Options& options) {
   std::int64_t frames = options.frames >= 0 ? options.frames : kDefaultHeadlessFrames;
   std::string screenshot = options.screenshot.empty() ? kDefaultScreenshot : options.screenshot;
@@ -221,12 +269,19 @@ int RunHeadless(Engine& engine, const Options& options) {
 }
 
 int Play(Engine& engine, const Options& options) {
+  if (!options.tour.empty()) return RunTour(engine, options);
   if (engine.IsHeadless()) return RunHeadless(engine, options);
-  if (options.screenshot.empty() || options.frames < 1) return engine.Run(options.frames);
-  // A window run with a screenshot: the picture of its last frame.
-  engine.Run(options.frames - 1);
-  engine.RequestScreenshot(options.screenshot);
-  return engine.Run(1);
+  int status;
+  if (options.screenshot.empty() || options.frames < 1) {
+    status = engine.Run(options.frames);
+  } else {
+    // A window run with a screenshot: the picture of its last frame.
+    engine.Run(options.frames - 1);
+    engine.RequestScreenshot(options.screenshot);
+    status = engine.Run(1);
+  }
+  PrintFinalHash(engine, options);
+  return status;
 }
 
 }  // namespace

@@ -22,8 +22,6 @@ struct MainData {
   bool cameraIsOff = false;
   bool triggerIsOff = false;
   bool playerIsOff = false;
-  // The once-only speech lines already spoken: their IDs joined by ":".
-  std::string spokenLinesData;
   // Player input: Constant IDs of the objects with the shown arrow prompt and the active conversation (0:
   // none), whether keys may steer menus in gameplay, and the toggled cursor lock (every file keeps 0).
   int activeArrows = 0;
@@ -32,6 +30,8 @@ struct MainData {
   int toggleCursorState = 0;
   // The enabled state of the settings' active inputs: "ID:1|ID:0".
   std::string activeInputsData;
+  // The once-only speech lines already spoken: their IDs joined by ":".
+  std::string spokenLinesData;
   // The inventory: the item in hand (-1: none) and whether it is being given.
   int selectedInventoryID = -1;
   bool isGivingItem = false;
@@ -39,8 +39,8 @@ struct MainData {
   void VisitFields(FieldVisitor& v) {
     PX_FIELDS(v, timeScale, activeArrows, activeConversation);
     PX_FIELDS(v, cursorIsOff, inputIsOff, interactionIsOff, menuIsOff, movementIsOff, cameraIsOff,
-              triggerIsOff, playerIsOff, spokenLinesData);
-    PX_FIELDS(v, canKeyboardControlMenusDuringGameplay, toggleCursorState, activeInputsData);
+              triggerIsOff, playerIsOff);
+    PX_FIELDS(v, canKeyboardControlMenusDuringGameplay, toggleCursorState, activeInputsData, spokenLinesData);
     PX_FIELDS(v, selectedInventoryID, isGivingItem);
   }
 };

@@ -1,0 +1,89 @@
+// The demo's own tour played headless as `pennatrix --tour` plays it.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "game/GameTypes.h"
+#include "platform/app/Engine.h"
+#include "platform/base/Runtime.h"
+#include "platform/data/SceneLoader.h"
+#include "px/core/StateHashParts.h"
+#include "px/core/TourPlayer.h"
+
+namespace PX::Platform {
+namespace {
+
+std::string DemoTour() {
+  std::ifstream in(PX_SOURCE_DIR "/data/demo/tours/Study.tour");
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+struct Played {
+  TourResult result;
+  std::uint64_t hash = 0;
+};
+
+Played PlayTour(const std::string& text, bool updateHashes = false) {
+  RegisterAllGameTypes(Runtime::Current().Types());
+  EngineConfig config;
+  config.dataRoot = PX_SOURCE_DIR "/data/demo";
+  config.render = RenderMode::Recording;
+  Engine engine(config);
+  Played played;
+  if (!engine.Open() || !engine.Scenes().Load(0)) return played;
+  RegisterStateHashParts(engine);
+  played.result = TourPlayer("Study.tour", text).Play(engine, updateHashes, [](const std::string&) {});
+  played.hash = engine.StateHash();
+  return played;
+}
+
+TEST(Tour, TheDemosTourPassesTwiceWithOneHash) {
+  Played first = PlayTour(DemoTour());
+  EXPECT_TRUE(first.result.ok) << first.result.failure;
+  Played second = PlayTour(DemoTour());
+  EXPECT_TRUE(second.result.ok) << second.result.failure;
+  EXPECT_EQ(first.hash, second.hash);
+  EXPECT_NE(first.hash, 0u);
+}
+
+TEST(Tour, AChangedStepFailsNamingTheStep) {
+  std::string text = DemoTour();
+  std::size_t at = text.find("\nwait 30\n");
+  ASSERT_NE(at, std::string::npos);
+  text.replace(at, 9, "\nwait 31\n");
+  Played changed = PlayTour(text);
+  EXPECT_FALSE(changed.result.ok);
+  EXPECT_NE(changed.result.failure.find("Study.tour:5: expect hash"), std::string::npos)
+      << changed.result.failure;
+
+  Played updated = PlayTour(text, /*updateHashes=*/true);
+  EXPECT_TRUE(updated.result.ok);
+  std::string rewritten;
+  for (const std::string& line : updated.result.lines) rewritten += line + "\n";
+  EXPECT_TRUE(PlayTour(rewritten).result.ok) << "the updated hashes are the run's own";
+}
+
+TEST(Tour, StepsThatCannotRunFail) {
+  struct Case {
+    const char* tour;
+    const char* failure;
+  };
+  for (const Case& c :
+       {Case{"tap Unicorn\n", "Study.tour:1: tap Unicorn: there is no active object named 'Unicorn'"},
+        Case{"press Jump\n", "input.json defines no button 'Jump'"},
+        Case{"wait until state Dancing\n", "'Dancing' is not a game state"},
+        Case{"wait until list Forever ended 0\nfly\n", "Study.tour:2: fly: not a step of a tour"},
+        Case{"# only a comment\n\nwait two\n", "Study.tour:3: wait two: expected a number of frames"}}) {
+    Played played = PlayTour(c.tour);
+    EXPECT_FALSE(played.result.ok) << c.tour;
+    EXPECT_NE(played.result.failure.find(c.failure), std::string::npos) << played.result.failure;
+  }
+}
+
+}  // namespace
+}  // namespace PX::Platform
