@@ -24,7 +24,7 @@
 #include "px/persistence/LoadingGame.h"
 
 namespace PX::Platform {
-class AudioClip;
+struct AudioClip;
 class AudioSource;
 struct Texture;
 }  // namespace PX::Platform
