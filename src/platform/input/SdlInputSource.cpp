@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/base/Log.h"
+#include "platform/render/ScreenPoint.h"
 
 namespace PX::Platform {
 
@@ -54,13 +55,17 @@ Key KeyOf(SDL_Keycode code) {
   return Key::None;
 }
 
+// SDL names the pixel under the mouse by its top-left corner. Converting that pixel's bottom-left corner
+// (draw y + 1) names the same pixel in input points, so both conventions agree on which pixel it is.
 Vector2 FromTopLeftPixels(int x, int y, PixelSize screen) {
-  return {static_cast<float>(x), static_cast<float>(screen.height - 1 - y)};
+  return DrawToInputPoint({static_cast<float>(x), static_cast<float>(y + 1)},
+                          static_cast<float>(screen.height));
 }
 
 // Fingers come in fractions of the window.
 Vector2 FromTouchFractions(float x, float y, PixelSize screen) {
-  return {x * static_cast<float>(screen.width), (1.f - y) * static_cast<float>(screen.height)};
+  const float height = static_cast<float>(screen.height);
+  return DrawToInputPoint({x * static_cast<float>(screen.width), y * height}, height);
 }
 
 int TouchIdOf(const SDL_TouchFingerEvent& e) {
