@@ -38,7 +38,7 @@ for f in root.rglob("*.json"):
 words |= {"$ref", "$handle", "type", "id", "children", "components", "template", "override", "addComponents",
           "objects", "actions", "endAction", "skipAction", "linkedAsset", "linkedCutscene", "parameters"}
 with open(out, "w") as o:
-    for w in sorted(words):
+    for w in sorted(words - {""}):  # libFuzzer refuses an empty entry
         o.write('"%s"\n' % json.dumps(w)[1:-1].replace('\\', '\\\\').replace('"', '\\"'))
     for p in ['{', '}', '[', ']', ':', ',', '"', 'null', 'true', 'false', '1e400', '-1e400', '4294967297',
               '1e39', '/*', '*/', '//']:
