@@ -130,26 +130,26 @@ std::vector<std::string> FontLibrary::MissingFiles(const FontSets& sets, const s
   return missing;
 }
 
-int FontLibrary::FaceIndex(const FontFace& spec) {
+int FontLibrary::FaceIndex(const FontFace& design) {
   for (std::size_t i = 0; i < faces_.size(); ++i) {
-    const FontFace& s = faces_[i].spec;
-    if (s.file == spec.file && s.boldFile == spec.boldFile && s.index == spec.index)
+    const FontFace& s = faces_[i].design;
+    if (s.file == design.file && s.boldFile == design.boldFile && s.index == design.index)
       return static_cast<int>(i);
   }
   Face face;
-  face.spec = spec;
-  face.path = Locate(spec.file, dataRoot_);
+  face.design = design;
+  face.path = Locate(design.file, dataRoot_);
   if (face.path.empty()) {
-    Log::Error("Font file '" + spec.file +
+    Log::Error("Font file '" + design.file +
                "' was not found in the data folder or the system's fonts; the next "
                "face of the set is used.");
     face.failed = true;
   }
-  if (!spec.boldFile.empty()) {
-    face.boldPath = Locate(spec.boldFile, dataRoot_);
+  if (!design.boldFile.empty()) {
+    face.boldPath = Locate(design.boldFile, dataRoot_);
     if (face.boldPath.empty()) {
-      Log::Error("Font file '" + spec.boldFile + "' was not found; bold is synthesised from '" + spec.file +
-                 "'.");
+      Log::Error("Font file '" + design.boldFile + "' was not found; bold is synthesised from '" +
+                 design.file + "'.");
       face.boldFailed = true;
     }
   } else {
@@ -177,11 +177,11 @@ const std::vector<int>& FontLibrary::FaceOrder(std::string_view setName, std::st
   std::vector<int> rest;
   if (set) {
     std::string_view lang = PrimaryLanguage(language);
-    for (const FontFace& spec : set->faces) {
-      int index = FaceIndex(spec);
+    for (const FontFace& design : set->faces) {
+      int index = FaceIndex(design);
       if (faces_[index].failed) continue;
       bool preferred = false;
-      for (const std::string& l : spec.languages)
+      for (const std::string& l : design.languages)
         preferred = preferred || (!lang.empty() && SameLanguage(l, lang));
       (preferred ? first : rest).push_back(index);
     }
@@ -208,10 +208,10 @@ _TTF_Font* FontLibrary::Open(Face& face, bool bold, int size) {
   if (!ttfStarted_ || !LoadBytes(face, bold)) return nullptr;
   const std::vector<std::uint8_t>& bytes = bold ? face.boldBytes : face.bytes;
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  TTF_Font* font = rw ? TTF_OpenFontIndexRW(rw, 1, size, face.spec.index) : nullptr;
+  TTF_Font* font = rw ? TTF_OpenFontIndexRW(rw, 1, size, face.design.index) : nullptr;
   if (!font) {
     Log::Error("Cannot open font '" + (bold ? face.boldPath : face.path) + "' (face " +
-               std::to_string(face.spec.index) + "): " + TTF_GetError());
+               std::to_string(face.design.index) + "): " + TTF_GetError());
     (bold ? face.boldFailed : face.failed) = true;
   }
   return font;

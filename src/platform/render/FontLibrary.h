@@ -55,7 +55,7 @@ class FontLibrary {
 
  private:
   struct Face {
-    FontFace spec;
+    FontFace design;
     std::string path;
     std::string boldPath;
     bool failed = false;
@@ -66,7 +66,7 @@ class FontLibrary {
     std::unordered_map<std::uint32_t, _TTF_Font*> fonts;
   };
 
-  int FaceIndex(const FontFace& spec);
+  int FaceIndex(const FontFace& design);
   bool LoadBytes(Face& face, bool bold);
   _TTF_Font* Open(Face& face, bool bold, int size);
   void CloseAll();
