@@ -134,6 +134,50 @@ TEST(DemoSpeech, SwitchingLanguageMidwayChangesTheNextLineAndTheCover) {
   EXPECT_EQ(lines[1], "Speech: 侦探 (line 2): 有人来过。我走的时候，抽屉是关着的。");
 }
 
+// The "ToggleLanguage" button (L), pressed as a player presses it: the next line and the cover follow the
+// language each time, and a second press brings English back.
+TEST(DemoSpeech, TheToggleLanguageButtonSwitchesTheNextLineAndBack) {
+  LogCapture log;
+  std::unique_ptr<Engine> engine = StartDemo();
+  ASSERT_NE(engine, nullptr);
+  auto input = std::make_unique<ScriptedInputSource>();
+  ScriptedInputSource& script = *input;
+  engine->SetInputSource(std::move(input));
+  const auto runUntilLine = [&](int lineID) {
+    for (int frame = 0; frame < 1200; ++frame) {
+      const Dialog* dialog = KickStarter::dialog();
+      if (dialog && dialog->GetLatestSpeech() && dialog->GetLatestSpeech()->LineID() == lineID) return true;
+      engine->RunFrame(Engine::kHeadlessFrameTicks);
+    }
+    return false;
+  };
+  const auto pressToggle = [&] {
+    const int at = script.NextFrame();
+    script.KeyDown(at, Key::L);
+    script.KeyUp(at + 1, Key::L);
+    for (int frame = 0; frame < 2; ++frame) engine->RunFrame(Engine::kHeadlessFrameTicks);
+  };
+  ASSERT_TRUE(runUntilLine(1));
+  const Object* cover = engine->GetWorld().FindObject("CasebookCover");
+  ASSERT_NE(cover, nullptr);
+  const SpriteRenderer* picture = cover->GetComponent<SpriteRenderer>();
+
+  pressToggle();
+  EXPECT_EQ(PX::Options::GetLanguage(), 1);
+  EXPECT_EQ(picture->sprite.path, "art/study/casebook_cover@CH.png");
+  ASSERT_TRUE(runUntilLine(2));
+  pressToggle();
+  EXPECT_EQ(PX::Options::GetLanguage(), 0);
+  EXPECT_EQ(picture->sprite.path, "art/study/casebook_cover@EN.png");
+  ASSERT_TRUE(runUntilLine(3));
+
+  const std::vector<std::string> lines = SpokenLines(log);
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[1], "Speech: 侦探 (line 2): 有人来过。我走的时候，抽屉是关着的。");
+  EXPECT_EQ(lines[2], "Speech: Detective (line 3): Hm… not a burglar, then.");
+  EXPECT_EQ(log.Count(LogLevel::Warning), 0) << log.Joined();
+}
+
 // Every demo line, in each language, stays at least 1.5 seconds on screen once it has scrolled.
 TEST(DemoSpeech, EveryLineStaysReadableAfterItScrolls) {
   std::unique_ptr<Engine> engine = StartDemo();

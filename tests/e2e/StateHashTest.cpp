@@ -10,9 +10,12 @@
 #include "platform/base/Runtime.h"
 #include "platform/data/SceneLoader.h"
 #include "platform/world/World.h"
+#include "px/core/KickStarter.h"
 #include "px/core/StateHashParts.h"
 #include "px/scripting/GVar.h"
 #include "px/scripting/GlobalVariables.h"
+#include "px/speech/Dialog.h"
+#include "px/speech/RuntimeLanguages.h"
 
 namespace PX::Platform {
 namespace {
@@ -71,6 +74,34 @@ TEST(StateHash, CoversObjectsVariablesAndTheLayersParts) {
   std::uint64_t withPart = engine->StateHash();
   EXPECT_NE(withPart, base);
   EXPECT_NE(engine->StateHash(), withPart) << "the part's own state counts";
+}
+
+TEST(StateHash, CoversTheLiveLinesAndTheSpokenOnceList) {
+  std::unique_ptr<Engine> engine = StartHashedDemo(1);
+  ASSERT_TRUE(engine);
+  engine->Run(40);  // the narrator's first line is scrolling
+  Dialog* dialog = KickStarter::dialog();
+  ASSERT_TRUE(dialog && dialog->GetLatestSpeech());
+  Speech& line = *dialog->GetLatestSpeech();
+  const std::uint64_t base = engine->StateHash();
+
+  const int index = line.currentCharIndex;
+  line.currentCharIndex = index + 1;
+  EXPECT_NE(engine->StateHash(), base) << "how far the line has scrolled counts";
+  line.currentCharIndex = index;
+
+  const std::string shown = line.displayText;
+  line.displayText += "x";
+  EXPECT_NE(engine->StateHash(), base) << "the text shown counts";
+  line.displayText = shown;
+  EXPECT_EQ(engine->StateHash(), base);
+
+  RuntimeLanguages* languages = KickStarter::runtimeLanguages();
+  ASSERT_TRUE(languages);
+  languages->spokenOnceSpeechLineIDs.push_back(99);
+  EXPECT_NE(engine->StateHash(), base) << "the lines spoken once count";
+  languages->spokenOnceSpeechLineIDs.pop_back();
+  EXPECT_EQ(engine->StateHash(), base);
 }
 
 TEST(StateHash, HexIsSixteenLowerCaseDigits) {

@@ -78,6 +78,9 @@ TEST(Tour, StepsThatCannotRunFail) {
         Case{"press Jump\n", "input.json defines no button 'Jump'"},
         Case{"wait until state Dancing\n", "'Dancing' is not a game state"},
         Case{"wait until list Forever ended 0\nfly\n", "Study.tour:2: fly: not a step of a tour"},
+        // The narrator's first line starts at frame 31 and plays for seconds.
+        Case{"wait 40\nwait until no speech 5\n",
+             "Study.tour:2: wait until no speech 5: not reached within 5 frames"},
         Case{"# only a comment\n\nwait two\n", "Study.tour:3: wait two: expected a number of frames"}}) {
     Played played = PlayTour(c.tour);
     EXPECT_FALSE(played.result.ok) << c.tour;

@@ -11,6 +11,8 @@
 #include "px/scripting/ActionListManager.h"
 #include "px/scripting/GVar.h"
 #include "px/scripting/GlobalVariables.h"
+#include "px/speech/Dialog.h"
+#include "px/speech/RuntimeLanguages.h"
 
 namespace PX {
 namespace {
@@ -79,6 +81,27 @@ void HashCharacters(StateHasher& h) {
   }
 }
 
+// Every live line, oldest first: who says it, which line, its text and how far it has scrolled; then the
+// once-only lines already spoken, which decide whether they can be heard again.
+void HashSpeech(StateHasher& h) {
+  Dialog* dialog = KickStarter::dialog();
+  h.Add(static_cast<std::uint64_t>(dialog ? dialog->speechList.size() : 0));
+  if (dialog)
+    for (const std::unique_ptr<Speech>& speech : dialog->speechList) {
+      const Char* speaker = speech->speaker.Get();
+      h.Add(speaker ? std::string_view(speaker->GetObject().Name()) : std::string_view());
+      h.Add(speech->LineID());
+      h.Add(speech->isBackground);
+      h.Add(speech->displayText);
+      h.Add(speech->currentCharIndex);
+      h.Add(speech->isAlive);
+    }
+  const RuntimeLanguages* languages = KickStarter::runtimeLanguages();
+  h.Add(static_cast<std::uint64_t>(languages ? languages->spokenOnceSpeechLineIDs.size() : 0));
+  if (languages)
+    for (int lineID : languages->spokenOnceSpeechLineIDs) h.Add(lineID);
+}
+
 }  // namespace
 
 void RegisterStateHashParts(Platform::Engine& engine) {
@@ -86,6 +109,7 @@ void RegisterStateHashParts(Platform::Engine& engine) {
   engine.AddStateHashPart("variables", HashVariables);
   engine.AddStateHashPart("running lists", HashRunningLists);
   engine.AddStateHashPart("characters", HashCharacters);
+  engine.AddStateHashPart("speech", HashSpeech);
 }
 
 }  // namespace PX

@@ -14,6 +14,7 @@
 #include "px/core/StateHandler.h"
 #include "px/scripting/ActionList.h"
 #include "px/scripting/ActionListManager.h"
+#include "px/speech/Dialog.h"
 
 namespace PX {
 namespace {
@@ -207,7 +208,10 @@ TourResult TourPlayer::Play(Engine& engine, bool updateHashes,
         done = [name = w[3]] { return !ListRunning(name); };
         next = 5;
       } else if (w[2] == "no" && w.size() >= 4 && w[3] == "speech") {
-        done = [] { return true; };  // no speech plays yet
+        done = [] {
+          const Dialog* dialog = KickStarter::dialog();
+          return !dialog || !dialog->IsAnySpeechPlaying();
+        };
         next = 4;
       } else {
         fail(step, "expected 'until state S', 'until list L ended' or 'until no speech'");
