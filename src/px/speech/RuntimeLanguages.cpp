@@ -12,6 +12,7 @@
 #include "px/core/SettingsManager.h"
 #include "px/events/EventManager.h"
 #include "px/persistence/Options.h"
+#include "px/speech/ITranslatable.h"
 #include "px/speech/SpeechManager.h"
 
 namespace PX {
@@ -153,6 +154,11 @@ std::string RuntimeLanguages::GetCurrentLanguageText(int lineID) const {
   int language = Options::GetLanguage();
   if (language <= 0) return found->second.text;
   return GetTranslation(found->second.text, lineID, language);
+}
+
+std::string RuntimeLanguages::GetTranslatableText(const ITranslatable& translatable, int index) const {
+  return GetTranslation(translatable.GetTranslatableString(index), translatable.GetTranslationID(index),
+                        Options::GetLanguage(), translatable.GetTranslationType(index));
 }
 
 std::vector<std::string> RuntimeLanguages::GetTranslations(int lineID) const {

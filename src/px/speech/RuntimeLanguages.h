@@ -19,6 +19,7 @@
 namespace PX {
 
 class Char;
+class ITranslatable;
 class SpeechManager;
 struct MainData;
 
@@ -48,6 +49,9 @@ class RuntimeLanguages : public Component {
   virtual std::string GetCurrentLanguageText(int lineID) const;
   // The line's text in each language after the first; none for a line the map does not have.
   virtual std::vector<std::string> GetTranslations(int lineID) const;
+  // One text of a translatable owner in the current language, by the rules of GetTranslation with its
+  // text type.
+  std::string GetTranslatableText(const ITranslatable& translatable, int index) const;
   const SpeechLine* GetLine(int lineID) const;
 
   bool LanguageReadsRightToLeft(int languageIndex) const;

@@ -10,6 +10,7 @@
 #include "px/events/EventManager.h"
 #include "px/persistence/Options.h"
 #include "px/scripting/TextTokens.h"
+#include "px/speech/ITranslatable.h"
 #include "px/speech/SpeechWorld.h"
 
 namespace PX {
@@ -60,6 +61,29 @@ TEST_F(RuntimeLanguagesTest, UntranslatableTypesAndTheLineTokenUseTheMap) {
   EXPECT_EQ(TextTokens::Convert("«[line:1]»", 1, nullptr, {}), "«有人来过。»");
   EXPECT_EQ(languages.GetCurrentLanguageText(1), "有人来过。");
   EXPECT_EQ(languages.GetCurrentLanguageText(77), "");
+}
+
+// A hotspot-like owner of two texts: its name (line 1) and a loose caption with no line.
+class TwoTexts final : public ITranslatable {
+ public:
+  std::string GetTranslatableString(int index) const override {
+    return index == 0 ? "Someone's been in here." : "Loose caption";
+  }
+  int GetTranslationID(int index) const override { return index == 0 ? 1 : -1; }
+  PX_TextType GetTranslationType(int) const override { return PX_TextType::Hotspot; }
+};
+
+TEST_F(RuntimeLanguagesTest, TranslatableTextsFollowTheCurrentLanguageAndTheirType) {
+  TwoTexts owner;
+  EXPECT_EQ(languages.GetTranslatableText(owner, 0), "Someone's been in here.") << "language 0";
+  Options::SetLanguage(1);
+  EXPECT_EQ(languages.GetTranslatableText(owner, 0), "有人来过。");
+  {
+    LogCapture log;
+    EXPECT_EQ(languages.GetTranslatableText(owner, 1), "Loose caption");
+  }
+  world.manager.translatableTextTypes = ~(1 << static_cast<int>(PX_TextType::Hotspot));
+  EXPECT_EQ(languages.GetTranslatableText(owner, 0), "Someone's been in here.") << "hotspots untranslated";
 }
 
 TEST_F(RuntimeLanguagesTest, RightToLeftByIndexAndName) {
