@@ -72,8 +72,16 @@ void Subtitles::Draw() {
   if (speech->speaker.Get())
     pass.DrawText({rect.x, rect.y, rect.width, nameHeight}, speech->GetSpeaker(PX::Options::GetLanguage()),
                   name);
+  float textLeft = rect.x + rect.width * 0.03f;
+  if (const PX::Platform::Texture* portrait = speech->GetPortraitSprite()) {
+    // A square portrait at the band's left, the line beside it.
+    float side = rect.height * 0.9f;
+    pass.DrawTexture({rect.x + rect.height * 0.05f, rect.y + rect.height * 0.05f, side, side}, portrait,
+                     PX::Platform::ScaleMode::Fit);
+    textLeft = rect.x + rect.height;
+  }
   pass.DrawText(
-      {rect.x + rect.width * 0.03f, rect.y + nameHeight, rect.width * 0.94f, rect.height - nameHeight},
+      {textLeft, rect.y + nameHeight, rect.x + rect.width * 0.97f - textLeft, rect.height - nameHeight},
       speech->log.textWithRichTextTags, StyleFor(*speech));
   pass.PopGroup();
   pass.SetDepth(previousDepth);

@@ -727,11 +727,12 @@ void Char::SetNextNodes(bool justResumedPath) {
 
 void Char::VisitFields(FieldVisitor& v) {
   Super::VisitFields(v);
-  PX_FIELDS(v, animationEngine, customAnimationClass, speechLabel, lineID, speechColor, walkSpeedScale,
-            runSpeedScale, reverseSpeedFactor, turnSpeed, acceleration, deceleration, turnBeforeWalking,
-            runDistanceThreshold, antiGlideMode, retroPathfinding, turningAngleThreshold, sortingMapScale,
-            spriteChild, idleAnimSprite, walkAnimSprite, runAnimSprite, talkAnimSprite, spriteDirection,
-            doDirections, doDiagonals, frameFlipping, spriteScale, lockScale, lockDirection, headTurnSpeed);
+  PX_FIELDS(v, animationEngine, customAnimationClass, speechLabel, lineID, speechColor, portraitIcon,
+            walkSpeedScale, runSpeedScale, reverseSpeedFactor, turnSpeed, acceleration, deceleration,
+            turnBeforeWalking, runDistanceThreshold, antiGlideMode, retroPathfinding, turningAngleThreshold,
+            sortingMapScale, spriteChild, idleAnimSprite, walkAnimSprite, runAnimSprite, talkAnimSprite,
+            spriteDirection, doDirections, doDiagonals, frameFlipping, spriteScale, lockScale, lockDirection,
+            headTurnSpeed);
 }
 
 }  // namespace PX

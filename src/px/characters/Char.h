@@ -16,6 +16,7 @@
 #include "px/characters/PathSpeed.h"
 #include "px/core/FloatSmoother.h"
 #include "px/core/RegistersWithStateHandler.h"
+#include "px/interaction/CursorIconBase.h"
 
 namespace PX {
 
@@ -43,6 +44,8 @@ class Char : public RegistersWithStateHandler<Char> {
   int lineID = -1;
   int displayLineID = -1;
   Color speechColor = Color::White();
+  // The picture subtitles show beside the character's lines.
+  CursorIconBase portraitIcon;
 
   // Speeds, in scene units per second, and the rates of the speed and turning model.
   float walkSpeedScale = 2.0f;

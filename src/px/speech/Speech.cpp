@@ -571,6 +571,16 @@ void Speech::EndSpeechAudio() {
 
 // --- Queries ---------------------------------------------------------------------------------------------
 
+const CursorIconBase* Speech::GetPortrait() const {
+  const Char* character = speaker.Get();
+  return character && character->portraitIcon.texture.IsSet() ? &character->portraitIcon : nullptr;
+}
+
+const Platform::Texture* Speech::GetPortraitSprite() const {
+  const CursorIconBase* portrait = GetPortrait();
+  return portrait ? portrait->texture.Get() : nullptr;
+}
+
 std::string Speech::GetSpeaker(int language) const {
   Char* character = speaker.Get();
   if (!character) return hasSpeaker_ ? realName : std::string();

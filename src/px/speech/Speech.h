@@ -102,9 +102,10 @@ class Speech {
   // The speaker's name in that language: the character's display name, "" for the narrator.
   std::string GetSpeaker(int language) const;
   Color GetColour() const;
-  // Still pictures until portraits animate; none without a speaker's portrait.
-  const void* GetPortrait() const { return nullptr; }
-  const void* GetPortraitSprite() const { return nullptr; }
+  // The speaker's portrait, a still picture until portraits animate; none for the narrator or a speaker
+  // without one.
+  const CursorIconBase* GetPortrait() const;
+  const Platform::Texture* GetPortraitSprite() const;
   bool IsAnimating() const { return false; }
   bool HasConditions(SpeechMenuLimit speechMenuLimit, SpeechMenuType speechMenuType,
                      const std::string& limitToCharacters,

@@ -296,6 +296,16 @@ TEST_F(SpeechTest, LinesFromTheTableAreTranslatedLoggedAndSpokenOnce) {
   EXPECT_EQ(Narrate("Rain.")->SpeakerName(), "Narrator");
 }
 
+TEST_F(SpeechTest, APortraitIsTheSpeakersOwnPicture) {
+  Platform::Texture face{"art/detective_face.png", 64, 64};
+  EXPECT_EQ(Say("No face yet.")->GetPortraitSprite(), nullptr);
+  detective.portraitIcon.texture = Platform::AssetRef<Platform::Texture>(&face, face.name);
+  Speech* line = Say("Now with one.");
+  ASSERT_NE(line->GetPortrait(), nullptr);
+  EXPECT_EQ(line->GetPortraitSprite(), &face);
+  EXPECT_EQ(Narrate("Rain.")->GetPortrait(), nullptr) << "the narrator has none";
+}
+
 TEST_F(SpeechTest, EventsArriveInOrderWithTheirAltTwins) {
   std::vector<std::string> heard;
   auto& events = EventManager::Events();
