@@ -46,6 +46,12 @@ with open(out, "w") as o:
 PY
 printf '"[var:"\n"[param:"\n"[paramlabel:"\n"[localvar:"\n"[compvar:"\n"[line:"\n"]"\n"*COLON*"\n"*PIPE*"\n"|"\n":"\n' \
   > "$TREE/dict/tokens.dict"
+# Rich-text tags and the marks that steer bidi and breaking; the translation files' delimiters.
+printf '%s\n' '"<b>"' '"</b>"' '"<i>"' '"</i>"' '"<size=40>"' '"<size=0>"' '"</size>"' '"<color=#ff0000>"' \
+  '"<color=#ff000080>"' '"</color>"' '"<"' '">"' '"="' '"\xe2\x80\x8f"' '"\xe2\x80\x8e"' '"\xe2\x80\xa8"' \
+  '"\x0a"' '"\xcc\x81"' '"\xef\xbf\xbd"' > "$TREE/dict/text.dict"
+printf '%s\n' '"|"' '","' '"\""' '"\"\""' '"[break]"' '"\x0d\x0a"' '"\x0d"' '"\x0a"' '"\xef\xbb\xbf"' '"ID"' \
+  '"Speech"' '"Hotspot"' '"2147483648"' '"-1"' > "$TREE/dict/csv.dict"
 
 # Seeds: the demo's files by kind, and a few texts for the other readers.
 seed() {  # harness, files...
@@ -70,13 +76,27 @@ seedText fuzz_text_tokens mixed 'Dr: [param:0] met [var:1] at [localvar:2] ([par
 seedText fuzz_save_texts string $'\x04no*COLON*body *PIPE* more'
 seedText fuzz_save_texts vector $'\x09(1*COMMA*2*COMMA*3)'
 seedText fuzz_save_texts vars $'\x0c0:1|1:12|2:text*PIPE*|3:2.5|4:1|5:(1,2,3)'
+# Layout: four style bytes (width and size, direction and language, anchor and effects, how much shows),
+# then the text.
+seedText fuzz_text_layout english $'\x2d\x00\x00\xff<b>Well,</b> a <color=#ff0000>well-known</color> <size=40>detective</size>.'
+seedText fuzz_text_layout chinese $'\x24\x05\x04\xff他说：「这是<b>什么</b>？」\n<color=#00ff00>一张旧照片</color>。'
+seedText fuzz_text_layout hebrew $'\x35\x0a\x02\xff<i>שלום</i> Mr. Smith, <size=40>מה שלומך</size>?'
+seedText fuzz_text_layout arabic $'\x2e\x02\x05\x09مرحبا <b>بالعالم</b> 123 (نعم)'
+seedText fuzz_text_layout invalid $'\x2d\x00\x00\xffbad \xc3\x28 \xe2\x82 \xff\xfe <b>tail\xf0\x9f'
+# Translation files: a choice byte (format, text column 4, language), then the file as the export writes it.
+seedText fuzz_csv legacy $'\x08ID|Type|Owner|Original|CH\n1|Speech|Brain|Hello, "friend"|你好，“朋友”\n2|Speech|Brain|two[break]lines|两行[break]字\n\n7|Hotspot|Door||\n'
+seedText fuzz_csv standard $'\x09\xef\xbb\xbfID,Type,Owner,Original,CH\r\n1,Speech,Brain,"Hello, ""friend""","你好，“朋友”"\r\n7,Hotspot,Door,a|b,"门|窗[break]开"\r\nx,Speech,,,\r\n'
 
 status=0
 printf '%-34s %12s %14s %8s\n' harness exec/s executions crashes
 for h in "${harnesses[@]}"; do
   name=$(basename "$h")
   dict="$TREE/dict/data.dict"
-  [[ $name == fuzz_text_tokens || $name == fuzz_save_texts || $name == fuzz_formula ]] && dict="$TREE/dict/tokens.dict"
+  case $name in
+    fuzz_text_tokens | fuzz_save_texts | fuzz_formula) dict="$TREE/dict/tokens.dict" ;;
+    fuzz_text_layout) dict="$TREE/dict/text.dict" ;;
+    fuzz_csv) dict="$TREE/dict/csv.dict" ;;
+  esac
   mkdir -p "$TREE/corpus/$name"
   log="$TREE/logs/$name.log"
   set +e
