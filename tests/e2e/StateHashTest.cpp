@@ -12,6 +12,7 @@
 #include "platform/world/World.h"
 #include "px/core/KickStarter.h"
 #include "px/core/StateHashParts.h"
+#include "px/inventory/RuntimeInventory.h"
 #include "px/scripting/GVar.h"
 #include "px/scripting/GlobalVariables.h"
 #include "px/speech/Dialog.h"
@@ -101,6 +102,35 @@ TEST(StateHash, CoversTheLiveLinesAndTheSpokenOnceList) {
   languages->spokenOnceSpeechLineIDs.push_back(99);
   EXPECT_NE(engine->StateHash(), base) << "the lines spoken once count";
   languages->spokenOnceSpeechLineIDs.pop_back();
+  EXPECT_EQ(engine->StateHash(), base);
+}
+
+TEST(StateHash, CoversTheCarriedListAndTheSelection) {
+  std::unique_ptr<Engine> engine = StartHashedDemo(1);
+  ASSERT_TRUE(engine);
+  engine->Run(10);
+  RuntimeInventory* inventory = KickStarter::runtimeInventory();
+  ASSERT_TRUE(inventory && !inventory->localItems.empty() && inventory->localItems.front());
+  InvItem& glass = *inventory->localItems.front();
+  const std::uint64_t base = engine->StateHash();
+
+  glass.count += 1;
+  EXPECT_NE(engine->StateHash(), base) << "a slot's count counts";
+  glass.count -= 1;
+  EXPECT_EQ(engine->StateHash(), base);
+
+  inventory->localItems.push_back(nullptr);
+  EXPECT_NE(engine->StateHash(), base) << "an empty slot counts";
+  inventory->localItems.pop_back();
+  EXPECT_EQ(engine->StateHash(), base);
+
+  inventory->SelectItem(&glass);
+  const std::uint64_t selected = engine->StateHash();
+  EXPECT_NE(selected, base) << "the item in hand counts";
+  // The demo gives nothing (no other characters), so the mode is set as a game that gives would.
+  inventory->selectItemMode = SelectItemMode::Give;
+  EXPECT_NE(engine->StateHash(), selected) << "giving it rather than using it counts";
+  inventory->SetNull();
   EXPECT_EQ(engine->StateHash(), base);
 }
 

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "game/GameTypes.h"
 #include "platform/app/Engine.h"
@@ -28,7 +30,8 @@ struct Played {
   std::uint64_t hash = 0;
 };
 
-Played PlayTour(const std::string& text, bool updateHashes = false) {
+Played PlayTour(const std::string& text, bool updateHashes = false,
+                std::vector<std::string>* said = nullptr) {
   RegisterAllGameTypes(Runtime::Current().Types());
   EngineConfig config;
   config.dataRoot = PX_SOURCE_DIR "/data/demo";
@@ -37,7 +40,9 @@ Played PlayTour(const std::string& text, bool updateHashes = false) {
   Played played;
   if (!engine.Open() || !engine.Scenes().Load(0)) return played;
   RegisterStateHashParts(engine);
-  played.result = TourPlayer("Study.tour", text).Play(engine, updateHashes, [](const std::string&) {});
+  played.result = TourPlayer("Study.tour", text).Play(engine, updateHashes, [said](const std::string& line) {
+    if (said) said->push_back(line);
+  });
   played.hash = engine.StateHash();
   return played;
 }
@@ -49,6 +54,18 @@ TEST(Tour, TheDemosTourPassesTwiceWithOneHash) {
   EXPECT_TRUE(second.result.ok) << second.result.failure;
   EXPECT_EQ(first.hash, second.hash);
   EXPECT_NE(first.hash, 0u);
+}
+
+TEST(Tour, SaysEachInventoryEventAfterTheStepThatCausedIt) {
+  std::vector<std::string> said;
+  Played played = PlayTour(DemoTour(), false, &said);
+  EXPECT_TRUE(played.result.ok) << played.result.failure;
+  std::vector<std::string> items;
+  for (std::size_t i = 0; i < said.size(); ++i)
+    if (said[i].rfind("tour: item ", 0) == 0) items.push_back(said[i - 1] + " / " + said[i]);
+  EXPECT_EQ(items,
+            (std::vector<std::string>{"tour: tap screen 40 680 / tour: item Magnifying Glass selected",
+                                      "tour: tap screen 40 680 / tour: item Magnifying Glass deselected"}));
 }
 
 TEST(Tour, AChangedStepFailsNamingTheStep) {

@@ -6,6 +6,7 @@
 #include "px/core/KickStarter.h"
 #include "px/core/MainData.h"
 #include "px/core/StateHandler.h"
+#include "px/inventory/RuntimeInventory.h"
 #include "px/scripting/ActionList.h"
 #include "px/scripting/ActionListAsset.h"
 #include "px/scripting/ActionListManager.h"
@@ -102,6 +103,21 @@ void HashSpeech(StateHasher& h) {
     for (int lineID : languages->spokenOnceSpeechLineIDs) h.Add(lineID);
 }
 
+// The carried list in slot order (an empty slot as ID -1), then the item in hand and how it is held: a
+// selection decides what the next tap on a hotspot does. The mode left over with nothing in hand does not.
+void HashInventory(StateHasher& h) {
+  const RuntimeInventory* inventory = KickStarter::runtimeInventory();
+  h.Add(static_cast<std::uint64_t>(inventory ? inventory->localItems.size() : 0));
+  if (!inventory) return;
+  for (const std::shared_ptr<InvItem>& item : inventory->localItems) {
+    h.Add(item ? item->id : -1);
+    h.Add(item ? item->count : 0);
+  }
+  const InvItem* selected = inventory->SelectedItem();
+  h.Add(selected ? selected->id : -1);
+  if (selected) h.Add(static_cast<int>(inventory->SelectedItemMode()));
+}
+
 }  // namespace
 
 void RegisterStateHashParts(Platform::Engine& engine) {
@@ -110,6 +126,7 @@ void RegisterStateHashParts(Platform::Engine& engine) {
   engine.AddStateHashPart("running lists", HashRunningLists);
   engine.AddStateHashPart("characters", HashCharacters);
   engine.AddStateHashPart("speech", HashSpeech);
+  engine.AddStateHashPart("inventory", HashInventory);
 }
 
 }  // namespace PX

@@ -1,7 +1,7 @@
 #pragma once
 // The framework's parts of the state hash (see Engine::StateHash): the game state and the switches that
 // scripts turn off, the global variables, and the running action lists. Each later subsystem adds its own
-// part here (carried items, live speech lines, characters' paths), after these.
+// part here (live speech lines, characters' paths, carried items), after these.
 
 namespace PX::Platform {
 class Engine;

@@ -3,8 +3,10 @@
 #include <charconv>
 #include <memory>
 #include <sstream>
+#include <vector>
 
 #include "platform/app/Engine.h"
+#include "platform/base/Subscription.h"
 #include "platform/input/ScriptedInputSource.h"
 #include "platform/physics2d/Collider2D.h"
 #include "platform/render/Camera.h"
@@ -12,12 +14,38 @@
 #include "px/core/GameState.h"
 #include "px/core/KickStarter.h"
 #include "px/core/StateHandler.h"
+#include "px/events/EventManager.h"
+#include "px/inventory/InvItem.h"
 #include "px/scripting/ActionList.h"
 #include "px/scripting/ActionListManager.h"
 #include "px/speech/Dialog.h"
 
 namespace PX {
 namespace {
+
+using Say = std::function<void(const std::string&)>;
+
+// The inventory's events as tour lines ("tour: item Signed Letter added"), so that a tour's output tells
+// what the player's taps carried, held and combined, not only that the hash still matches.
+std::vector<Platform::Subscription> SayInventoryEvents(const Say& say) {
+  PXEvents& events = EventManager::Events();
+  auto label = [](const InvItem* item) { return item ? item->label : std::string("nothing"); };
+  auto units = [](int n) { return n > 1 ? " x" + std::to_string(n) : std::string(); };
+  std::vector<Platform::Subscription> tokens;
+  tokens.push_back(events.OnInventoryAdd.Subscribe(
+      [say, label, units](InvItem* item, int n) { say("tour: item " + label(item) + " added" + units(n)); }));
+  tokens.push_back(events.OnInventoryRemove.Subscribe([say, label, units](InvItem* item, int n) {
+    say("tour: item " + label(item) + " removed" + units(n));
+  }));
+  tokens.push_back(events.OnInventorySelect.Subscribe(
+      [say, label](InvItem* item) { say("tour: item " + label(item) + " selected"); }));
+  tokens.push_back(events.OnInventoryDeselect.Subscribe(
+      [say, label](InvItem* item) { say("tour: item " + label(item) + " deselected"); }));
+  tokens.push_back(events.OnInventoryCombine.Subscribe([say, label](InvItem* item, InvItem* other) {
+    say("tour: item " + label(item) + " combined with " + label(other));
+  }));
+  return tokens;
+}
 
 using Platform::Engine;
 using Platform::ScriptedInputSource;
@@ -124,6 +152,7 @@ TourResult TourPlayer::Play(Engine& engine, bool updateHashes,
   ScriptedInputSource& script = *source;
   engine.SetInputSource(std::move(source));
   Runner run(engine, script);
+  const std::vector<Platform::Subscription> inventoryLines = SayInventoryEvents(say);
   TourResult result;
   result.lines = lines_;
   auto fail = [&](const TourStep& step, const std::string& why) {
