@@ -1,5 +1,7 @@
 #include "px/scripting/actions/ActionRunActionList.h"
 
+#include <algorithm>
+
 #include "px/core/KickStarter.h"
 #include "px/scripting/ActionList.h"
 #include "px/scripting/ActionListAsset.h"
@@ -7,6 +9,7 @@
 #include "px/scripting/ActionListManager.h"
 #include "px/scripting/AdvGame.h"
 #include "px/scripting/RuntimeActionList.h"
+#include "px/scripting/SentParameters.h"
 #include "px/scripting/SetParametersBase.h"
 
 namespace PX {
@@ -53,12 +56,25 @@ void ActionRunActionList::ConvertToParallel() {
 void ActionRunActionList::SendParameters(ActionList& list) const {
   if (!setParameters || !list.UsesParameters()) return;
   const bool toAsset = list.source == ActionListSource::AssetFile && list.syncParamValues;
-  SetParametersBase::BulkAssignParameterValues(list.GetParameters(), localParameters, toAsset, isAssetFile);
+  SendFittingValues(list.GetParameters(), toAsset);
 }
 
 void ActionRunActionList::SendParameters(const ActionListAsset& asset) const {
   if (!setParameters || !asset.useParameters) return;
-  SetParametersBase::BulkAssignParameterValues(asset.GetParameters(), localParameters, true, isAssetFile);
+  SendFittingValues(asset.GetParameters(), true);
+}
+
+void ActionRunActionList::SendFittingValues(std::span<ActionParameter> parameters, bool toAsset) const {
+  const std::size_t count = std::min(parameters.size(), localParameters.size());
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::string problem = SentParameters::Problem(localParameters[i], parameters[i]);
+    if (!problem.empty()) {
+      LogError("Cannot send parameter " + std::to_string(i) + ": " + problem + " - it keeps its value.");
+      continue;
+    }
+    SetParametersBase::BulkAssignParameterValues(
+        parameters.subspan(i, 1), std::span(localParameters).subspan(i, 1), toAsset, isAssetFile);
+  }
 }
 
 ActionList* ActionRunActionList::StartTarget(bool skip) {

@@ -6,6 +6,7 @@
 // does nothing.
 
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "px/scripting/Action.h"
@@ -23,7 +24,9 @@ class ActionRunActionList : public Action {
   int jumpToAction = 0;  // the target's action to start from, without runFromStart
   bool runInParallel = false;
   bool setParameters = false;
-  std::vector<ActionParameter> localParameters;  // the values sent, by position
+  // The values sent, by position; each names its parameter (label, else ID) and must match it in place
+  // and type, or it is reported and not sent.
+  std::vector<ActionParameter> localParameters;
   // Set by the running list: whether that list may be skipped (a list it starts then stays out of the
   // skip queue, as the skip of the outer list runs it again).
   bool isSkippable = false;
@@ -47,6 +50,7 @@ class ActionRunActionList : public Action {
   int StartIndex() const { return runFromStart ? 0 : jumpToAction; }
   void SendParameters(ActionList& list) const;
   void SendParameters(const ActionListAsset& asset) const;
+  void SendFittingValues(std::span<ActionParameter> parameters, bool toAsset) const;
   // Starts (or, skipping, fast-forwards) the target; the list started, if any.
   ActionList* StartTarget(bool skip);
 

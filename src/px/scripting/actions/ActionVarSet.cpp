@@ -138,6 +138,9 @@ void ActionVarSet::AssignValues(Parameters parameters) {
   runtimeBool_ = ParameterBinding::AssignBoolean(parameters, valueParameterID, boolValue);
   runtimeFloat_ = ParameterBinding::AssignFloat(parameters, valueParameterID, floatValue);
   runtimeVector3_ = ParameterBinding::AssignVector3(parameters, valueParameterID, vector3Value);
+  const ActionParameter* bound = ParameterBinding::GetParameterWithID(parameters, valueParameterID);
+  boundValueType_ = bound ? std::optional(bound->parameterType) : std::nullopt;
+  boundValueLabel_ = bound ? bound->label : std::string();
   const int language = Options::GetLanguage();
   const std::string text = ParameterBinding::AssignString(parameters, valueParameterID, stringValue);
   runtimeText_ = AdvGame::ConvertTokens(text, language, target.LocalSet(), parameters);
@@ -213,6 +216,7 @@ bool ActionVarSet::SetNumber(GVar& variable, bool fromBackup) {
   }
   if (setVarMethod == SetVarMethod::Formula) return SetFromFormula(variable);
   const bool isFloat = variable.type == VariableType::Float;
+  if (!BoundValueFits(isFloat ? ParameterType::Float : ParameterType::Integer)) return false;
   if (setVarMethod == SetVarMethod::IncreaseByValue && fromBackup) {
     // The skip pass counts on from the value the cutscene began with.
     if (isFloat)
@@ -226,6 +230,18 @@ bool ActionVarSet::SetNumber(GVar& variable, bool fromBackup) {
   else
     variable.SetValue(runtimeInt_, setVarMethod);
   return true;
+}
+
+// A bound parameter of another type would leave the action's own value in its place (a String bound to
+// an Integer increase silently added 0), so the Set is reported and the variable keeps its value.
+bool ActionVarSet::BoundValueFits(ParameterType wanted) const {
+  if (!boundValueType_ || *boundValueType_ == wanted) return true;
+  const auto& types = Platform::EnumInfoOf<ParameterType>();
+  LogError("The parameter '" + boundValueLabel_ + "' is of type " +
+           std::string(types.NameOf(static_cast<int>(*boundValueType_))) + ", but " + target.Describe() +
+           " takes a " + std::string(types.NameOf(static_cast<int>(wanted))) +
+           " value - it keeps its value.");
+  return false;
 }
 
 bool ActionVarSet::SetString(GVar& variable) {

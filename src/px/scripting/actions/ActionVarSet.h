@@ -11,6 +11,7 @@
 
 #include "px/scripting/Action.h"
 #include "px/scripting/BoolValue.h"
+#include "px/scripting/ParameterType.h"
 #include "px/scripting/SetVarMethod.h"
 #include "px/scripting/VariableLocation.h"
 #include "px/scripting/VariableTarget.h"
@@ -83,6 +84,7 @@ class ActionVarSet : public Action {
   bool SetNumber(GVar& variable, bool fromBackup);
   bool SetString(GVar& variable);
   bool SetVector3(GVar& variable);
+  bool BoundValueFits(ParameterType wanted) const;
   // The formula's result; nothing (logged) when it gives no number.
   std::optional<double> FormulaResult() const;
   // Sets the formula's result; false (the variable left alone) when it has none.
@@ -96,6 +98,9 @@ class ActionVarSet : public Action {
   std::string runtimeText_;
   Vector3 runtimeVector3_;
   std::string runtimeFormula_;
+  // The parameter bound to the value for this run, if any: its type and label.
+  std::optional<ParameterType> boundValueType_;
+  std::string boundValueLabel_;
 };
 
 }  // namespace PX

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "../ListWorld.h"
+#include "platform/base/Log.h"
 #include "px/scripting/ActionListAssetManager.h"
 #include "px/scripting/ActionListManager.h"
 #include "px/scripting/AdvGame.h"
@@ -13,6 +14,8 @@
 namespace PX {
 namespace {
 
+using Platform::LogCapture;
+using Platform::LogLevel;
 using Test::Journal;
 using Test::ListWorld;
 using Test::Steps;
@@ -80,6 +83,69 @@ TEST_F(ActionRunActionListTest, SendsItsParameterValuesByPosition) {
   world.AddList("Intro", Steps(std::move(run))).Interact();
   EXPECT_EQ(other.GetParameter(0)->intValue, 5);
   EXPECT_EQ(other.GetParameter(1)->intValue, 0) << "beyond the values sent, parameters keep theirs";
+}
+
+// Values still go by position while running, but each entry names the parameter it was written for; a
+// target bound to a parameter is known only then, so an entry that lands on another parameter, or has
+// another type, is reported there (naming list and action) and the parameter keeps its value.
+TEST(ActionRunActionListSendingTest, AnEntryThatDoesNotFitItsPlaceInABoundTargetIsReportedAndNotSent) {
+  struct Entry {
+    int id;
+    std::string label;
+    ParameterType type;
+  };
+  struct Case {
+    const char* name;
+    Entry entry;
+    const char* error;  // empty: the value is sent
+  };
+  const Case cases[] = {
+      {"by its ID", {0, "", ParameterType::Integer}, ""},
+      {"by its label", {7, "Coins", ParameterType::Integer}, ""},
+      {"by the ID of another place",
+       {1, "", ParameterType::Integer},
+       "the value sent for parameter ID 1 would go to parameter 'Coins' (ID 0) in its place"},
+      {"by a label of no parameter",
+       {0, "Gems", ParameterType::Integer},
+       "the value sent for parameter 'Gems' would go to parameter 'Coins' (ID 0) in its place"},
+      {"with another type",
+       {0, "", ParameterType::String},
+       "the value sent for parameter ID 0 is of type String, but the parameter is of type Integer"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ListWorld local;
+    Cutscene& other = local.AddList("Other", Steps(local.Note("o")));
+    other.useParameters = true;
+    for (const char* label : {"Coins", "Gems"}) {
+      ActionParameter& parameter = other.parameters.emplace_back(static_cast<int>(other.parameters.size()));
+      parameter.label = label;
+      parameter.parameterType = ParameterType::Integer;
+      parameter.intValue = 0;
+    }
+    auto run = ActionRunActionList::CreateNew(static_cast<ActionList*>(nullptr), 0);
+    run->target.actionListParameterID = 0;  // the list is named only when running
+    run->setParameters = true;
+    ActionParameter& sent = run->localParameters.emplace_back();
+    sent.ID = c.entry.id;
+    sent.label = c.entry.label;
+    sent.parameterType = c.entry.type;
+    sent.intValue = 5;
+    Cutscene& intro = local.AddList("Intro", Steps(std::move(run)));
+    intro.useParameters = true;
+    ActionParameter& naming = intro.parameters.emplace_back(0);
+    naming.SetValue(&other.GetObject());
+    LogCapture log;
+    intro.Interact();
+    if (*c.error == '\0') {
+      EXPECT_EQ(other.GetParameter(0)->intValue, 5);
+      EXPECT_FALSE(log.Contains(LogLevel::Error, "Cannot send")) << log.Joined();
+    } else {
+      EXPECT_EQ(other.GetParameter(0)->intValue, 0) << "the parameter keeps its value";
+      EXPECT_TRUE(log.Contains(LogLevel::Error, c.error)) << log.Joined();
+    }
+    EXPECT_EQ(Count(local.journal, "o"), 1) << "the target runs all the same";
+  }
 }
 
 TEST_F(ActionRunActionListTest, ASkippedRunFastForwardsTheListItStarts) {

@@ -155,6 +155,25 @@ TEST(ActionVarSetTest, FindsTheVariableInEachScopeAndThroughParameters) {
   EXPECT_EQ(GlobalVariables::GetIntegerValue(5), 30);
 }
 
+TEST(ActionVarSetTest, AParameterOfAnotherTypeBoundToANumberIsReportedAndTheVariableKeepsItsValue) {
+  ListWorld world;
+  PX::Test::AddVariable(world.runtime->globalVars, 5, VariableType::Integer);
+  GlobalVariables::SetIntegerValue(5, 4);
+  auto increase = ActionVarSet::CreateNew_Global(5, 0, SetVarMethod::IncreaseByValue);
+  increase->valueParameterID = 0;
+  Cutscene& list = world.AddList("Set", Steps(std::move(increase), world.Note("after")));
+  list.useParameters = true;
+  ActionParameter& text = list.parameters.emplace_back(0);
+  text.label = "Amount";
+  text.parameterType = ParameterType::String;
+  text.stringValue = "3";
+  LogCapture log;
+  list.Interact();
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "The parameter 'Amount' is of type String")) << log.Joined();
+  EXPECT_EQ(GlobalVariables::GetIntegerValue(5), 4);
+  EXPECT_EQ(world.journal.back(), "after") << "the list goes on";
+}
+
 TEST(ActionVarSetTest, AMissingVariableIsReportedAndNothingChanges) {
   ListWorld world;
   LogCapture log;
