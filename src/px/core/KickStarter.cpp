@@ -354,7 +354,11 @@ Platform::Camera* KickStarter::CameraMain() {
   if (!world) return nullptr;
   for (Object* o : world->FindObjectsWithTag("MainCamera")) {
     auto* camera = o->GetComponent<Platform::Camera>();
-    if (camera && camera->IsActiveAndEnabled()) return camera;
+    if (camera && camera->IsActiveAndEnabled()) {
+      // Kept so that later calls skip the tag search until this camera is gone.
+      if (settings && settings->cacheCameraMain) c.cameraMain = camera;
+      return camera;
+    }
   }
   return nullptr;
 }

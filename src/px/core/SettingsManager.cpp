@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "px/core/LowestFreeID.h"
+#include "px/core/NonNegativeField.h"
 #include "px/scripting/ActionListAsset.h"
 
 namespace PX {
@@ -39,6 +40,14 @@ int SettingsManager::GetEmptyPlayerID() const {
   used.reserve(players.size());
   for (const auto& p : players) used.push_back(p.ID);
   return LowestFreeID(used);
+}
+
+void SettingsManager::FieldsRead(std::vector<Platform::ReadProblem>& problems) {
+  Super::FieldsRead(problems);
+  const SettingsManager defaults;
+  KeepNonNegative(hotspotIconSize, defaults.hotspotIconSize, "/hotspotIconSize", problems);
+  KeepNonNegative(highlightProximityFactor, defaults.highlightProximityFactor, "/highlightProximityFactor",
+                  problems);
 }
 
 void SettingsManager::VisitFields(FieldVisitor& v) {

@@ -197,6 +197,7 @@ class SettingsManager : public Reflected {
   float GetDestinationThreshold(float offset = 0.1f) const;
 
   void VisitFields(FieldVisitor& v) override;
+  void FieldsRead(std::vector<Platform::ReadProblem>& problems) override;
 };
 
 }  // namespace PX

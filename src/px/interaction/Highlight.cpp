@@ -6,6 +6,7 @@
 #include "platform/app/Engine.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/world/TypeRegistry.h"
+#include "px/core/NonNegativeField.h"
 #include "px/core/Resources.h"
 
 namespace PX {
@@ -196,6 +197,13 @@ void Highlight::VisitFields(FieldVisitor& v) {
   PX_FIELDS(v, highlightWhenSelected, brightenMaterials, affectChildren, maxHighlight, fadeTime,
             flashHoldTime, callEvents);
   v.Value("minHighlight", minHighlight_);
+}
+
+void Highlight::FieldsRead(std::vector<Platform::ReadProblem>& problems) {
+  Super::FieldsRead(problems);
+  // A fade time of zero or less is a choice (the fade ends at once); a negative brightness or hold is not.
+  KeepNonNegative(maxHighlight, kDefaultMaxHighlight, "/maxHighlight", problems);
+  KeepNonNegative(flashHoldTime, 0.f, "/flashHoldTime", problems);
 }
 
 void Highlight::RegisterMethods(Platform::MethodTable<Highlight>& methods) {

@@ -22,7 +22,8 @@ class Highlight : public RegistersWithStateHandler<Highlight> {
   bool highlightWhenSelected = true;
   bool brightenMaterials = true;
   bool affectChildren = true;
-  float maxHighlight = 2.f;
+  static constexpr float kDefaultMaxHighlight = 2.f;
+  float maxHighlight = kDefaultMaxHighlight;
   float fadeTime = 0.3f;  // seconds for a full fade; 0 or less: at once
   float flashHoldTime = 0.f;
   bool callEvents = false;
@@ -56,6 +57,7 @@ class Highlight : public RegistersWithStateHandler<Highlight> {
 
   void Created() override;
   void VisitFields(FieldVisitor& v) override;
+  void FieldsRead(std::vector<Platform::ReadProblem>& problems) override;
   static void RegisterMethods(Platform::MethodTable<Highlight>& methods);
 
  private:

@@ -18,6 +18,7 @@
 #include "px/characters/Player.h"
 #include "px/core/KickStarter.h"
 #include "px/core/LanguageText.h"
+#include "px/core/NonNegativeField.h"
 #include "px/core/PXDebug.h"
 #include "px/core/Resources.h"
 #include "px/core/SettingsManager.h"
@@ -319,6 +320,11 @@ bool Hotspot::IsOnLayer(const std::string& layerName) const {
   return index >= 0 && GetObject().Layer() == index;
 }
 
+bool Hotspot::IsOnDeactivatedLayer() const {
+  if (deactivatedLayerIndex_ < 0) deactivatedLayerIndex_ = GetWorld().LayerIndex(DeactivatedLayer());
+  return deactivatedLayerIndex_ >= 0 && GetObject().Layer() == deactivatedLayerIndex_;
+}
+
 void Hotspot::MoveToLayer(const std::string& layerName) {
   const int index = GetWorld().DefineLayer(layerName);
   if (index < 0) {
@@ -350,7 +356,7 @@ void Hotspot::TurnOff(bool manualSet) {
 
 bool Hotspot::IsOn() const {
   if (IsDestroyed()) return false;
-  return !(IsOnLayer(DeactivatedLayer()) && !isOn_);
+  return !(IsOnDeactivatedLayer() && !isOn_);
 }
 
 void Hotspot::LimitToCamera(_Camera* camera) {
@@ -420,7 +426,7 @@ void Hotspot::SetProximity(bool isGameplay) {
   if (glow == nullptr) return;
   Platform::Engine* engine = Resources::ActiveEngine();
   const std::optional<Vector2> iconPoint = GetIconScreenPosition();
-  if (IsOn() && !IsOnLayer(DeactivatedLayer()) && isGameplay && engine && iconPoint) {
+  if (IsOn() && !IsOnDeactivatedLayer() && isGameplay && engine && iconPoint) {
     const Platform::PixelSize screen = engine->ScreenSize();
     const float diagonal = std::hypot(static_cast<float>(screen.width), static_cast<float>(screen.height));
     const Vector2 pointer = engine->Input().MousePosition();
@@ -441,7 +447,7 @@ void Hotspot::SetProximity(bool isGameplay) {
 // --- Icon -------------------------------------------------------------------------------------------------
 
 bool Hotspot::UpdateIcon() {
-  if (IsOnLayer(DeactivatedLayer())) {
+  if (IsOnDeactivatedLayer()) {
     iconAlpha_ = 0.f;
     return false;
   }
@@ -663,6 +669,22 @@ void Hotspot::VisitFields(FieldVisitor& v) {
             unhandledInvButton, drawGizmos, lastInteractionIndex, displayLineID, iconSortingLayer,
             iconSortingOrder, doubleClickingHotspot, playerTurnsHead, manualShowIconSpeed);
   v.Value("isOn", isOn_);
+}
+
+void Hotspot::FieldsRead(std::vector<Platform::ReadProblem>& problems) {
+  Super::FieldsRead(problems);
+  const float fallback = Button().proximity;
+  auto check = [&](Button& button, const std::string& pointer) {
+    KeepNonNegative(button.proximity, fallback, pointer + "/proximity", problems);
+  };
+  check(useButton, "/useButton");
+  check(lookButton, "/lookButton");
+  check(unhandledUseButton, "/unhandledUseButton");
+  check(unhandledInvButton, "/unhandledInvButton");
+  for (std::size_t i = 0; i < useButtons.size(); ++i)
+    check(useButtons[i], "/useButtons/" + std::to_string(i));
+  for (std::size_t i = 0; i < invButtons.size(); ++i)
+    check(invButtons[i], "/invButtons/" + std::to_string(i));
 }
 
 void Hotspot::RegisterMethods(Platform::MethodTable<Hotspot>& methods) {

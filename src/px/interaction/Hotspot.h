@@ -137,10 +137,13 @@ class Hotspot : public RegistersWithStateHandler<Hotspot> {
   void Created() override;
   void Destroyed() override;
   void VisitFields(FieldVisitor& v) override;
+  void FieldsRead(std::vector<Platform::ReadProblem>& problems) override;
   static void RegisterMethods(Platform::MethodTable<Hotspot>& methods);
 
  private:
   bool IsOnLayer(const std::string& layerName) const;
+  // The frame steps ask this of every hotspot: the off layer's index is looked up by name only until found.
+  bool IsOnDeactivatedLayer() const;
   void MoveToLayer(const std::string& layerName);
   void MigrateOldUseButton();
   std::string ComputeLabelPrefix(int language, int cursorID) const;
@@ -153,6 +156,8 @@ class Hotspot : public RegistersWithStateHandler<Hotspot> {
 
   bool isOn_ = true;
   bool tooFarAway_ = false;
+  // A defined layer keeps its index for the run, so once found it need not be searched for again.
+  mutable int deactivatedLayerIndex_ = -1;
   bool manuallyShowIcon_ = false;
   float iconAlpha_ = 0.f;
   std::optional<CursorIcon> mainIcon_;
