@@ -9,32 +9,13 @@
 #include <sstream>
 #include <string>
 
+#include "support/CommandRun.h"
 #include "support/TempDir.h"
 
 namespace {
 
-struct RunResult {
-  int status = -1;
-  std::string output;
-};
-
-RunResult RunTool(const std::string& command) {
-  RunResult result;
-  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-  if (!pipe) return result;
-  std::array<char, 4096> buffer{};
-  while (std::fgets(buffer.data(), buffer.size(), pipe)) result.output += buffer.data();
-  const int raw = pclose(pipe);
-  result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  return result;
-}
-
-std::string Quoted(const std::string& path) {
-  return "'" + path + "'";
-}
-
-const std::string kPxtool = Quoted(PX_BINARY_DIR "/pxtool");
-const std::string kPennatrix = Quoted(PX_BINARY_DIR "/pennatrix");
+const std::string kPxtool = PX::Test::Quoted(PX_BINARY_DIR "/pxtool");
+const std::string kPennatrix = PX::Test::Quoted(PX_BINARY_DIR "/pennatrix");
 
 std::string ReadFile(const std::string& path) {
   std::ifstream in(path);
@@ -46,15 +27,16 @@ std::string ReadFile(const std::string& path) {
 TEST(DesignerTools, ANewGameChecksCleanAndPlaysStrictlyWithATrace) {
   PX::Test::TempDir dir;
   const std::string game = dir.Path() + "/game";
-  RunResult made = RunTool(kPxtool + " new " + Quoted(game));
+  PX::Test::CommandResult made = PX::Test::RunCommand(kPxtool + " new " + PX::Test::Quoted(game));
   ASSERT_EQ(made.status, 0) << made.output;
-  RunResult checked = RunTool(kPxtool + " check " + Quoted(game));
+  PX::Test::CommandResult checked = PX::Test::RunCommand(kPxtool + " check " + PX::Test::Quoted(game));
   EXPECT_EQ(checked.status, 0) << checked.output;
   EXPECT_NE(checked.output.find("0 errors, 0 warnings"), std::string::npos) << checked.output;
 
-  const std::string play = kPennatrix + " --headless --frames 5 --strict --trace --data " + Quoted(game) +
-                           " --screenshot " + Quoted(dir.Path() + "/last.png");
-  RunResult played = RunTool(play);
+  const std::string play = kPennatrix + " --headless --frames 5 --strict --trace --data " +
+                           PX::Test::Quoted(game) + " --screenshot " +
+                           PX::Test::Quoted(dir.Path() + "/last.png");
+  PX::Test::CommandResult played = PX::Test::RunCommand(play);
   EXPECT_EQ(played.status, 0) << played.output;
   EXPECT_NE(
       played.output.find("[frame 1, 0.02 s] [info] Hello from a new game (visit 1). (ActionList 'Hello', "
@@ -72,11 +54,11 @@ TEST(DesignerTools, ANewGameChecksCleanAndPlaysStrictlyWithATrace) {
   ASSERT_NE(at, std::string::npos);
   text.replace(at, 10, "\"intValeu\"");
   std::ofstream(scene) << text;
-  checked = RunTool(kPxtool + " check " + Quoted(game));
+  checked = PX::Test::RunCommand(kPxtool + " check " + PX::Test::Quoted(game));
   EXPECT_EQ(checked.status, 1) << checked.output;
   EXPECT_NE(checked.output.find("unknown field 'intValeu' (did you mean 'intValue'?)"), std::string::npos)
       << checked.output;
-  played = RunTool(play);
+  played = PX::Test::RunCommand(play);
   EXPECT_EQ(played.status, 1) << played.output;
   EXPECT_NE(played.output.find("--strict: stopping at the first warning or error"), std::string::npos)
       << played.output;
@@ -85,15 +67,16 @@ TEST(DesignerTools, ANewGameChecksCleanAndPlaysStrictlyWithATrace) {
 TEST(DesignerTools, NewRefusesAFolderInTheWay) {
   PX::Test::TempDir dir;
   dir.Write("taken/mine.txt", "keep");
-  RunResult made = RunTool(kPxtool + " new " + Quoted(dir.Path() + "/taken"));
+  PX::Test::CommandResult made =
+      PX::Test::RunCommand(kPxtool + " new " + PX::Test::Quoted(dir.Path() + "/taken"));
   EXPECT_EQ(made.status, 1) << made.output;
   EXPECT_EQ(ReadFile(dir.Path() + "/taken/mine.txt"), "keep");
 }
 
 TEST(DesignerTools, GraphDrawsTheCasebookAsDotAndAsAPicture) {
   PX::Test::TempDir dir;
-  const std::string casebook = Quoted(PX_SOURCE_DIR "/data/demo/actionlists/StudyCasebook.json");
-  RunResult dot = RunTool(kPxtool + " graph " + casebook);
+  const std::string casebook = PX::Test::Quoted(PX_SOURCE_DIR "/data/demo/actionlists/StudyCasebook.json");
+  PX::Test::CommandResult dot = PX::Test::RunCommand(kPxtool + " graph " + casebook);
   ASSERT_EQ(dot.status, 0) << dot.output;
   EXPECT_EQ(dot.output.rfind("digraph ", 0), 0u) << dot.output;
   EXPECT_NE(dot.output.find("a7 -> a29 [label=\"false (skip)\"]"), std::string::npos) << dot.output;
@@ -101,13 +84,15 @@ TEST(DesignerTools, GraphDrawsTheCasebookAsDotAndAsAPicture) {
   EXPECT_NE(dot.output.find("15 'Hunch'\\nVariable: Check random number"), std::string::npos) << dot.output;
 
   const std::string svg = dir.Path() + "/casebook.svg";
-  RunResult drawn = RunTool(kPxtool + " graph " + casebook + " -o " + Quoted(svg));
+  PX::Test::CommandResult drawn =
+      PX::Test::RunCommand(kPxtool + " graph " + casebook + " -o " + PX::Test::Quoted(svg));
   ASSERT_EQ(drawn.status, 0) << drawn.output;
   EXPECT_NE(ReadFile(svg).find("<svg"), std::string::npos);
 
   const std::string nowhere = dir.Path() + "/none.dot";
-  RunResult missing = RunTool(kPxtool + " graph " + Quoted(PX_SOURCE_DIR "/data/demo/scenes/Study.json") +
-                              " --list Nope -o " + Quoted(nowhere));
+  PX::Test::CommandResult missing = PX::Test::RunCommand(
+      kPxtool + " graph " + PX::Test::Quoted(PX_SOURCE_DIR "/data/demo/scenes/Study.json") +
+      " --list Nope -o " + PX::Test::Quoted(nowhere));
   EXPECT_EQ(missing.status, 1) << missing.output;
   EXPECT_NE(missing.output.find("has no list on an object named 'Nope'"), std::string::npos)
       << missing.output;

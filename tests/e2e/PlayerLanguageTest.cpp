@@ -9,29 +9,10 @@
 #include <cstdio>
 #include <string>
 
+#include "support/CommandRun.h"
 #include "support/TempDir.h"
 
 namespace {
-
-struct RunResult {
-  int status = -1;
-  std::string output;
-};
-
-RunResult RunPlayer(const std::string& command) {
-  RunResult result;
-  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-  if (!pipe) return result;
-  std::array<char, 4096> buffer{};
-  while (std::fgets(buffer.data(), buffer.size(), pipe)) result.output += buffer.data();
-  const int raw = pclose(pipe);
-  result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  return result;
-}
-
-std::string Quoted(const std::string& path) {
-  return "'" + path + "'";
-}
 
 TEST(PlayerLanguage, TheOpeningIsSpokenInTheLanguageAskedForAndAnUnknownOneIsRefused) {
   struct Case {
@@ -46,9 +27,10 @@ TEST(PlayerLanguage, TheOpeningIsSpokenInTheLanguageAskedForAndAnUnknownOneIsRef
            Case{"Klingon", 2, "the game has no language 'Klingon'; its languages are:"},
        }) {
     PX::Test::TempDir dir;
-    const RunResult run = RunPlayer(Quoted(PX_BINARY_DIR "/pennatrix") + " --headless --frames 60 --data " +
-                                    Quoted(PX_SOURCE_DIR "/data/demo") + " --language " + c.language +
-                                    " --screenshot " + Quoted(dir.Path() + "/last.png"));
+    const PX::Test::CommandResult run = PX::Test::RunCommand(
+        PX::Test::Quoted(PX_BINARY_DIR "/pennatrix") + " --headless --frames 60 --data " +
+        PX::Test::Quoted(PX_SOURCE_DIR "/data/demo") + " --language " + c.language + " --screenshot " +
+        PX::Test::Quoted(dir.Path() + "/last.png"));
     EXPECT_EQ(run.status, c.status) << c.language << "\n" << run.output;
     EXPECT_NE(run.output.find(c.seen), std::string::npos) << c.language << "\n" << run.output;
   }

@@ -13,32 +13,18 @@
 #include "platform/base/Runtime.h"
 #include "platform/data/GameData.h"
 #include "platform/world/TypeRegistry.h"
+#include "support/CommandRun.h"
 #include "support/TempDir.h"
 
 namespace PX {
 namespace {
 
-struct RunResult {
-  int status = -1;
-  std::string output;
-};
-
-RunResult RunCommand(const std::string& command) {
-  RunResult result;
-  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-  if (!pipe) return result;
-  std::array<char, 4096> buffer{};
-  while (std::fgets(buffer.data(), buffer.size(), pipe)) result.output += buffer.data();
-  const int raw = pclose(pipe);
-  result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  return result;
-}
-
 // A Python that has the jsonschema package: the system's own first (Debian's python3-jsonschema is
 // installed for it), then whichever python3 is on the PATH. Empty when there is none.
 std::string PythonWithJsonSchema() {
   for (const char* candidate : {"/usr/bin/python3", "python3"})
-    if (RunCommand(std::string(candidate) + " -c 'import jsonschema'").status == 0) return candidate;
+    if (PX::Test::RunCommand(std::string(candidate) + " -c 'import jsonschema'").status == 0)
+      return candidate;
   return {};
 }
 
@@ -66,14 +52,14 @@ class DataSchemaTest : public ::testing::Test {
   }
 
   // Validates the (schema file, JSON text) pairs with the real validator.
-  RunResult Validate(const std::vector<std::pair<std::string, std::string>>& files) {
+  PX::Test::CommandResult Validate(const std::vector<std::pair<std::string, std::string>>& files) {
     std::string command = python + " '" PX_SOURCE_DIR "/scripts/validate_json.py'";
     for (std::size_t i = 0; i < files.size(); ++i) {
       const std::string instance = dir.Path() + "/instance-" + std::to_string(i) + ".json";
       std::ofstream(instance) << files[i].second;
       command += " '" + dir.Path() + "/schemas/" + files[i].first + "' '" + instance + "'";
     }
-    return RunCommand(command);
+    return PX::Test::RunCommand(command);
   }
 
   PX::Test::TempDir dir;
@@ -95,7 +81,7 @@ TEST_F(DataSchemaTest, EveryFileOfTheDemoValidates) {
     files.emplace_back(schema, text->dump());
   }
   ASSERT_GE(files.size(), 10u);
-  const RunResult result = Validate(files);
+  const PX::Test::CommandResult result = Validate(files);
   EXPECT_EQ(result.status, 0) << result.output;
 }
 
@@ -114,7 +100,7 @@ TEST_F(DataSchemaTest, BrokenFilesDoNotValidate) {
   files.push_back({"actionlist.schema.json", R"({"actions": [{"label": "A", "type": "ActionComment",
       "endAction": "Skip", "skipAction": "A"}, {"type": "ActionVarSet", "variable": "Coins", "boolValue": true},
       null]})"});
-  const RunResult result = Validate(files);
+  const PX::Test::CommandResult result = Validate(files);
   EXPECT_EQ(result.status, 1) << result.output;
   for (std::size_t i = 0; i < files.size(); ++i) {
     const std::string instance = "instance-" + std::to_string(i) + ".json";
