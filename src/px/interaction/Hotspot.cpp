@@ -600,7 +600,7 @@ void Hotspot::DrawWorldIcon() {
     Object& icon = GetWorld().CreateObject(Name() + " - icon", &GetObject().GetScene());
     renderer = icon.AddComponent<Platform::SpriteRenderer>();
     const float scale = settings->hotspotIconSize * 25.f;
-    icon.GetTransform().localScale = {scale, scale, scale};
+    icon.GetTransform().SetLocalScale({scale, scale, scale});
     if (!iconSortingLayer.empty()) renderer->sortingLayer = iconSortingLayer;
     renderer->sortingOrder = iconSortingOrder;
     if (settings->hotspotIcon == HotspotIcon::Texture) {
