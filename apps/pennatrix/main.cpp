@@ -20,11 +20,11 @@
 #include "platform/data/SceneLoader.h"
 #include "px/core/KickStarter.h"
 #include "px/core/SettingsManager.h"
-#include "px/speech/SpeechManager.h"
 #include "px/core/StateHashParts.h"
 #include "px/core/TourPlayer.h"
 #include "px/scenes/LiveReload.h"
 #include "px/scripting/ActionTrace.h"
+#include "px/speech/SpeechManager.h"
 
 namespace {
 
@@ -218,8 +218,8 @@ int RunTour(Engine& engine, const Options& options) {
   std::stringstream text;
   text << in.rdbuf();
   PX::TourPlayer tour(options.tour, text.str());
-  PX::TourResult result =
-      tour.Play(engine, options.updateHashes, [](const std::string& line) { std::printf("%s\n", line.c_str()); });
+  PX::TourResult result = tour.Play(engine, options.updateHashes,
+                                    [](const std::string& line) { std::printf("%s\n", line.c_str()); });
   if (PX::TerminalLog::StrictFailed()) {
     // The strict stop was the run's last word: no hashes are written back and the tour has not passed.
     PrintFinalHash(engine, options);
