@@ -87,7 +87,7 @@ class Runner {
   Runner(Engine& engine, ScriptedInputSource& script) : engine_(engine), script_(script) {}
 
   void Frames(int n) {
-    for (int i = 0; i < n; ++i) engine_.RunFrame(Engine::kHeadlessFrameTicks);
+    for (int i = 0; i < n && !engine_.QuitRequested(); ++i) engine_.RunFrame(Engine::kHeadlessFrameTicks);
   }
   void TapScreen(Vector2 p) {
     script_.Tap(script_.NextFrame(), p);
@@ -163,6 +163,10 @@ TourResult TourPlayer::Play(Engine& engine, bool updateHashes,
   for (const TourStep& step : steps_) {
     const auto& w = step.words;
     std::string why;
+    if (engine.QuitRequested()) {
+      fail(step, "the game stopped before this step");
+      break;
+    }
     say("tour: " + step.text);
     if (w[0] == "tap" && w.size() == 4 && (w[1] == "screen" || w[1] == "world")) {
       Vector2 p;
