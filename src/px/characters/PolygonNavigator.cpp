@@ -93,7 +93,7 @@ void PolygonNavigator::SetAccuracy(float accuracy) {
   const float before = reference_.SearchRadius();
   accuracy_ = accuracy;
   reference_.SetAccuracy(accuracy);
-  if (reference_.SearchRadius() == before && probes_.built) return;
+  if (reference_.SearchRadius() == before) return;
   probes_ = {};
   baseProbes_ = {};
   graphs_.assign(static_cast<std::size_t>(polygonCount_), {});
