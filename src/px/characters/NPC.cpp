@@ -9,7 +9,6 @@
 #include "px/characters/PlayerMovement.h"
 #include "px/core/KickStarter.h"
 #include "px/core/PXDebug.h"
-#include "px/scenes/SceneSettings.h"
 
 namespace PX {
 
@@ -138,18 +137,6 @@ void NPC::FaceFollowTarget() {
 
 // --- Stepping aside -------------------------------------------------------------------------------------
 
-bool NPC::CanWalkStraightTo(Vector3 point) const {
-  const SceneSettings* scene = KickStarter::sceneSettings();
-  if (!scene || !scene->navMesh) return true;  // no walkable area: the whole plane is open
-  if (!PlayerMovement::IsOnWalkableArea({point.x, point.y})) return false;
-  NavigationManager* navigation = KickStarter::navigationManager();
-  if (!navigation) return true;
-  const Vector3 position = GetObject().GetTransform().Position();
-  // A clear line is a path of the target alone.
-  const std::vector<Vector3> path = navigation->GetPointsArray(position, point, const_cast<NPC*>(this));
-  return path.size() == 1 && PlanarDistance(path.front(), point) < 0.001f;
-}
-
 void NPC::StepAsideUpdate() {
   if (isEvadingPlayer && !IsPathfinding()) isEvadingPlayer = false;  // the step aside is over
   if (!moveOutOfPlayersWay || charState != CharState::Idle || IsMovingAlongPath()) return;
@@ -178,7 +165,7 @@ void NPC::StepAsideUpdate() {
   for (const Vector2 side : sides) {
     const Vector3 candidate{position.x + side.x * minPlayerDistance, position.y + side.y * minPlayerDistance,
                             position.z};
-    if (!CanWalkStraightTo(candidate)) continue;
+    if (!PlayerMovement::CanWalkStraight(*this, candidate)) continue;
     MoveAlongPoints({candidate}, false, false);
     if (!IsPathfinding()) continue;
     isEvadingPlayer = true;

@@ -57,8 +57,6 @@ class NPC : public Char {
   // Looks where the target is and walks (or runs) towards it when it is too far.
   void FollowUpdate();
   void FaceFollowTarget();
-  // Whether the NPC could walk straight from where it stands to the point, on the walkable area.
-  bool CanWalkStraightTo(Vector3 point) const;
   void SetLayer(const std::string& layer);
 
   bool following_ = false;
