@@ -47,6 +47,7 @@ struct Options {
 
 constexpr std::int64_t kDefaultHeadlessFrames = 300;  // five seconds at 60 Hz
 constexpr const char* kDefaultScreenshot = "out/pennatrix-headless.png";
+constexpr const char* kTourScreenshots = "out/tour";
 constexpr std::int64_t kFramesPerProgressLine = 60;
 constexpr std::int64_t kFramesPerScreenshot = 3600;
 
@@ -214,6 +215,8 @@ int RunTour(Engine& engine, const Options& options) {
   std::stringstream text;
   text << in.rdbuf();
   PX::TourPlayer tour(options.tour, text.str());
+  // Headless with pixels, each step leaves its picture.
+  if (engine.Config().render == RenderMode::Software) tour.SetScreenshotFolder(kTourScreenshots);
   PX::TourResult result =
       tour.Play(engine, options.updateHashes, [](const std::string& line) { std::printf("%s\n", line.c_str()); });
   if (!result.ok) {

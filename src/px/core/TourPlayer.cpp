@@ -1,5 +1,6 @@
 #include "px/core/TourPlayer.h"
 
+#include <cctype>
 #include <charconv>
 #include <memory>
 #include <sstream>
@@ -109,6 +110,18 @@ bool PointOnObject(const Platform::Object& object, Vector2& out) {
   return false;
 }
 
+// The step's screenshot file: its number and its words, with anything but letters and digits turned into
+// dashes, so that no tour line can name a path of its own.
+std::string ScreenshotName(int number, const TourStep& step) {
+  std::string name = std::to_string(number);
+  name.insert(0, name.size() < 3 ? 3 - name.size() : 0, '0');
+  for (const std::string& word : step.words) {
+    name += '-';
+    for (char c : word) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '-';
+  }
+  return name + ".png";
+}
+
 class Runner {
  public:
   Runner(Engine& engine, ScriptedInputSource& script) : engine_(engine), script_(script) {}
@@ -207,8 +220,10 @@ TourResult TourPlayer::Play(Engine& engine, bool updateHashes,
     result.failure = fileName_ + ":" + std::to_string(step.line) + ": " + step.text + ": " + why;
   };
 
+  int stepNumber = 0;
   for (const TourStep& step : steps_) {
     const auto& w = step.words;
+    const auto framesBefore = engine.GetClock().FrameCount();
     std::string why;
     const bool isTap = w[0] == "tap" || w[0] == "tap2";
     // tap2: two fingers at once, as the mouse's right button plays them on a touch screen.
@@ -322,6 +337,9 @@ TourResult TourPlayer::Play(Engine& engine, bool updateHashes,
       break;
     }
     finishTap();
+    ++stepNumber;
+    if (!screenshotFolder_.empty() && engine.GetClock().FrameCount() != framesBefore)
+      engine.SaveScreenshotNow(screenshotFolder_ + "/" + ScreenshotName(stepNumber, step));
   }
   finishTap();
   return result;

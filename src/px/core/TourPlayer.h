@@ -45,12 +45,17 @@ class TourPlayer {
   // Reads a tour's text; malformed lines are failures reported by Play.
   TourPlayer(std::string fileName, const std::string& text);
 
+  // After each step that runs frames, a screenshot of the last one goes into this folder (made when
+  // missing), named by the step's number and words: "017-tap-Desk.png". Empty: none.
+  void SetScreenshotFolder(std::string folder) { screenshotFolder_ = std::move(folder); }
+
   // Plays on an engine whose scene is loaded; takes over its input. `say` gets a line per step.
   TourResult Play(Platform::Engine& engine, bool updateHashes,
                   const std::function<void(const std::string&)>& say);
 
  private:
   std::string fileName_;
+  std::string screenshotFolder_;
   std::vector<std::string> lines_;
   std::vector<TourStep> steps_;
 };
