@@ -6,6 +6,8 @@
 
 namespace PX {
 
+class SettingsManager;
+
 class PlayerMovement : public Component {
   PX_TYPE(PlayerMovement, Component)
 
@@ -32,6 +34,7 @@ class PlayerMovement : public Component {
 
  protected:
   void PointControlPlayer();
+  static bool IsFreeToWalk(const SettingsManager& settings);
 };
 
 }  // namespace PX
