@@ -351,7 +351,7 @@ void Hotspot::TurnOff(bool manualSet) {
     if (EventManager* events = KickStarter::eventManager()) events->Call_OnTurnHotspot(this, false);
   isOn_ = false;
   if (Player* player = KickStarter::player())
-    if (DetectHotspots* detector = player->HotspotDetector()) detector->RemoveHotspot(this);
+    if (DetectHotspots* detector = player->HotspotDetector()) detector->ForceRemoveHotspot(this);
 }
 
 bool Hotspot::IsOn() const {
