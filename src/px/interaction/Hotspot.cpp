@@ -351,7 +351,7 @@ void Hotspot::TurnOff(bool manualSet) {
     if (EventManager* events = KickStarter::eventManager()) events->Call_OnTurnHotspot(this, false);
   isOn_ = false;
   if (Player* player = KickStarter::player())
-    if (DetectHotspots* detector = player->HotspotDetector()) detector->RemoveHotspot(this);
+    if (DetectHotspots* detector = player->HotspotDetector()) detector->ForceRemoveHotspot(this);
 }
 
 bool Hotspot::IsOn() const {
@@ -600,7 +600,7 @@ void Hotspot::DrawWorldIcon() {
     Object& icon = GetWorld().CreateObject(Name() + " - icon", &GetObject().GetScene());
     renderer = icon.AddComponent<Platform::SpriteRenderer>();
     const float scale = settings->hotspotIconSize * 25.f;
-    icon.GetTransform().localScale = {scale, scale, scale};
+    icon.GetTransform().SetLocalScale({scale, scale, scale});
     if (!iconSortingLayer.empty()) renderer->sortingLayer = iconSortingLayer;
     renderer->sortingOrder = iconSortingOrder;
     if (settings->hotspotIcon == HotspotIcon::Texture) {
