@@ -376,7 +376,7 @@ TEST_F(HotspotTest, TheScreenIconFollowsAReplacedColliderAndAChangedTexture) {
   world.settings.hotspotIconDisplay = HotspotIconDisplay::Always;
   world.settings.hotspotIconTexture = "icons/first.png";
   Hotspot& hotspot = Make("Desk", {Use(1)});
-  hotspot.GetObject().AddComponent<Platform::BoxCollider2D>()->offset = {-1.f, 0.f};
+  hotspot.GetObject().AddComponent<Platform::BoxCollider2D>()->SetOffset({-1.f, 0.f});
   const auto& backend = static_cast<const Platform::RecordingBackend&>(world.engine.Backend());
   auto iconCentreX = [&](const char* texture) {
     const Platform::DrawEntry* icon = backend.FindByTexture(texture);
@@ -393,7 +393,7 @@ TEST_F(HotspotTest, TheScreenIconFollowsAReplacedColliderAndAChangedTexture) {
   KickStarter::settingsManagerForRun()->hotspotIconTexture = "icons/second.png";
   auto* old = hotspot.GetComponent<Platform::BoxCollider2D>();
   scene.Destroy(*old);
-  hotspot.GetObject().AddComponent<Platform::BoxCollider2D>()->offset = {1.5f, 0.f};
+  hotspot.GetObject().AddComponent<Platform::BoxCollider2D>()->SetOffset({1.5f, 0.f});
   world.RunFrame();
   EXPECT_NEAR(iconCentreX("icons/second.png"), expectedX(-1.f), 0.5f)
       << "a collider destroyed stays until the frame ends, and so does the icon's place";
