@@ -276,11 +276,15 @@ std::vector<std::string> LabelsOf(const std::vector<GVar>& vars) {
   return labels;
 }
 
-bool SceneHasConstantID(const Platform::Scene& scene, int constantID) {
+const Object* ObjectWithConstantID(const Platform::Scene& scene, int constantID) {
   for (Object* object : scene.Objects())
     for (ConstantID* id : object->GetComponents<ConstantID>())
-      if (id->constantID == constantID) return true;
-  return false;
+      if (id->constantID == constantID) return object;
+  return nullptr;
+}
+
+bool SceneHasConstantID(const Platform::Scene& scene, int constantID) {
+  return ObjectWithConstantID(scene, constantID) != nullptr;
 }
 
 // The variables an action names, by ID or label, must exist where it looks for them.
@@ -327,6 +331,31 @@ void CheckListLinks(const ListContext& context, int index, const Action& action,
                            what + "names the list with constant ID " +
                                std::to_string(target.actionListConstantID) + ", which is not in the scene");
     }
+  }
+}
+
+// A scene list's action naming an object by constant ID needs that object in the scene, carrying the
+// component the action works on. (An asset's list runs in whichever scene is open, so it is not held to one.)
+void CheckObjectLinks(const ListContext& context, int index, const Action& action,
+                      const ActionDataLinks& links) {
+  if (!context.scene) return;
+  for (const ActionDataLinks::ObjectLink& link : links.Objects()) {
+    const std::string what = context.Prefix(index) + "'" + action.CategoryAndTitle() + "' ";
+    const std::string component(link.needs->name);
+    if (link.constantID == 0) {
+      context.report.Error(context.file, context.Pointer(index),
+                           what + "names no " + component + " (" + std::string(link.field) + " is 0)");
+      continue;
+    }
+    const Object* found = ObjectWithConstantID(*context.scene, link.constantID);
+    const std::string named = "names the object with constant ID " + std::to_string(link.constantID) + " (" +
+                              std::string(link.field) + ")";
+    if (!found)
+      context.report.Error(context.file, context.Pointer(index),
+                           what + named + ", which is not in the scene");
+    else if (!found->GetComponent(*link.needs))
+      context.report.Error(context.file, context.Pointer(index),
+                           what + named + ", '" + found->Name() + "', which has no " + component);
   }
 }
 
@@ -532,6 +561,7 @@ void CheckActions(const ListContext& context, const Action::Actions& actions) {
     CheckVariableLinks(context, i, *action, links);
     CheckListLinks(context, i, *action, links);
     CheckSceneLinks(context, i, *action, links);
+    CheckObjectLinks(context, i, *action, links);
     CheckInputName(context, i, *action);
   }
 }
