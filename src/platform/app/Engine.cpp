@@ -115,14 +115,18 @@ void Engine::RunFrame(Ticks ticks) {
   inputSource_->Poll(input_);  // 1
   if (input_.QuitRequested()) quitRequested_ = true;
   clock_.Advance(ticks);  // 2
-  namedInputs_.Update(input_, clock_.UnscaledDeltaTime());
-  RunSteps();
+  StartFrame();
 }
 
 void Engine::RunFrameSeconds(double seconds) {
   inputSource_->Poll(input_);
   if (input_.QuitRequested()) quitRequested_ = true;
   clock_.AdvanceSeconds(std::clamp(seconds, 0.0, kMaxFrameSeconds));
+  StartFrame();
+}
+
+void Engine::StartFrame() {
+  if (frameListener_) frameListener_(input_, clock_);
   namedInputs_.Update(input_, clock_.UnscaledDeltaTime());
   RunSteps();
 }
@@ -177,8 +181,7 @@ void HashObject(StateHasher& h, const Object& o) {
   const Transform& t = o.GetTransform();
   const Vector3 p = t.LocalPosition(), s = t.LocalScale();
   const Quaternion r = t.LocalRotation();
-  for (float f : {p.x, p.y, p.z, r.x, r.y, r.z, r.w, s.x, s.y, s.z})
-    h.Add(f);
+  for (float f : {p.x, p.y, p.z, r.x, r.y, r.z, r.w, s.x, s.y, s.z}) h.Add(f);
 }
 
 void HashScene(StateHasher& h, Scene& scene) {

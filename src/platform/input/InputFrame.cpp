@@ -27,6 +27,8 @@ void InputFrame::StartNewFrame() {
   keysUp_.clear();
   text_.clear();
   quitRequested_ = false;
+  resized_ = {0, 0};
+  events_.clear();
   std::erase_if(touches_, [](const Touch& t) {
     return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
   });
@@ -40,13 +42,46 @@ void InputFrame::StartNewFrame() {
   }
 }
 
+void InputFrame::MoveMouse(Vector2 position) {
+  Note({.kind = InputEvent::Kind::MouseMove, .position = position});
+  mousePosition_ = position;
+}
+
+void InputFrame::PressMouseButton(MouseButton button) {
+  Note({.kind = InputEvent::Kind::MouseDown, .button = button});
+  mouse_[Index(button)].Press();
+}
+
+void InputFrame::ReleaseMouseButton(MouseButton button) {
+  Note({.kind = InputEvent::Kind::MouseUp, .button = button});
+  mouse_[Index(button)].Release();
+}
+
+void InputFrame::AddText(std::string_view utf8) {
+  Note({.kind = InputEvent::Kind::Text, .text = std::string(utf8)});
+  text_.append(utf8);
+}
+
+void InputFrame::Resize(int width, int height) {
+  Note({.kind = InputEvent::Kind::Resize,
+        .position = {static_cast<float>(width), static_cast<float>(height)}});
+  resized_ = {width, height};
+}
+
+void InputFrame::RequestQuit() {
+  Note({.kind = InputEvent::Kind::Quit});
+  quitRequested_ = true;
+}
+
 void InputFrame::PressKey(Key key) {
+  Note({.kind = InputEvent::Kind::KeyDown, .key = key});
   if (key == Key::None || Contains(keysHeld_, key)) return;
   keysHeld_.push_back(key);
   keysDown_.push_back(key);
 }
 
 void InputFrame::ReleaseKey(Key key) {
+  Note({.kind = InputEvent::Kind::KeyUp, .key = key});
   auto it = std::find(keysHeld_.begin(), keysHeld_.end(), key);
   if (it == keysHeld_.end()) return;
   keysHeld_.erase(it);
@@ -54,12 +89,14 @@ void InputFrame::ReleaseKey(Key key) {
 }
 
 void InputFrame::BeginTouch(int id, Vector2 position) {
+  Note({.kind = InputEvent::Kind::TouchDown, .position = position, .touchId = id});
   // A finger id that is still down means its end was missed; the new touch replaces it.
   std::erase_if(touches_, [id](const Touch& t) { return t.id == id; });
   touches_.push_back({id, position, TouchPhase::Began, false});
 }
 
 void InputFrame::MoveTouch(int id, Vector2 position) {
+  Note({.kind = InputEvent::Kind::TouchMove, .position = position, .touchId = id});
   Touch* t = FindTouchToChange(id);
   if (!t || t->endPending) return;
   t->position = position;
@@ -67,6 +104,9 @@ void InputFrame::MoveTouch(int id, Vector2 position) {
 }
 
 void InputFrame::EndTouch(int id, Vector2 position, bool canceled) {
+  Note({.kind = canceled ? InputEvent::Kind::TouchCancel : InputEvent::Kind::TouchUp,
+        .position = position,
+        .touchId = id});
   Touch* t = FindTouchToChange(id);
   if (!t || t->endPending) return;
   t->position = position;

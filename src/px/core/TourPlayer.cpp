@@ -1,6 +1,7 @@
 #include "px/core/TourPlayer.h"
 
 #include <charconv>
+#include <filesystem>
 #include <memory>
 #include <sstream>
 #include <vector>
@@ -49,6 +50,25 @@ std::vector<Platform::Subscription> SayInventoryEvents(const Say& say) {
 
 using Platform::Engine;
 using Platform::ScriptedInputSource;
+
+constexpr std::string_view kStepScreenshotPrefix = "step-";
+
+std::string StepScreenshotPath(const std::string& folder, int step) {
+  std::string number = std::to_string(step);
+  if (number.size() < 2) number.insert(0, 2 - number.size(), '0');
+  return (std::filesystem::path(folder) / (std::string(kStepScreenshotPrefix) + number + ".png")).string();
+}
+
+void ClearStepScreenshots(const std::string& folder) {
+  if (folder.empty()) return;
+  std::error_code ec;
+  for (auto it = std::filesystem::directory_iterator(folder, ec);
+       !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.starts_with(kStepScreenshotPrefix) && it->path().extension() == ".png")
+      std::filesystem::remove(it->path(), ec);
+  }
+}
 
 constexpr int kDefaultUntilFrames = 600;
 
@@ -160,9 +180,14 @@ TourResult TourPlayer::Play(Engine& engine, bool updateHashes,
     result.failure = fileName_ + ":" + std::to_string(step.line) + ": " + step.text + ": " + why;
   };
 
+  ClearStepScreenshots(screenshotFolder_);
+  int stepNumber = 0;
   for (const TourStep& step : steps_) {
     const auto& w = step.words;
     std::string why;
+    if (stepNumber > 0 && !screenshotFolder_.empty())
+      engine.SaveScreenshotNow(StepScreenshotPath(screenshotFolder_, stepNumber));
+    ++stepNumber;
     say("tour: " + step.text);
     if (w[0] == "tap" && w.size() == 4 && (w[1] == "screen" || w[1] == "world")) {
       Vector2 p;
@@ -268,6 +293,9 @@ TourResult TourPlayer::Play(Engine& engine, bool updateHashes,
       break;
     }
   }
+  // The last step's picture (or the failed step's).
+  if (stepNumber > 0 && !screenshotFolder_.empty())
+    engine.SaveScreenshotNow(StepScreenshotPath(screenshotFolder_, stepNumber));
   return result;
 }
 

@@ -42,6 +42,10 @@ class TourPlayer {
   // Reads a tour's text; malformed lines are failures reported by Play.
   TourPlayer(std::string fileName, const std::string& text);
 
+  // When set, the picture after each step is written there as "step-NN.png" (NN counting steps from
+  // 01; pictures of an earlier, longer tour are removed first).
+  void SetScreenshotFolder(std::string folder) { screenshotFolder_ = std::move(folder); }
+
   // Plays on an engine whose scene is loaded; takes over its input. `say` gets a line per step.
   TourResult Play(Platform::Engine& engine, bool updateHashes,
                   const std::function<void(const std::string&)>& say);
@@ -50,6 +54,7 @@ class TourPlayer {
   std::string fileName_;
   std::vector<std::string> lines_;
   std::vector<TourStep> steps_;
+  std::string screenshotFolder_;
 };
 
 }  // namespace PX
