@@ -111,6 +111,22 @@ void Engine::SetInputSource(std::unique_ptr<InputSource> source) {
   inputSource_ = source ? std::move(source) : std::make_unique<NoInput>();
 }
 
+void Engine::SetTextInput(bool on) {
+  inputSource_->SetTextInput(on);
+}
+
+bool Engine::IsScreenKeyboardShown() const {
+  return inputSource_->IsScreenKeyboardShown();
+}
+
+void Engine::SetCursorLocked(bool locked) {
+  inputSource_->SetCursorLocked(locked);
+}
+
+void Engine::SetSystemCursorVisible(bool visible) {
+  inputSource_->SetSystemCursorVisible(visible);
+}
+
 void Engine::RunFrame(Ticks ticks) {
   inputSource_->Poll(input_);  // 1
   if (input_.QuitRequested()) quitRequested_ = true;
@@ -126,6 +142,7 @@ void Engine::RunFrameSeconds(double seconds) {
 }
 
 void Engine::StartFrame() {
+  input_.SetFrameTime(clock_.UnscaledTime());
   if (frameListener_) frameListener_(input_, clock_);
   namedInputs_.Update(input_, clock_.UnscaledDeltaTime());
   RunSteps();

@@ -87,6 +87,13 @@ class Engine {
 
   // Replaces the input source (tests and replays script their input).
   void SetInputSource(std::unique_ptr<InputSource> source);
+  // What the game asks of the input device: text input (and a phone's on-screen keyboard), the cursor
+  // lock, the system cursor. Headless, scripted and replayed input ignore them.
+  void SetTextInput(bool on);
+  bool IsScreenKeyboardShown() const;
+  void SetCursorLocked(bool locked);
+  void SetSystemCursorVisible(bool visible);
+
   // Called as each frame starts, once its input is read and its clock advanced (a session recorder
   // writes the frame down); one listener, an empty function removes it.
   using FrameListener = std::function<void(const InputFrame&, const Clock&)>;

@@ -13,7 +13,7 @@ namespace {
 using Kind = InputEvent::Kind;
 
 // What follows an event's name.
-enum class Operands { None, Point, Button, KeyName, Hex, TouchPoint, Size };
+enum class Operands { None, Point, Button, KeyName, Hex, HexNumber, TouchPoint, Size };
 
 struct KindText {
   Kind kind;
@@ -21,13 +21,14 @@ struct KindText {
   Operands operands;
 };
 
-constexpr std::array<KindText, 12> kKinds{{
+constexpr std::array<KindText, 13> kKinds{{
     {Kind::MouseMove, "mousemove", Operands::Point},
     {Kind::MouseDown, "mousedown", Operands::Button},
     {Kind::MouseUp, "mouseup", Operands::Button},
     {Kind::KeyDown, "keydown", Operands::KeyName},
     {Kind::KeyUp, "keyup", Operands::KeyName},
     {Kind::Text, "text", Operands::Hex},
+    {Kind::Compose, "compose", Operands::HexNumber},
     {Kind::TouchDown, "touchdown", Operands::TouchPoint},
     {Kind::TouchMove, "touchmove", Operands::TouchPoint},
     {Kind::TouchUp, "touchup", Operands::TouchPoint},
@@ -52,6 +53,7 @@ std::size_t OperandCount(Operands operands) {
       return 1;
     case Operands::Point:
     case Operands::Size:
+    case Operands::HexNumber:
       return 2;
     case Operands::TouchPoint:
       return 3;
@@ -114,6 +116,9 @@ void ApplyInputEvent(const InputEvent& e, InputFrame& frame) {
     case Kind::Text:
       frame.AddText(e.text);
       break;
+    case Kind::Compose:
+      frame.SetComposition(e.text, e.touchId);
+      break;
     case Kind::TouchDown:
       frame.BeginTouch(e.touchId, e.position);
       break;
@@ -158,8 +163,10 @@ void AppendInputEventText(const InputEvent& e, std::string& out) {
       word(KeyName(e.key));
       break;
     case Operands::Hex:
+    case Operands::HexNumber:
       // An empty text still needs a word.
       word(e.text.empty() ? std::string("-") : ToHex(e.text));
+      if (k.operands == Operands::HexNumber) word(std::to_string(e.touchId));
       break;
     case Operands::TouchPoint:
       word(std::to_string(e.touchId));
@@ -212,9 +219,10 @@ std::optional<InputEvent> ParseInputEvent(const std::vector<std::string_view>& w
       if (ok) e.key = *key;
       break;
     }
-    case Operands::Hex: {
+    case Operands::Hex:
+    case Operands::HexNumber: {
       std::optional<std::string> text = v[0] == "-" ? std::optional<std::string>("") : FromHex(v[0]);
-      ok = text.has_value();
+      ok = text.has_value() && (kind->operands == Operands::Hex || ParseInt(v[1], e.touchId));
       if (ok) e.text = std::move(*text);
       break;
     }

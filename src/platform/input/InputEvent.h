@@ -4,7 +4,8 @@
 // the frame gives the input the frame had. Every InputFrame keeps the events it was given this frame.
 //
 // As text (a replay file's words): "mousemove X Y", "mousedown B", "mouseup B" (B: Left, Right, Middle),
-// "keydown K", "keyup K" (K: a Key name), "text HEX" (the UTF-8 bytes in hex), "touchdown ID X Y",
+// "keydown K", "keyup K" (K: a Key name), "text HEX" (the UTF-8 bytes in hex, "-" for none), "compose HEX C"
+// (an input method's text still being composed, its cursor at character C), "touchdown ID X Y",
 // "touchmove ID X Y", "touchup ID X Y", "touchcancel ID X Y", "resize W H", "quit". Positions are screen
 // pixels from the bottom left, written so they read back to the same float.
 
@@ -29,6 +30,7 @@ struct InputEvent {
     KeyDown,
     KeyUp,
     Text,
+    Compose,
     TouchDown,
     TouchMove,
     TouchUp,
@@ -41,7 +43,7 @@ struct InputEvent {
   Vector2 position;  // mouse and touches; a resize's width and height
   MouseButton button = MouseButton::Left;
   Key key = Key::None;
-  int touchId = 0;
+  int touchId = 0;  // a touch's finger; a composition's cursor
   std::string text;
 
   bool operator==(const InputEvent&) const = default;

@@ -33,6 +33,8 @@ void InputFrame::StartNewFrame() {
     return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
   });
   for (Touch& t : touches_) {
+    t.frameStart = t.position;
+    t.delta = {};
     if (t.endPending) {
       t.phase = TouchPhase::Ended;
       t.endPending = false;
@@ -60,6 +62,24 @@ void InputFrame::ReleaseMouseButton(MouseButton button) {
 void InputFrame::AddText(std::string_view utf8) {
   Note({.kind = InputEvent::Kind::Text, .text = std::string(utf8)});
   text_.append(utf8);
+}
+
+void InputFrame::SetComposition(std::string_view utf8, int cursor) {
+  Note({.kind = InputEvent::Kind::Compose, .touchId = cursor, .text = std::string(utf8)});
+  composition_ = utf8;
+  compositionCursor_ = cursor;
+}
+
+void InputFrame::SetFrameTime(double unscaledTime) {
+  for (Touch& t : touches_) {
+    if (t.phase == TouchPhase::Began) {
+      t.changedAt = unscaledTime;
+      t.deltaTime = 0.0;
+    } else if (t.delta != Vector2{}) {
+      t.deltaTime = unscaledTime - t.changedAt;
+      t.changedAt = unscaledTime;
+    }
+  }
 }
 
 void InputFrame::Resize(int width, int height) {
@@ -92,7 +112,7 @@ void InputFrame::BeginTouch(int id, Vector2 position) {
   Note({.kind = InputEvent::Kind::TouchDown, .position = position, .touchId = id});
   // A finger id that is still down means its end was missed; the new touch replaces it.
   std::erase_if(touches_, [id](const Touch& t) { return t.id == id; });
-  touches_.push_back({id, position, TouchPhase::Began, false});
+  touches_.push_back({.id = id, .position = position, .frameStart = position});
 }
 
 void InputFrame::MoveTouch(int id, Vector2 position) {
@@ -100,6 +120,7 @@ void InputFrame::MoveTouch(int id, Vector2 position) {
   Touch* t = FindTouchToChange(id);
   if (!t || t->endPending) return;
   t->position = position;
+  t->delta = position - t->frameStart;
   if (t->phase == TouchPhase::Stationary) t->phase = TouchPhase::Moved;
 }
 
@@ -110,6 +131,7 @@ void InputFrame::EndTouch(int id, Vector2 position, bool canceled) {
   Touch* t = FindTouchToChange(id);
   if (!t || t->endPending) return;
   t->position = position;
+  t->delta = position - t->frameStart;
   // A canceled touch should trigger nothing, so it need not be seen beginning.
   if (canceled) {
     t->phase = TouchPhase::Canceled;

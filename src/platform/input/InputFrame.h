@@ -46,6 +46,10 @@ class InputFrame {
   const std::vector<Key>& KeysUp() const { return keysUp_; }
   // UTF-8 text typed this frame.
   const std::string& Text() const { return text_; }
+  // Text an input method is still composing (not yet typed), and its cursor in characters; kept until
+  // the method changes or ends it.
+  const std::string& Composition() const { return composition_; }
+  int CompositionCursor() const { return compositionCursor_; }
 
   // The player asked to close the game this frame (the window's close button, for one).
   bool QuitRequested() const { return quitRequested_; }
@@ -58,12 +62,16 @@ class InputFrame {
   // --- What input sources call ---
   // Clears last frame's edges, text, quit request and lifted touches; advances the frame number.
   void StartNewFrame();
+  // The engine gives the frame's unscaled time once its clock has advanced: touches that moved take their
+  // delta time from it.
+  void SetFrameTime(double unscaledTime);
   void MoveMouse(Vector2 position);
   void PressMouseButton(MouseButton button);
   void ReleaseMouseButton(MouseButton button);
   void PressKey(Key key);
   void ReleaseKey(Key key);
   void AddText(std::string_view utf8);
+  void SetComposition(std::string_view utf8, int cursor);
   void BeginTouch(int id, Vector2 position);
   void MoveTouch(int id, Vector2 position);
   void EndTouch(int id, Vector2 position, bool canceled = false);
@@ -84,6 +92,8 @@ class InputFrame {
   std::vector<Key> keysHeld_;
   std::vector<Key> keysUp_;
   std::string text_;
+  std::string composition_;
+  int compositionCursor_ = 0;
   bool quitRequested_ = false;
   std::array<int, 2> resized_{0, 0};
   std::vector<InputEvent> events_;
