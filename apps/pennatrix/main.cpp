@@ -32,6 +32,7 @@
 #include "px/core/SettingsManager.h"
 #include "px/core/StateHashParts.h"
 #include "px/core/TourPlayer.h"
+#include "px/scenes/LiveReload.h"
 #include "px/scripting/ActionTrace.h"
 #include "px/speech/SpeechManager.h"
 
@@ -49,6 +50,7 @@ struct Options {
   bool fullLog = false;
   bool trace = false;
   bool strict = false;
+  bool watch = false;          // reload the scene in play when a data file changes
   bool hash = false;           // print the state hash last
   std::int64_t hashEvery = 0;  // and every N frames
   std::string tour;            // a tour to play headless
@@ -57,12 +59,13 @@ struct Options {
   std::string replay;          // play this recorded session headless
 };
 
-constexpr const char* kTourScreenshotFolder = "out/tour";
 
 constexpr std::int64_t kDefaultHeadlessFrames = 300;  // five seconds at 60 Hz
 constexpr const char* kDefaultScreenshot = "out/pennatrix-headless.png";
+constexpr const char* kTourScreenshots = "out/tour";
 constexpr std::int64_t kFramesPerProgressLine = 60;
 constexpr std::int64_t kFramesPerScreenshot = 3600;
+constexpr double kWatchSeconds = 0.25;  // how often --watch looks at the data files
 
 // Where the autoplay's intermediate pictures go: beside the last frame's, numbered by frame.
 std::string StepScreenshot(const std::string& last, std::int64_t frame) {
@@ -74,7 +77,7 @@ std::string StepScreenshot(const std::string& last, std::int64_t frame) {
 void PrintHelp() {
   std::fputs(
       "usage: pennatrix [--data DIR] [--headless] [--frames N] [--screenshot FILE] [--seed S]\n"
-      "                 [--log line|full] [--trace] [--strict] [--hash] [--hash-every N]\n"
+      "                 [--log line|full] [--trace] [--strict] [--watch] [--hash] [--hash-every N]\n"
       "                 [--tour FILE [--update-hashes]] [--record FILE | --replay FILE] [--language X]\n"
       "  --data DIR         the game's data folder (default: the demo chapter, data/demo)\n"
       "  --headless         no window: a fixed 60 Hz step, no devices (the default without a display)\n"
@@ -87,6 +90,7 @@ void PrintHelp() {
       "  --log line|full    each log message on one line with frame and time (default), or in full\n"
       "  --trace            log each action as it starts and the ending it takes\n"
       "  --strict           stop with exit status 1 at the first data error or warning\n"
+      "  --watch            when a data file changes, reload the scene in play from its start\n"
       "  --hash             print the state hash last (\"state hash: <16 hex>\")\n"
       "  --hash-every N     print it every N frames as well (implies --hash)\n"
       "  --tour FILE        play a tour (steps a player takes, one a line) headless; exit 1 when it fails\n"
@@ -124,8 +128,8 @@ std::optional<Options> ParseArguments(int argc, char** argv, int& exitCode) {
       o.headless = true;
       continue;
     }
-    if (arg == "--trace" || arg == "--strict") {
-      (arg == "--trace" ? o.trace : o.strict) = true;
+    if (arg == "--trace" || arg == "--strict" || arg == "--watch") {
+      (arg == "--trace" ? o.trace : arg == "--strict" ? o.strict : o.watch) = true;
       continue;
     }
     const char* v = nullptr;
@@ -259,8 +263,7 @@ void PrintFinalHash(Engine& engine, const Options& options) {
 }
 
 // Plays the tour and reports each step; a failed step is named and ends the run with status 1.
-int RunTour(Engine& engine, const Options& options, const std::string& file,
-            const std::string& screenshotFolder = {}) {
+int RunTour(Engine& engine, const Options& options, const std::string& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) {
     std::fprintf(stderr, "pennatrix: cannot read the tour %s\n", file.c_str());
@@ -269,15 +272,15 @@ int RunTour(Engine& engine, const Options& options, const std::string& file,
   std::stringstream text;
   text << in.rdbuf();
   PX::TourPlayer tour(file, text.str());
-  if (!screenshotFolder.empty()) {
-    std::error_code ec;
-    std::filesystem::create_directories(screenshotFolder, ec);
-    tour.SetScreenshotFolder(screenshotFolder);
-    std::printf("pennatrix: headless tour %s, a picture after each step in %s/\n", file.c_str(),
-                screenshotFolder.c_str());
+  // Headless with pixels, each step leaves its picture.
+  if (engine.Config().render == RenderMode::Software) tour.SetScreenshotFolder(kTourScreenshots);
+  PX::TourResult result =
+      tour.Play(engine, options.updateHashes, [](const std::string& line) { std::printf("%s\n", line.c_str()); });
+  if (PX::TerminalLog::StrictFailed()) {
+    // The strict stop was the run's last word: no hashes are written back and the tour has not passed.
+    PrintFinalHash(engine, options);
+    return 1;
   }
-  PX::TourResult result = tour.Play(engine, options.updateHashes,
-                                    [](const std::string& line) { std::printf("%s\n", line.c_str()); });
   if (!result.ok) {
     std::fprintf(stderr, "pennatrix: tour failed: %s\n", result.failure.c_str());
     PrintFinalHash(engine, options);
@@ -313,6 +316,7 @@ int RunHeadless(Engine& engine, const Options& options) {
       engine.RequestScreenshot(StepScreenshot(screenshot, frame));
     engine.RunFrame(Engine::kHeadlessFrameTicks);
     PrintEveryHash(engine, options, frame);
+    if (PX::TerminalLog::StrictFailed()) break;
     if (frame % kFramesPerProgressLine == 0 || frame == frames) {
       Scene* scene = engine.GetWorld().ActiveScene();
       std::printf("  frame %lld, %s s: scene '%s', %zu objects\n", static_cast<long long>(frame),
@@ -320,6 +324,11 @@ int RunHeadless(Engine& engine, const Options& options) {
                   scene ? scene->Name().c_str() : "(none)", scene ? scene->ObjectCount() : 0u);
       std::fflush(stdout);
     }
+  }
+  if (PX::TerminalLog::StrictFailed()) {
+    // The strict stop was the run's last word: no closing lines, and the last frame's picture is not it.
+    PrintFinalHash(engine, options);
+    return 1;
   }
   if (frames == 0)
     std::printf("pennatrix: done; no frame was played, so no picture was written\n");
@@ -364,7 +373,7 @@ int Play(Engine& engine, const Options& options, const SessionRecord* replay) {
   if (replay) return RunReplay(engine, options, *replay);
   if (!options.tour.empty()) return RunTour(engine, options, options.tour);
   if (std::string tour = DefaultTour(engine, options); !tour.empty())
-    return RunTour(engine, options, tour, kTourScreenshotFolder);
+    return RunTour(engine, options, tour);
   if (engine.IsHeadless()) return RunHeadless(engine, options);
   int status;
   if (options.screenshot.empty() || options.frames < 1) {
@@ -436,7 +445,11 @@ int main(int argc, char** argv) {
     Log::Error("The game has no first scene to play (" + options->data + "/scenes/build.json).");
     return 1;
   }
+  if (PX::TerminalLog::StrictFailed()) return 1;  // stopped while the first scene was read
+  std::optional<PX::LiveReload> watch;
+  if (options->watch) watch.emplace(*engine, kWatchSeconds);
   const int status = Play(*engine, *options, replay ? &*replay : nullptr);
+  watch.reset();
   engine->SetFrameListener({});
   recorder.reset();  // flushed and closed before the last line is printed
   if (!engine->IsHeadless()) PrintFinalHash(*engine, *options);

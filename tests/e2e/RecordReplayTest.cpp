@@ -70,8 +70,11 @@ TEST(RecordReplay, TheHeadlessPlayerPlaysTheDemosTourWithAPictureAfterEachStep) 
   ASSERT_EQ(run.status, 0) << run.output;
   EXPECT_NE(run.output.find("tour: press FlashHotspots"), std::string::npos) << run.output;
   EXPECT_NE(run.output.find("pennatrix: tour passed"), std::string::npos) << run.output;
-  EXPECT_TRUE(std::filesystem::exists(dir.Path() + "/out/tour/step-01.png"));
-  EXPECT_TRUE(std::filesystem::exists(dir.Path() + "/out/tour/step-10.png"));
+  int pictures = 0;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.Path() + "/out/tour", ec))
+    pictures += entry.path().extension() == ".png";
+  EXPECT_GE(pictures, 10) << "a picture after each step";
 }
 
 }  // namespace
