@@ -49,6 +49,7 @@ struct Options {
 
 constexpr std::int64_t kDefaultHeadlessFrames = 300;  // five seconds at 60 Hz
 constexpr const char* kDefaultScreenshot = "out/pennatrix-headless.png";
+constexpr const char* kTourScreenshots = "out/tour";
 constexpr std::int64_t kFramesPerProgressLine = 60;
 constexpr std::int64_t kFramesPerScreenshot = 3600;
 constexpr double kWatchSeconds = 0.25;  // how often --watch looks at the data files
@@ -218,8 +219,10 @@ int RunTour(Engine& engine, const Options& options) {
   std::stringstream text;
   text << in.rdbuf();
   PX::TourPlayer tour(options.tour, text.str());
-  PX::TourResult result = tour.Play(engine, options.updateHashes,
-                                    [](const std::string& line) { std::printf("%s\n", line.c_str()); });
+  // Headless with pixels, each step leaves its picture.
+  if (engine.Config().render == RenderMode::Software) tour.SetScreenshotFolder(kTourScreenshots);
+  PX::TourResult result =
+      tour.Play(engine, options.updateHashes, [](const std::string& line) { std::printf("%s\n", line.c_str()); });
   if (PX::TerminalLog::StrictFailed()) {
     // The strict stop was the run's last word: no hashes are written back and the tour has not passed.
     PrintFinalHash(engine, options);
