@@ -28,6 +28,7 @@
 #include "px/persistence/ConstantID.h"
 #include "px/scenes/ChooseSceneBy.h"
 #include "px/scenes/SceneManager.h"
+#include "px/scenes/SceneSettings.h"
 #include "px/scripting/ActionCatalogue.h"
 #include "px/scripting/ActionDataLinks.h"
 #include "px/scripting/ActionList.h"
@@ -692,6 +693,40 @@ void CheckSceneActionLists(Platform::GameData& data, Platform::World& world,
   }
 }
 
+// Fields that a component's source setting makes it ignore: the asset fields of scene settings or a list
+// that run scene lists, and the scene-list fields of those that run assets.
+void CheckIgnoredSourceFields(Platform::GameData& data, Platform::DataLoader&, Platform::World& world) {
+  auto warn = [&](const Platform::Scene& scene, const Object& object, const std::string& what) {
+    data.Report().Warning(scene.Path(), "", "object '" + object.Name() + "': " + what, kIgnoredField);
+  };
+  for (Platform::Scene* scene : world.Scenes()) {
+    if (scene->Path().empty()) continue;  // the checker's own scene of templates
+    for (Object* object : scene->Objects()) {
+      for (const SceneSettings* settings : object->GetComponents<SceneSettings>()) {
+        const bool assets = settings->actionListSource == ActionListSource::AssetFile;
+        const char* ignoring = assets ? "AssetFile, so it runs assets" : "InScene, so it runs scene lists";
+        auto ignored = [&](const char* field) {
+          warn(*scene, *object,
+               std::string("SceneSettings' ") + field + " is ignored: its actionListSource is " + ignoring);
+        };
+        if (!assets && !settings->actionListAssetOnStart.path.empty()) ignored("actionListAssetOnStart");
+        if (!assets && !settings->actionListAssetOnVarChange.path.empty())
+          ignored("actionListAssetOnVarChange");
+        if (assets && settings->cutsceneOnStart) ignored("cutsceneOnStart");
+        if (assets && settings->cutsceneOnVarChange) ignored("cutsceneOnVarChange");
+      }
+      for (const ActionList* list : object->GetComponents<ActionList>()) {
+        if (list->source == ActionListSource::InScene && !list->assetFile.path.empty())
+          warn(*scene, *object,
+               "ActionList's assetFile is ignored: its source is InScene, so it runs its own actions");
+        if (list->source == ActionListSource::AssetFile && !list->actions.empty())
+          warn(*scene, *object,
+               "ActionList's own actions are ignored: its source is AssetFile, so it runs its asset");
+      }
+    }
+  }
+}
+
 // The scene lists of the check's world, by the key of their node.
 std::map<const ActionList*, std::string> SceneListKeys(Platform::World& world) {
   std::map<const ActionList*, std::string> keys;
@@ -767,6 +802,7 @@ void AddFrameworkDataChecks(Platform::DataCheck& check) {
   check.AddCheck([links](Platform::GameData& data, Platform::DataLoader&, Platform::World& world) {
     CheckLinkedLoops(*links, data, world);
   });
+  check.AddCheck(CheckIgnoredSourceFields);
   AddHotspotDataChecks(check, managers);
   check.AddCheck(CheckWalking);
 }
