@@ -222,6 +222,11 @@ bool PolygonAreaProbe::NearOverlap(const Cell& cell, Vector2 centre) const {
 bool PolygonAreaProbe::EdgeSpan(const Edge& edge, double ax, double ay, double ux, double uy,
                                 Span& span) const {
   const double r = reach_ + margin_;
+  // Both ends farther than r on one side of the line: never within r of it.
+  const double sideA = ux * (edge.ay - ay) - uy * (edge.ax - ax),
+               sideB = ux * (edge.by - ay) - uy * (edge.bx - ax);
+  const double sideReach = r * std::sqrt(ux * ux + uy * uy);
+  if ((sideA > sideReach && sideB > sideReach) || (sideA < -sideReach && sideB < -sideReach)) return false;
   double from = std::numeric_limits<double>::infinity(), to = -from;
   auto take = [&](double f, double t) {
     from = std::min(from, f);
@@ -247,41 +252,49 @@ bool PolygonAreaProbe::EdgeSpan(const Edge& edge, double ax, double ay, double u
   return true;
 }
 
-void PolygonAreaProbe::CellsAlong(double ax, double ay, double ux, double uy, double t0, double t1,
-                                  std::vector<std::pair<int, Span>>& out) const {
-  out.clear();
-  if (cells_.empty()) return;
+PolygonAreaProbe::CellWalk::CellWalk(const PolygonAreaProbe& grid, double ax, double ay, double ux, double uy,
+                                     double t0, double t1)
+    : grid_(grid), ax_(ax), ay_(ay), ux_(ux), uy_(uy), t_(t0), t1_(t1) {
   // Clip to the grid's box.
-  const double minX = originX_, minY = originY_;
-  const double maxX = originX_ + columns_ * cellSize_, maxY = originY_ + rows_ * cellSize_;
-  if (!ClipLinear(ax, ux, minX, maxX, t0, t1) || !ClipLinear(ay, uy, minY, maxY, t0, t1)) return;
-  const double sx = ax + ux * t0, sy = ay + uy * t0;
-  int cx = std::clamp(static_cast<int>(std::floor((sx - originX_) / cellSize_)), 0, columns_ - 1);
-  int cy = std::clamp(static_cast<int>(std::floor((sy - originY_) / cellSize_)), 0, rows_ - 1);
-  const int stepX = ux > 0 ? 1 : (ux < 0 ? -1 : 0), stepY = uy > 0 ? 1 : (uy < 0 ? -1 : 0);
-  const double inf = std::numeric_limits<double>::infinity();
-  auto nextBoundary = [&](int c, int stepC, double origin, double a, double u) {
-    if (stepC == 0) return inf;
-    const double edge = origin + (stepC > 0 ? c + 1 : c) * cellSize_;
-    return (edge - a) / u;
-  };
-  double tMaxX = nextBoundary(cx, stepX, originX_, ax, ux), tMaxY = nextBoundary(cy, stepY, originY_, ay, uy);
-  double t = t0;
-  while (true) {
-    const double exit = std::min({tMaxX, tMaxY, t1});
-    out.push_back({CellIndex(cx, cy), {t, std::max(t, exit)}});
-    if (exit >= t1) break;
-    if (tMaxX <= tMaxY) {
-      cx += stepX;
-      if (cx < 0 || cx >= columns_) break;
-      tMaxX = nextBoundary(cx, stepX, originX_, ax, ux);
-    } else {
-      cy += stepY;
-      if (cy < 0 || cy >= rows_) break;
-      tMaxY = nextBoundary(cy, stepY, originY_, ay, uy);
-    }
-    t = std::max(t, exit);
+  const double maxX = grid.originX_ + grid.columns_ * grid.cellSize_;
+  const double maxY = grid.originY_ + grid.rows_ * grid.cellSize_;
+  if (grid.cells_.empty() || !ClipLinear(ax, ux, grid.originX_, maxX, t_, t1_) ||
+      !ClipLinear(ay, uy, grid.originY_, maxY, t_, t1_)) {
+    done_ = true;
+    return;
   }
+  const double sx = ax + ux * t_, sy = ay + uy * t_;
+  cx_ = std::clamp(static_cast<int>(std::floor((sx - grid.originX_) / grid.cellSize_)), 0, grid.columns_ - 1);
+  cy_ = std::clamp(static_cast<int>(std::floor((sy - grid.originY_) / grid.cellSize_)), 0, grid.rows_ - 1);
+  stepX_ = ux > 0 ? 1 : (ux < 0 ? -1 : 0);
+  stepY_ = uy > 0 ? 1 : (uy < 0 ? -1 : 0);
+  tMaxX_ = NextBoundary(cx_, stepX_, grid.originX_, ax, ux);
+  tMaxY_ = NextBoundary(cy_, stepY_, grid.originY_, ay, uy);
+}
+
+double PolygonAreaProbe::CellWalk::NextBoundary(int c, int step, double origin, double a, double u) const {
+  if (step == 0) return std::numeric_limits<double>::infinity();
+  return (origin + (step > 0 ? c + 1 : c) * grid_.cellSize_ - a) / u;
+}
+
+bool PolygonAreaProbe::CellWalk::Next(int& cell, Span& span) {
+  if (done_) return false;
+  const double exit = std::min({tMaxX_, tMaxY_, t1_});
+  cell = grid_.CellIndex(cx_, cy_);
+  span = {t_, std::max(t_, exit)};
+  t_ = span.to;
+  if (exit >= t1_) {
+    done_ = true;
+  } else if (tMaxX_ <= tMaxY_) {
+    cx_ += stepX_;
+    done_ = cx_ < 0 || cx_ >= grid_.columns_;
+    tMaxX_ = NextBoundary(cx_, stepX_, grid_.originX_, ax_, ux_);
+  } else {
+    cy_ += stepY_;
+    done_ = cy_ < 0 || cy_ >= grid_.rows_;
+    tMaxY_ = NextBoundary(cy_, stepY_, grid_.originY_, ay_, uy_);
+  }
+  return true;
 }
 
 std::size_t PolygonAreaProbe::MemoryBytes() const {

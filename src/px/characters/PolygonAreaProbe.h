@@ -71,9 +71,19 @@ class PolygonAreaProbe {
   bool NearOverlap(const Cell& cell, Vector2 centre) const;
   // The t-range of the line a + u t within `reach_` of the edge, if any.
   bool EdgeSpan(const Edge& edge, double ax, double ay, double ux, double uy, Span& span) const;
-  // The cells the segment a + u t, t in [t0, t1], passes, in order, with their t-ranges.
-  void CellsAlong(double ax, double ay, double ux, double uy, double t0, double t1,
-                  std::vector<std::pair<int, Span>>& out) const;
+  // The cells the segment a + u t, t in [t0, t1], passes, one at a time in order, with their t-ranges.
+  class CellWalk {
+   public:
+    CellWalk(const PolygonAreaProbe& grid, double ax, double ay, double ux, double uy, double t0, double t1);
+    bool Next(int& cell, Span& span);
+
+   private:
+    const PolygonAreaProbe& grid_;
+    double ax_, ay_, ux_, uy_, t_, t1_, tMaxX_ = 0, tMaxY_ = 0;
+    int cx_ = 0, cy_ = 0, stepX_ = 0, stepY_ = 0;
+    bool done_ = false;
+    double NextBoundary(int c, int step, double origin, double a, double u) const;
+  };
 
   float radius_ = 0.f;
   double margin_ = 1e-4;  // room for the rounding of sample points, so a sample found far is far
@@ -85,7 +95,6 @@ class PolygonAreaProbe {
   std::vector<Cell> cells_;
 
   // Scratch of the line walk.
-  mutable std::vector<std::pair<int, Span>> cellsScratch_;
   mutable std::vector<Span> spansScratch_;
 };
 
@@ -97,11 +106,13 @@ bool PolygonAreaProbe::VisitSamples(Vector2 a, Vector2 direction, float step, in
   auto samplePoint = [&](int k) { return a + direction * sampleT(k); };
   const double ax = a.x, ay = a.y, ux = direction.x, uy = direction.y;
   // Samples off the grid are out of the box the broad phase checks: they overlap nothing.
-  CellsAlong(ax, ay, ux, uy, 0.0, double(sampleT(count - 1)), cellsScratch_);
+  CellWalk walk(*this, ax, ay, ux, uy, 0.0, double(sampleT(count - 1)));
   int k = 0;
   // The answer of the far stretch running on from the previous cell, while it runs.
   int runAnswer = -1;
-  for (const auto& [index, cellSpan] : cellsScratch_) {
+  int index;
+  Span cellSpan;
+  while (walk.Next(index, cellSpan)) {
     const Cell& cell = cells_[static_cast<std::size_t>(index)];
     // The samples of this cell: t in [from, to), the last cell taking the rest up to its end.
     while (k < count && double(sampleT(k)) < cellSpan.from) {
@@ -136,7 +147,10 @@ bool PolygonAreaProbe::VisitSamples(Vector2 a, Vector2 direction, float step, in
       }
       // A far stretch: up to the next near span or the end of the cell, one answer.
       const double stretchEnd = next < spansScratch_.size() ? spansScratch_[next].from : cellSpan.to;
-      int last = k;
+      // The last sample before the stretch's end: found by division, then settled on the float t.
+      int last =
+          static_cast<int>(std::clamp(std::ceil(stretchEnd / step) - 1.0, double(k), double(count - 1)));
+      while (last > k && !(double(sampleT(last)) < stretchEnd)) --last;
       while (last + 1 < count && double(sampleT(last + 1)) < stretchEnd) ++last;
       if (runAnswer < 0) {
         const Vector2 p = samplePoint(k);

@@ -47,7 +47,8 @@ bool SegmentMeetsBox(Vector2 a, Vector2 b, const Platform::Bounds2D& box) {
 }
 
 double Straight(Vector2 a, Vector2 b) {
-  return std::hypot(double(a.x) - b.x, double(a.y) - b.y);
+  const double dx = double(a.x) - b.x, dy = double(a.y) - b.y;
+  return std::sqrt(dx * dx + dy * dy);
 }
 
 }  // namespace
@@ -103,7 +104,9 @@ void PolygonNavigator::SetAccuracy(float accuracy) {
 void PolygonNavigator::EnsureProbes(Probes& probes, const std::vector<ColliderArea>& areas) const {
   if (probes.built) return;
   probes.byArea.clear();
+  probes.boxes.clear();
   for (const ColliderArea& area : areas) {
+    probes.boxes.push_back(area.Bounds({}));
     if (area.kind != ColliderArea::Kind::Paths) {
       probes.byArea.push_back(nullptr);
       continue;
@@ -142,7 +145,7 @@ bool PolygonNavigator::LineClear(const Probes& probes, const std::vector<Collide
   int relevantCount = 0;
   bool many = false;
   for (std::size_t i = 0; i < areas.size(); ++i) {
-    if (areas[i].IsEmpty() || !areas[i].Bounds({}).Intersects(line)) continue;
+    if (areas[i].IsEmpty() || !probes.boxes[i].Intersects(line)) continue;
     if (relevantCount == 4) {
       many = true;
       break;
@@ -173,7 +176,7 @@ bool PolygonNavigator::LineClear(const Probes& probes, const std::vector<Collide
       if (!probe->VisitSamples(a, direction, step, count, add)) return false;
       continue;
     }
-    const Platform::Bounds2D box = areas[i].Bounds({});
+    const Platform::Bounds2D& box = probes.boxes[i];
     for (int k = 0; k < count; ++k) {
       const Vector2 c = a + direction * (static_cast<float>(k) * step);
       if (c.x + radius < box.min.x || c.x - radius > box.max.x || c.y + radius < box.min.y ||
@@ -335,8 +338,10 @@ std::vector<int> PolygonNavigator::ShortestPath(int polygon, const std::vector<V
         if (j != c) f(j, length(c, j), true);
     }
   };
-  const Vector2 goal = points[1];
-  auto estimate = [&](int j) { return Straight(points[static_cast<std::size_t>(j)], goal); };
+  std::vector<double>& straight = straight_;
+  straight.resize(static_cast<std::size_t>(count));
+  for (std::size_t j = 0; j < straight.size(); ++j) straight[j] = Straight(points[j], points[1]);
+  auto estimate = [&](int j) { return straight[static_cast<std::size_t>(j)]; };
 
   // A first search towards the target, for a bound on the path's length.
   auto openAfter = [](const Open& x, const Open& y) { return x.key > y.key; };

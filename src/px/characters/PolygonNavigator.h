@@ -69,6 +69,7 @@ class PolygonNavigator {
   };
   struct Probes {
     std::vector<std::unique_ptr<PolygonAreaProbe>> byArea;  // null for areas other than paths
+    std::vector<Platform::Bounds2D> boxes;                  // each area's box, as the broad phase takes it
     bool built = false;
   };
 
@@ -114,6 +115,7 @@ class PolygonNavigator {
   std::vector<Open> open_;
   std::vector<Item> queue_;
   std::vector<float> best_;
+  std::vector<double> straight_;  // from each point to the target
   std::vector<char> closed_;
   std::vector<int> order_, pred_;
 };
