@@ -44,20 +44,6 @@ bool ClipLinear(double alpha, double beta, double lo, double hi, double& from, d
   return from <= to;
 }
 
-// The t where |a + u t - p| <= r.
-bool DiscSpan(double ax, double ay, double ux, double uy, double px, double py, double r, double& from,
-              double& to) {
-  const double fx = ax - px, fy = ay - py;
-  const double A = ux * ux + uy * uy, B = 2 * (ux * fx + uy * fy), C = fx * fx + fy * fy - r * r;
-  if (A == 0.0) return false;
-  const double disc = B * B - 4 * A * C;
-  if (disc < 0) return false;
-  const double s = std::sqrt(disc);
-  from = (-B - s) / (2 * A);
-  to = (-B + s) / (2 * A);
-  return true;
-}
-
 }  // namespace
 
 void PolygonAreaProbe::Build(const Platform::ColliderArea& area, float radius) {
@@ -221,34 +207,25 @@ bool PolygonAreaProbe::NearOverlap(const Cell& cell, Vector2 centre) const {
 
 bool PolygonAreaProbe::EdgeSpan(const Edge& edge, double ax, double ay, double ux, double uy,
                                 Span& span) const {
-  const double r = reach_ + margin_;
-  // Both ends farther than r on one side of the line: never within r of it.
+  // u is a unit vector to float precision; the slack covers the rest.
+  const double r = (reach_ + margin_) * (1 + 1e-6);
+  // The part of the edge within r of the line (by its ends' signed distances to it)...
   const double sideA = ux * (edge.ay - ay) - uy * (edge.ax - ax),
                sideB = ux * (edge.by - ay) - uy * (edge.bx - ax);
-  const double sideReach = r * std::sqrt(ux * ux + uy * uy);
-  if ((sideA > sideReach && sideB > sideReach) || (sideA < -sideReach && sideB < -sideReach)) return false;
-  double from = std::numeric_limits<double>::infinity(), to = -from;
-  auto take = [&](double f, double t) {
-    from = std::min(from, f);
-    to = std::max(to, t);
-  };
-  double f, t;
-  if (DiscSpan(ax, ay, ux, uy, edge.ax, edge.ay, r, f, t)) take(f, t);
-  if (DiscSpan(ax, ay, ux, uy, edge.bx, edge.by, r, f, t)) take(f, t);
-  const double ex = edge.bx - edge.ax, ey = edge.by - edge.ay;
-  const double length2 = ex * ex + ey * ey;
-  if (length2 > 0) {
-    const double length = std::sqrt(length2);
-    const double fx = ax - edge.ax, fy = ay - edge.ay;
-    f = -std::numeric_limits<double>::infinity();
-    t = -f;
-    // Beside the edge (projection within it) and within r of its line.
-    if (ClipLinear(ex * fx + ey * fy, ex * ux + ey * uy, 0.0, length2, f, t) &&
-        ClipLinear((ex * fy - ey * fx) / length, (ex * uy - ey * ux) / length, -r, r, f, t))
-      take(f, t);
+  if ((sideA > r && sideB > r) || (sideA < -r && sideB < -r)) return false;
+  double s0 = 0.0, s1 = 1.0;
+  const double ds = sideB - sideA;
+  if (ds != 0.0) {
+    double lo = (-r - sideA) / ds, hi = (r - sideA) / ds;
+    if (lo > hi) std::swap(lo, hi);
+    s0 = std::max(s0, lo);
+    s1 = std::min(s1, hi);
+    if (s0 > s1) return false;
   }
-  if (from > to) return false;
-  span = {from, to};
+  // ...projected onto the line and widened by r: every point of the line within r of the edge is in it.
+  const double tA = ux * (edge.ax - ax) + uy * (edge.ay - ay), tB = ux * (edge.bx - ax) + uy * (edge.by - ay);
+  const double t0 = tA + s0 * (tB - tA), t1 = tA + s1 * (tB - tA);
+  span = {std::min(t0, t1) - r, std::max(t0, t1) + r};
   return true;
 }
 

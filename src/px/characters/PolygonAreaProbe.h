@@ -128,8 +128,10 @@ bool PolygonAreaProbe::VisitSamples(Vector2 a, Vector2 direction, float step, in
       span.to = std::min(span.to, cellSpan.to);
       if (span.from <= span.to) spansScratch_.push_back(span);
     }
-    std::sort(spansScratch_.begin(), spansScratch_.end(),
-              [](const Span& x, const Span& y) { return x.from < y.from; });
+    // Few spans a cell: sorted by insertion.
+    for (std::size_t i = 1; i < spansScratch_.size(); ++i)
+      for (std::size_t j = i; j > 0 && spansScratch_[j].from < spansScratch_[j - 1].from; --j)
+        std::swap(spansScratch_[j], spansScratch_[j - 1]);
     if (!spansScratch_.empty() && spansScratch_.front().from <= cellSpan.from) runAnswer = -1;
     std::size_t next = 0;     // the first near span not yet passed
     double nearUntil = -1.0;  // the end of the near spans passed so far
