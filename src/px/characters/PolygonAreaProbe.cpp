@@ -192,16 +192,17 @@ bool PolygonAreaProbe::ExactInCell(const Cell& cell, Vector2 centre) const {
   return !cell.paths.empty() && Platform::PathsOverlapDisc(cell.paths, centre, radius_);
 }
 
+bool PolygonAreaProbe::DeepByCleanEdge(std::int32_t e, Vector2 centre) const {
+  const Edge& edge = edges_[static_cast<std::size_t>(e)];
+  const double inner = double(radius_) - margin_;
+  return edge.clean &&
+         SegmentDistanceSquared(centre.x, centre.y, edge.ax, edge.ay, edge.bx, edge.by) <= inner * inner;
+}
+
 bool PolygonAreaProbe::NearOverlap(const Cell& cell, Vector2 centre) const {
   if (!InBox(centre)) return false;
-  const double inner = double(radius_) - margin_;
-  const double inner2 = inner * inner;
-  for (std::int32_t e : cell.edges) {
-    const Edge& edge = edges_[static_cast<std::size_t>(e)];
-    if (edge.clean &&
-        SegmentDistanceSquared(centre.x, centre.y, edge.ax, edge.ay, edge.bx, edge.by) <= inner2)
-      return true;
-  }
+  for (std::int32_t e : cell.edges)
+    if (DeepByCleanEdge(e, centre)) return true;
   return ExactInCell(cell, centre);
 }
 

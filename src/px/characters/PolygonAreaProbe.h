@@ -54,7 +54,8 @@ class PolygonAreaProbe {
     std::vector<Path> paths;          // the reduced area; empty: the cell is out of the area and its reach
   };
   struct Span {
-    double from, to;  // a t-range of the line, or a cell's part of it
+    double from, to;         // a t-range of the line, or a cell's part of it
+    std::int32_t edge = -1;  // the edge near the line there
   };
 
   int CellIndex(int cx, int cy) const { return cy * columns_ + cx; }
@@ -69,6 +70,8 @@ class PolygonAreaProbe {
   bool ExactInCell(const Cell& cell, Vector2 centre) const;
   // A sample near some edge of its cell.
   bool NearOverlap(const Cell& cell, Vector2 centre) const;
+  // Whether the edge is clean and the point within the radius of it, less the margin.
+  bool DeepByCleanEdge(std::int32_t edge, Vector2 centre) const;
   // The t-range of the line a + u t within `reach_` of the edge, if any.
   bool EdgeSpan(const Edge& edge, double ax, double ay, double ux, double uy, Span& span) const;
   // The cells the segment a + u t, t in [t0, t1], passes, one at a time in order, with their t-ranges.
@@ -124,6 +127,7 @@ bool PolygonAreaProbe::VisitSamples(Vector2 a, Vector2 direction, float step, in
     for (std::int32_t e : cell.edges) {
       Span span;
       if (!EdgeSpan(edges_[static_cast<std::size_t>(e)], ax, ay, ux, uy, span)) continue;
+      span.edge = e;
       span.from = std::max(span.from, cellSpan.from);
       span.to = std::min(span.to, cellSpan.to);
       if (span.from <= span.to) spansScratch_.push_back(span);
@@ -143,7 +147,15 @@ bool PolygonAreaProbe::VisitSamples(Vector2 a, Vector2 direction, float step, in
         runAnswer = -1;  // a near span since the last far sample: the far answer may have changed
       }
       if (t <= nearUntil) {
-        if (!visit(k, k, NearOverlap(cell, samplePoint(k)))) return false;
+        // Only the edges whose near spans hold t can be within reach of the sample.
+        const Vector2 p = samplePoint(k);
+        bool overlaps = false;
+        if (InBox(p)) {
+          for (std::size_t i = 0; i < next && !overlaps; ++i)
+            overlaps = spansScratch_[i].to >= t && DeepByCleanEdge(spansScratch_[i].edge, p);
+          if (!overlaps) overlaps = ExactInCell(cell, p);
+        }
+        if (!visit(k, k, overlaps)) return false;
         ++k;
         continue;
       }
