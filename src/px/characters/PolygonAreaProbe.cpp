@@ -188,6 +188,11 @@ bool PolygonAreaProbe::Overlaps(Vector2 centre) const {
   return NearOverlap(cells_[static_cast<std::size_t>(CellAt(centre.x, centre.y))], centre);
 }
 
+bool PolygonAreaProbe::ExactOverlaps(Vector2 centre) const {
+  if (!InBox(centre) || cells_.empty()) return false;
+  return ExactInCell(cells_[static_cast<std::size_t>(CellAt(centre.x, centre.y))], centre);
+}
+
 bool PolygonAreaProbe::ExactInCell(const Cell& cell, Vector2 centre) const {
   return !cell.paths.empty() && Platform::PathsOverlapDisc(cell.paths, centre, radius_);
 }

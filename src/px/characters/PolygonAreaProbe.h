@@ -35,6 +35,9 @@ class PolygonAreaProbe {
   const Platform::Bounds2D& Bounds() const { return bounds_; }
   // The broad-phase box check and the exact disc test, as one overlap count of the line test makes them.
   bool Overlaps(Vector2 centre) const;
+  // The same answer from the box check and one exact test on the reduced area of the centre's cell, with
+  // none of the shortcuts.
+  bool ExactOverlaps(Vector2 centre) const;
 
   // Calls visit(first, last, overlaps) for runs of the samples a + direction * (float(k) * step),
   // k in [0, count), that share one answer, every sample exactly once, in increasing k; stops when visit
