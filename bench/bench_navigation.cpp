@@ -222,11 +222,13 @@ bool MeasureRoom(const Room& room, std::size_t identityQueries, bool referenceGr
     firstAfterMove.push_back(Micros(Clock::now() - begin));
   }
   const Timing evasion = Summarise(evasionTimes), moved = Summarise(firstAfterMove);
+  const Timing plain =
+      Summarise({times.begin(), times.begin() + static_cast<std::ptrdiff_t>(evasionQueries)});
   std::printf(
-      "  evasion, 5 standing: mean %.1f us, p99 %.1f us (%.2fx plain); first query after one moves: "
-      "mean %.1f us (%.2fx plain)\n",
-      evasion.mean, evasion.p99, evasion.mean / std::max(fast.mean, 1e-9), moved.mean,
-      moved.mean / std::max(fast.mean, 1e-9));
+      "  evasion, 5 standing, first %zu queries: mean %.1f us, p99 %.1f us (%.2fx plain on the same, %.1f "
+      "us); first query after one moves: mean %.1f us (%.2fx plain)\n",
+      evasionQueries, evasion.mean, evasion.p99, evasion.mean / std::max(plain.mean, 1e-9), plain.mean,
+      moved.mean, moved.mean / std::max(plain.mean, 1e-9));
   return ok;
 }
 

@@ -14,6 +14,8 @@ using Platform::Vector2;
 namespace {
 
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
+// What the cut-outs do to a line of the graph.
+constexpr std::int8_t kSlotUnknown = 0, kSlotClear = 1, kSlotBlocked = 2;
 
 bool Finite(Vector2 v) {
   return std::isfinite(v.x) && std::isfinite(v.y);
@@ -75,6 +77,7 @@ void PolygonNavigator::SetAreas(std::vector<ColliderArea> areas, int polygonCoun
   cutOutPaths_ = cuts;
   cutOutBoxes_.clear();
   cutOutLines_.clear();
+  cutOutSlots_.clear();
   if (cuts > 0) {
     const auto& paths = areas[0].paths;
     for (std::size_t p = paths.size() - static_cast<std::size_t>(cuts); p < paths.size(); ++p) {
@@ -99,6 +102,7 @@ void PolygonNavigator::SetAccuracy(float accuracy) {
   baseProbes_ = {};
   graphs_.assign(static_cast<std::size_t>(polygonCount_), {});
   cutOutLines_.clear();
+  cutOutSlots_.clear();
 }
 
 void PolygonNavigator::EnsureProbes(Probes& probes, const std::vector<ColliderArea>& areas) const {
@@ -306,12 +310,28 @@ std::vector<int> PolygonNavigator::ShortestPath(int polygon, const std::vector<V
       if (known < 0) known = test() ? 1 : 0;
       return known == 1;
     }
-    const std::uint64_t key = (std::uint64_t(lo - 2) << 32) | std::uint64_t(hi - 2);
-    auto found = cutOutLines_.find(key);
-    if (found != cutOutLines_.end()) return found->second;
-    const bool answer = test();
-    cutOutLines_.emplace(key, answer);
-    return answer;
+    // A line from a cut-out point: kept while the cut-outs stand.
+    std::int8_t& known =
+        cutOutLines_[static_cast<std::size_t>(hi - cutStart) * static_cast<std::size_t>(count) +
+                     static_cast<std::size_t>(lo)];
+    if (known < 0) known = test() ? 1 : 0;
+    return known == 1;
+  };
+  if (cutOuts) {
+    const std::size_t lines = static_cast<std::size_t>(count - cutStart) * static_cast<std::size_t>(count);
+    if (cutOutLines_.size() != lines) cutOutLines_.assign(lines, -1);
+    if (cutOutSlots_.size() != graph.neighbours.size())
+      cutOutSlots_.assign(graph.neighbours.size(), kSlotUnknown);
+  }
+  // The graph's line in a slot, as the cut-outs leave it: tested once while they stand.
+  auto slotClear = [&](std::int32_t slot, int c, int j) {
+    std::int8_t& state = cutOutSlots_[static_cast<std::size_t>(slot)];
+    if (state == kSlotUnknown) {
+      const int lo = std::min(c, j), hi = std::max(c, j);
+      const Vector2 a = points[static_cast<std::size_t>(lo)], b = points[static_cast<std::size_t>(hi)];
+      state = !NearCutOut(a, b) || LineClear(probes_, areas_, a, b) ? kSlotClear : kSlotBlocked;
+    }
+    return state == kSlotClear;
   };
   auto length = [&](int u, int v) {
     const int lo = std::min(u, v), hi = std::max(u, v);
@@ -329,8 +349,8 @@ std::vector<int> PolygonNavigator::ShortestPath(int polygon, const std::vector<V
       for (std::int32_t e = graph.offsets[v]; e < graph.offsets[v + 1]; ++e) {
         const Neighbour& nb = graph.neighbours[static_cast<std::size_t>(e)];
         const int j = nb.vertex + 2;
-        f(j, nb.weight,
-          cutOuts && NearCutOut(points[static_cast<std::size_t>(c)], points[static_cast<std::size_t>(j)]));
+        if (cutOuts && !slotClear(e, c, j)) continue;
+        f(j, nb.weight, false);
       }
       for (int j = cutStart; j < count; ++j) f(j, length(c, j), true);
     } else {
