@@ -62,7 +62,7 @@ bool ToPathSpace(const PolygonCollider2D& polygon, const std::vector<Vector2>& w
   out.clear();
   for (Vector2 p : world) {
     const Vector3 local = transform.InverseTransformPoint({p.x, p.y, 0.f});
-    out.push_back(Vector2{local.x, local.y} - polygon.offset);
+    out.push_back(Vector2{local.x, local.y} - polygon.Offset());
   }
   return true;
 }
@@ -89,7 +89,7 @@ void NavigationEngine_PolygonCollider::OnReset(NavigationMesh* navMesh) {
     if (!polygon) continue;
     if (!polygon->isTrigger)
       PXDebug::LogWarning("The PolygonCollider2D on " + navMesh->Name() + " is not a Trigger.");
-    if (polygon->offset != Vector2{})
+    if (polygon->Offset() != Vector2{})
       PXDebug::LogWarning(
           "The PolygonCollider2D on " + navMesh->Name() +
           " has a non-zero Offset - this can cause pathfinding errors. Clear this offset and adjust "
