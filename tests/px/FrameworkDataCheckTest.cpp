@@ -331,13 +331,12 @@ TEST(FrameworkDataCheck, ReportsFontFilesThatAreNowhere) {
       {"file": "../../etc/NoSuchFont.ttf"}]}]})");
   Platform::GameData data(dir.Path(), Platform::DataMode::Check);
   RunFrameworkChecks(data);
-  EXPECT_EQ(
-      Problems(data, DataProblem::Severity::Error),
-      (std::vector<std::string>{
-          "fonts/FontSets.json: /fontSets/0/faces/1/boldFile: font file 'NoSuchBold.ttf' is not in the data "
-          "folder or the system's fonts",
-          "fonts/FontSets.json: /fontSets/0/faces/2/file: font file '../../etc/NoSuchFont.ttf' is not in the "
-          "data folder or the system's fonts"}));
+  EXPECT_EQ(Problems(data, DataProblem::Severity::Error),
+            (std::vector<std::string>{
+                "fonts/FontSets.json: /fontSets/0/faces/1/boldFile: font file 'NoSuchBold.ttf' is not in the data "
+                "folder or the system's fonts",
+                "fonts/FontSets.json: /fontSets/0/faces/2/file: font file '../../etc/NoSuchFont.ttf' is not in the "
+                "data folder or the system's fonts"}));
 }
 
 TEST(FrameworkDataCheckTest, HotspotsTheCursorCannotFindOrThatNameMissingIconsAreReported) {
