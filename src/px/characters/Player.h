@@ -15,6 +15,8 @@ class Player : public Char {
   // A path the user cannot interrupt (set by SetLockedPath), and the run toggle.
   bool lockedPath = false;
   bool toggleRun = false;
+  // Hotspots do not turn the player's head (a script's head turn still does).
+  bool lockHotspotHeadTurning = false;
 
   void Created() override {
     Super::Created();
@@ -25,6 +27,11 @@ class Player : public Char {
   void EndPath() override {
     lockedPath = false;
     Char::EndPath();
+  }
+  void SetHeadTurnTarget(Object* target, Vector3 offset, bool isInstant,
+                         HeadFacing facing = HeadFacing::Manual) override {
+    if (facing == HeadFacing::Hotspot && lockHotspotHeadTurning) return;
+    Char::SetHeadTurnTarget(target, offset, isInstant, facing);
   }
   void SetLockedPath(Paths* path) {
     lockedPath = true;
@@ -38,7 +45,7 @@ class Player : public Char {
 
   void VisitFields(FieldVisitor& v) override {
     Super::VisitFields(v);
-    PX_FIELDS(v, ID);
+    PX_FIELDS(v, ID, lockHotspotHeadTurning);
   }
 };
 
