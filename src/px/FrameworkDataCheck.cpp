@@ -37,8 +37,9 @@
 #include "px/scripting/GVar.h"
 #include "px/scripting/LocalVariables.h"
 #include "px/scripting/VariablesManager.h"
-#include "px/speech/SpeechDataCheck.h"
 #include "px/scripting/actions/ActionInputCheck.h"
+#include "px/scripting/actions/ActionRunActionList.h"
+#include "px/speech/SpeechDataCheck.h"
 #include "px/speech/SpeechManager.h"
 
 namespace PX {
@@ -234,6 +235,7 @@ struct ListContext {
   const std::vector<std::string>* buildList = nullptr;
   const std::vector<ActionParameter>* parameters = nullptr;   // the list's own, when it uses them
   const std::optional<Platform::InputMap>* inputs = nullptr;  // the names of input.json, when known
+  const ActionListAssetLookup* assets = nullptr;              // the asset files read, by path
 
   std::string Pointer(int index) const {
     return listName.empty() ? "/actions/" + std::to_string(index) : std::string();
@@ -517,6 +519,24 @@ void CheckInputName(const ListContext& context, int index, const Action& action)
       context.Prefix(index) + "'" + check->inputName + "' is not defined in input.json", kInputName);
 }
 
+// The values a "Run" sends go to the target's parameters they name. Lists of the scenes whose target is
+// another list of the scene were settled when the scene was built (and reported there); the rest need the
+// assets, which only the check has read.
+void CheckSentParameters(const ListContext& context, int index, Action& action) {
+  auto* run = dynamic_cast<ActionRunActionList*>(&action);
+  if (!run || run->SendsInTargetOrder() || !context.assets) return;
+  std::vector<Platform::ReadProblem> problems;
+  run->SettleLinks(*context.assets, problems);
+  for (const Platform::ReadProblem& problem : problems) {
+    const bool inAsset = context.listName.empty();
+    context.report.Problem(context.file, inAsset ? context.Pointer(index) + problem.pointer : std::string(),
+                           context.Prefix(index) +
+                               (inAsset ? std::string() : "'" + action.CategoryAndTitle() + "' ") +
+                               problem.message,
+                           problem.warningCode);
+  }
+}
+
 void CheckActions(const ListContext& context, const Action::Actions& actions) {
   const int count = static_cast<int>(actions.size());
   CheckReachable(context, actions);
@@ -532,6 +552,7 @@ void CheckActions(const ListContext& context, const Action::Actions& actions) {
     CheckListLinks(context, i, *action, links);
     CheckSceneLinks(context, i, *action, links);
     CheckInputName(context, i, *action);
+    CheckSentParameters(context, i, *action);
   }
 }
 
@@ -616,20 +637,40 @@ void WarnOfInstantLoops(Platform::DataReport& report, const LinkGraph& graph) {
   }
 }
 
+// The asset files of the game as read, by the path actions name them with ("actionlists/Intro").
+using AssetsSeen = std::map<std::string, std::unique_ptr<ActionListAsset>>;
+
+ActionListAssetLookup LookupIn(const AssetsSeen& assets) {
+  return [&assets](const AssetRef<ActionListAsset>& slot) -> const ActionListAsset* {
+    std::string path = slot.path;
+    if (path.size() > 5 && path.ends_with(".json")) path.resize(path.size() - 5);
+    auto it = assets.find(path);
+    return it == assets.end() ? nullptr : it->second.get();
+  };
+}
+
 // Every asset file reads as an action-list asset; its kinds must be known (the reader reports those that
-// are not as errors), its skips must stay inside it and what it names must exist.
+// are not as errors), its skips must stay inside it and what it names must exist. All are read first, so
+// that each can be held against the assets it runs.
 void CheckActionListAssets(Platform::GameData& data, Platform::DataLoader& loader,
-                           const GlobalVariablesSeen& globals, LinkGraph& graph) {
+                           const GlobalVariablesSeen& globals, LinkGraph& graph, AssetsSeen& assets) {
   const std::string folder(ActionListAsset::kFolder);
   for (const std::string& path : data.ListFiles(".json")) {
     if (path.rfind(folder, 0) != 0) continue;
-    ActionListAsset asset;
-    if (!loader.LoadRecord(path, asset)) continue;
-    const std::optional<Platform::InputMap> inputs = ReadInputNames(data);
+    auto asset = std::make_unique<ActionListAsset>();
+    if (!loader.LoadRecord(path, *asset)) continue;
+    const std::string key = path.substr(0, path.size() - 5);
+    asset->name = key.substr(folder.size());
+    assets[key] = std::move(asset);
+  }
+  const ActionListAssetLookup lookup = LookupIn(assets);
+  const std::optional<Platform::InputMap> inputs = ReadInputNames(data);
+  for (auto& [key, asset] : assets) {
+    const std::string path = key + ".json";
     CheckActions({data.Report(), path, "", globals ? &*globals : nullptr, nullptr, nullptr, &data.BuildList(),
-                  asset.useParameters ? &asset.parameters : nullptr, &inputs},
-                 asset.actions);
-    AddLinkNode(graph, path, {path, path, ""}, asset.actions, {});
+                  asset->useParameters ? &asset->parameters : nullptr, &inputs, &lookup},
+                 asset->actions);
+    AddLinkNode(graph, path, {path, path, ""}, asset->actions, {});
   }
 }
 
@@ -642,7 +683,8 @@ const std::vector<GVar>* SceneLocalVariables(const Platform::Scene& scene) {
 
 // The lists placed in the built scenes.
 void CheckSceneActionLists(Platform::GameData& data, Platform::World& world,
-                           const GlobalVariablesSeen& globals) {
+                           const GlobalVariablesSeen& globals, const AssetsSeen& assets) {
+  const ActionListAssetLookup lookup = LookupIn(assets);
   for (Platform::Scene* scene : world.Scenes()) {
     if (scene->Path().empty()) continue;
     const std::vector<GVar>* locals = SceneLocalVariables(*scene);
@@ -652,7 +694,7 @@ void CheckSceneActionLists(Platform::GameData& data, Platform::World& world,
       for (ActionList* list : object->GetComponents<ActionList>())
         CheckActions({data.Report(), scene->Path(), "ActionList '" + object->Name() + "'",
                       globals ? &*globals : nullptr, locals, scene, &data.BuildList(),
-                      list->useParameters ? &list->parameters : nullptr, &inputs},
+                      list->useParameters ? &list->parameters : nullptr, &inputs, &lookup},
                      list->actions);
   }
 }
@@ -682,6 +724,7 @@ void AddFrameworkDataChecks(Platform::DataCheck& check) {
   auto managers = std::make_shared<HotspotManagersSeen>();
   auto inventory = std::make_shared<InventorySeen>();
   auto links = std::make_shared<LinkGraph>();
+  auto assets = std::make_shared<AssetsSeen>();
   check.AddCheck([globals, managers, inventory](Platform::GameData& data, Platform::DataLoader& loader,
                                                 Platform::World&) {
     CheckReferences(data, loader, *globals, *managers, *inventory);
@@ -690,11 +733,12 @@ void AddFrameworkDataChecks(Platform::DataCheck& check) {
     CheckContainers(data, world, *inventory);
   });
   check.AddCheck(CheckConstantIDs);
-  check.AddCheck([globals, links](Platform::GameData& data, Platform::DataLoader& loader, Platform::World&) {
-    CheckActionListAssets(data, loader, *globals, *links);
-  });
-  check.AddCheck([globals](Platform::GameData& data, Platform::DataLoader&, Platform::World& world) {
-    CheckSceneActionLists(data, world, *globals);
+  check.AddCheck(
+      [globals, links, assets](Platform::GameData& data, Platform::DataLoader& loader, Platform::World&) {
+        CheckActionListAssets(data, loader, *globals, *links, *assets);
+      });
+  check.AddCheck([globals, assets](Platform::GameData& data, Platform::DataLoader&, Platform::World& world) {
+    CheckSceneActionLists(data, world, *globals, *assets);
   });
   check.AddCheck([links](Platform::GameData& data, Platform::DataLoader&, Platform::World& world) {
     CheckLinkedLoops(*links, data, world);

@@ -3,6 +3,7 @@
 #include <deque>
 #include <nlohmann/json.hpp>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "platform/base/NearestName.h"
 #include "platform/data/JsonFieldReader.h"
@@ -105,6 +106,8 @@ class DataLoader::Session final : public RefResolver {
   // Builds one object entry (and its children); `override` patches it (template placements).
   Object* Build(const Source& entry, Transform* parent, const Source* override, int depth);
   void ReadPending();
+  // Once everything is read: lets each component settle what its links name.
+  void SettleLinks();
   // Roots are built inactive so that no hook runs before their fields are read; this turns them on as
   // the data says, which runs their hooks when the scene is running.
   void ActivateRoots() {
@@ -414,7 +417,24 @@ void DataLoader::Session::ReadPending() {
     else
       reader.Read(*read.source.node, Pointer(read.source), *target, kComponentKeys);
   }
+  SettleLinks();
   pending_.clear();
+}
+
+void DataLoader::Session::SettleLinks() {
+  std::unordered_set<RefBase> settled;
+  std::vector<ReadProblem> problems;
+  for (const PendingRead& read : pending_) {
+    if (read.transform || !settled.insert(read.target).second) continue;
+    auto* target = dynamic_cast<Component*>(read.target.Resolve());
+    if (!target) continue;
+    problems.clear();
+    target->LinksRead(problems);
+    // Named where the component's own entry is (a template's, for a placed one).
+    for (const ReadProblem& problem : problems)
+      Report().Problem(read.source.file, Pointer(read.source) + problem.pointer, problem.message,
+                       problem.warningCode);
+  }
 }
 
 // --- DataLoader --------------------------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "px/scripting/ActionListAsset.h"
 #include "px/scripting/ActionLabels.h"
 
+#include <deque>
 #include <unordered_map>
 
 #include "platform/app/Engine.h"
@@ -22,7 +23,26 @@ namespace {
 // The assets loaded so far, by path without extension, for the life of the Runtime.
 struct LoadedAssets {
   std::unordered_map<std::string, std::unique_ptr<ActionListAsset>> byPath;
+  // Loaded assets whose links are still to be settled, with their files. Settling one may load the assets
+  // it names, which wait here in turn: so a chain or loop of assets loads in constant stack.
+  std::deque<std::pair<ActionListAsset*, std::string>> unsettled;
+  bool settling = false;
 };
+
+void SettleLoadedAssets(LoadedAssets& loaded, Platform::DataReport& report) {
+  if (loaded.settling) return;
+  loaded.settling = true;
+  std::vector<Platform::ReadProblem> problems;
+  while (!loaded.unsettled.empty()) {
+    auto [asset, file] = std::move(loaded.unsettled.front());
+    loaded.unsettled.pop_front();
+    problems.clear();
+    Action::SettleLinks(asset->actions, ActionListAsset::LoadingLookup(), problems);
+    for (const Platform::ReadProblem& problem : problems)
+      report.Problem(file, problem.pointer, problem.message, problem.warningCode);
+  }
+  loaded.settling = false;
+}
 
 std::string WithoutExtension(std::string_view path) {
   constexpr std::string_view kJson = ".json";
@@ -41,7 +61,8 @@ std::string StemOf(std::string_view path) {
 const ActionListAsset* ActionListAsset::Load(std::string_view path) {
   if (path.empty()) return nullptr;
   std::string key = WithoutExtension(path);
-  auto& loaded = Platform::Runtime::Current().State<LoadedAssets>().byPath;
+  LoadedAssets& state = Platform::Runtime::Current().State<LoadedAssets>();
+  auto& loaded = state.byPath;
   if (auto it = loaded.find(key); it != loaded.end()) return it->second.get();
   Platform::Engine* engine = Resources::ActiveEngine();
   std::string file = key + ".json";
@@ -53,7 +74,14 @@ const ActionListAsset* ActionListAsset::Load(std::string_view path) {
   asset->name = StemOf(key);
   for (const auto& action : asset->actions)
     if (action) action->isAssetFile = true;
-  return (loaded[key] = std::move(asset)).get();
+  ActionListAsset* kept = (loaded[key] = std::move(asset)).get();
+  state.unsettled.emplace_back(kept, file);
+  SettleLoadedAssets(state, engine->Data().Report());
+  return kept;
+}
+
+ActionListAssetLookup ActionListAsset::LoadingLookup() {
+  return [](const AssetRef<ActionListAsset>& slot) { return Resolve(slot); };
 }
 
 const ActionListAsset* ActionListAsset::Resolve(AssetRef<ActionListAsset>& slot) {

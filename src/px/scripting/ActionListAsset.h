@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "px/scripting/Action.h"
+#include "px/scripting/ActionListAssetLookup.h"
 #include "px/scripting/ActionListType.h"
 #include "px/scripting/ActionParameter.h"
 
@@ -43,6 +44,8 @@ class ActionListAsset : public Reflected {
   static const ActionListAsset* Resolve(AssetRef<ActionListAsset>& slot);
   static const ActionListAsset* Resolve(const AssetRef<ActionListAsset>& slot);
   static const ActionListAsset* Load(std::string_view path);
+  // Resolve, as lists being read find the assets they name.
+  static ActionListAssetLookup LoadingLookup();
   // The path an asset of that name is found by.
   static std::string PathOf(std::string_view assetName) {
     return std::string(kFolder) + std::string(assetName);
