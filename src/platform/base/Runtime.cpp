@@ -8,7 +8,9 @@ namespace {
 Runtime* g_current = nullptr;
 }
 
-Runtime::Runtime() : types_(std::make_unique<TypeRegistry>()), outer_(g_current) {
+Runtime::Runtime() : Runtime(std::make_shared<TypeRegistry>()) {}
+
+Runtime::Runtime(std::shared_ptr<TypeRegistry> types) : types_(std::move(types)), outer_(g_current) {
   g_current = this;
 }
 

@@ -18,6 +18,9 @@ class World;
 class Runtime {
  public:
   Runtime();
+  // A Runtime with state of its own whose type registry is `types`, filled once and shared by many (each
+  // input of a fuzz harness gets a fresh Runtime without registering every type again).
+  explicit Runtime(std::shared_ptr<TypeRegistry> types);
   ~Runtime();
   Runtime(const Runtime&) = delete;
   Runtime& operator=(const Runtime&) = delete;
@@ -27,6 +30,7 @@ class Runtime {
   static bool Exists();
 
   TypeRegistry& Types() { return *types_; }
+  std::shared_ptr<TypeRegistry> SharedTypes() const { return types_; }
 
   // The world the framework's static API works on: the first World made while this Runtime is current
   // registers itself, and leaves when it is destroyed.
@@ -61,7 +65,7 @@ class Runtime {
     T value{};
   };
 
-  std::unique_ptr<TypeRegistry> types_;
+  std::shared_ptr<TypeRegistry> types_;
   std::unordered_map<std::type_index, std::unique_ptr<HolderBase>> states_;
   std::vector<HolderBase*> order_;  // destroyed in reverse order of creation
   Runtime* outer_;
