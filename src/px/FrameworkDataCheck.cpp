@@ -15,6 +15,7 @@
 #include "platform/input/InputMap.h"
 #include "platform/world/Scene.h"
 #include "platform/world/World.h"
+#include "px/DataCheckCodes.h"
 #include "px/characters/NavigationDataCheck.h"
 #include "px/core/References.h"
 #include "px/core/Resources.h"
@@ -45,16 +46,6 @@
 namespace PX {
 
 namespace {
-
-// The codes of the warnings below, as `pxtool check --no-warn CODE` takes them.
-constexpr const char* kNoReferences = "no-references";
-constexpr const char* kSkipOutside = "skip-outside";
-constexpr const char* kNoList = "no-list";
-constexpr const char* kUnreachable = "unreachable";
-constexpr const char* kIgnoredField = "ignored-field";
-constexpr const char* kToken = "token";
-constexpr const char* kInstantLoop = "instant-loop";
-constexpr const char* kInputName = "input-name";
 
 // Reads the record a References slot names (the reader reports what is wrong in it); false when the slot
 // is empty or its file is missing.
@@ -132,8 +123,18 @@ void CheckActiveInputs(Platform::DataReport& report, const std::string& file, co
                        std::to_string(seen[input.ID]));
     if (!input.inputName.empty() && !(inputs && inputs->IsDefined(input.inputName)))
       report.Warning(file, at + "/inputName", "'" + input.inputName + "' is not defined in input.json",
-                     kInputName);
+                     CheckCode::kInputName);
   }
+}
+
+// Characters stop within destinationAccuracy of where they walk to.
+void CheckMovementSettings(Platform::DataReport& report, const std::string& file,
+                           const SettingsManager& settings) {
+  if (!(settings.destinationAccuracy >= 0.f && settings.destinationAccuracy <= 1.f))
+    report.Warning(
+        file, "/destinationAccuracy",
+        "destinationAccuracy outside 0..1 is taken as the nearer end (1.1 or more would never let a "
+        "character arrive)");
 }
 
 void CheckReferences(Platform::GameData& data, Platform::DataLoader& loader, GlobalVariablesSeen& globals,
@@ -141,7 +142,7 @@ void CheckReferences(Platform::GameData& data, Platform::DataLoader& loader, Glo
   const char* file = "References.json";
   if (!data.Exists(file)) {
     data.Report().Warning(file, "", "no References file: the game starts without its managers",
-                          kNoReferences);
+                          CheckCode::kNoReferences);
     return;
   }
   References references;
@@ -154,6 +155,7 @@ void CheckReferences(Platform::GameData& data, Platform::DataLoader& loader, Glo
   if (CheckManager(data, loader, references.settingsManager, *settings)) {
     CheckActiveInputs(data.Report(), Resources::FileOf(references.settingsManager.path), *settings,
                       ReadInputNames(data));
+    CheckMovementSettings(data.Report(), Resources::FileOf(references.settingsManager.path), *settings);
     managers.settings = settings;
   }
   InventoryManager inventory;
@@ -255,7 +257,7 @@ void CheckSkipTargets(const ListContext& context, int index, const Action& actio
                            context.Prefix(index) + "skips to action " + std::to_string(ending.skipAction) +
                                ", outside the list of " + std::to_string(count) +
                                " actions: running it ends the list there",
-                           kSkipOutside);
+                           CheckCode::kSkipOutside);
   }
 }
 
@@ -317,12 +319,13 @@ void CheckListLinks(const ListContext& context, int index, const Action& action,
     if (target.listSource == ActionListSource::AssetFile) {
       if (target.actionListAsset.path.empty() && target.actionListAssetParameterID < 0)
         context.report.Warning(context.file, context.Pointer(index), what + "names no action-list asset",
-                               kNoList);
+                               CheckCode::kNoList);
       continue;
     }
     if (target.actionList || target.actionListParameterID >= 0) continue;
     if (target.actionListConstantID == 0) {
-      context.report.Warning(context.file, context.Pointer(index), what + "names no action list", kNoList);
+      context.report.Warning(context.file, context.Pointer(index), what + "names no action list",
+                             CheckCode::kNoList);
     } else if (context.scene && !SceneHasConstantID(*context.scene, target.actionListConstantID)) {
       context.report.Error(context.file, context.Pointer(index),
                            what + "names the list with constant ID " +
@@ -398,7 +401,7 @@ void CheckReachable(const ListContext& context, const Action::Actions& actions) 
                            context.Prefix(i) + "no path from the first action reaches '" +
                                action.CategoryAndTitle() + "'" +
                                (action.label.empty() ? std::string() : " ('" + action.label + "')"),
-                           kUnreachable);
+                           CheckCode::kUnreachable);
   }
 }
 
@@ -411,7 +414,7 @@ void CheckIgnoredFields(const ListContext& context, int index, const Action& act
     context.report.Warning(context.file, context.Pointer(index),
                            context.Prefix(index) + "'" + action.CategoryAndTitle() +
                                "' has endings of its own: its endAction and skipAction are ignored",
-                           kIgnoredField);
+                           CheckCode::kIgnoredField);
   for (int e = 0; e < action.NumEndings(); ++e) {
     const ActionEnd ending = action.DesignedEnding(e);
     if (ending.resultAction != ResultAction::RunCutscene) continue;
@@ -419,7 +422,7 @@ void CheckIgnoredFields(const ListContext& context, int index, const Action& act
     context.report.Warning(context.file, context.Pointer(index),
                            context.Prefix(index) + "'" + action.CategoryAndTitle() + "' ending " +
                                std::to_string(e) + " runs a list but names none: it ends the list",
-                           kNoList);
+                           CheckCode::kNoList);
   }
 }
 
@@ -486,7 +489,7 @@ void CheckTokens(const ListContext& context, int index, Action& action) {
     context.report.Warning(context.file, context.Pointer(index),
                            context.Prefix(index) + "'" + action.CategoryAndTitle() + "': the token '" +
                                token + "' " + why + ", so it is shown as written",
-                           kToken);
+                           CheckCode::kToken);
   };
   for (const std::string& text : fields.texts) {
     if (text.find('[') == std::string::npos) continue;
@@ -514,9 +517,10 @@ void CheckInputName(const ListContext& context, int index, const Action& action)
   const auto* check = dynamic_cast<const ActionInputCheck*>(&action);
   if (!check || check->inputName.empty() || !context.inputs) return;
   if (*context.inputs && (*context.inputs)->IsDefined(check->inputName)) return;
-  context.report.Warning(
-      context.file, context.Pointer(index) + (context.listName.empty() ? "/inputName" : ""),
-      context.Prefix(index) + "'" + check->inputName + "' is not defined in input.json", kInputName);
+  context.report.Warning(context.file,
+                         context.Pointer(index) + (context.listName.empty() ? "/inputName" : ""),
+                         context.Prefix(index) + "'" + check->inputName + "' is not defined in input.json",
+                         CheckCode::kInputName);
 }
 
 // The values a "Run" sends go to the target's parameters they name. Lists of the scenes whose target is
@@ -626,7 +630,7 @@ void WarnOfInstantLoops(Platform::DataReport& report, const LinkGraph& graph) {
                        "a loop of linked lists whose actions are all instant: " + loop +
                            "; it runs without end, " + std::to_string(ActionList::kMaxInstantStepsPerFrame) +
                            " steps a frame",
-                       kInstantLoop);
+                       CheckCode::kInstantLoop);
         continue;
       }
       if (marks[target] == Mark::Done) continue;
@@ -744,7 +748,9 @@ void AddFrameworkDataChecks(Platform::DataCheck& check) {
     CheckLinkedLoops(*links, data, world);
   });
   AddHotspotDataChecks(check, managers);
-  check.AddCheck(CheckWalking);
+  check.AddCheck([managers](Platform::GameData& data, Platform::DataLoader&, Platform::World& world) {
+    CheckWalking(data, world, managers->settings.get());
+  });
 }
 
 }  // namespace PX

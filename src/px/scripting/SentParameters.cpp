@@ -1,5 +1,6 @@
 #include "px/scripting/SentParameters.h"
 
+#include "px/DataCheckCodes.h"
 #include "px/core/Framework.h"
 #include "px/scripting/ActionList.h"
 
@@ -46,7 +47,7 @@ void SentParameters::Settle(std::span<const ActionParameter> entries, const Acti
                           "sends " + std::to_string(entries.size()) +
                               (entries.size() == 1 ? " value" : " values") + ", but " + target.name +
                               " takes no parameters (its useParameters is off)",
-                          kNoSuchParameter});
+                          CheckCode::kNoSuchParameter});
     return;
   }
   const std::span<const ActionParameter> parameters = target.parameters;
@@ -61,14 +62,14 @@ void SentParameters::Settle(std::span<const ActionParameter> entries, const Acti
       problems.push_back({pointer,
                           "sends a value for parameter " + NameOf(entry) + ", which " + target.name +
                               " does not have; it is not sent",
-                          kNoSuchParameter});
+                          CheckCode::kNoSuchParameter});
       continue;
     }
     if (named[place]) {
       problems.push_back({pointer,
                           "sends a second value for parameter " + NameOf(entry) + " of " + target.name +
                               "; only the first is sent",
-                          kNoSuchParameter});
+                          CheckCode::kNoSuchParameter});
       continue;
     }
     named[place] = true;
@@ -83,7 +84,7 @@ void SentParameters::Settle(std::span<const ActionParameter> entries, const Acti
       problems.push_back({"/localParameters",
                           "sends no value for parameter " + Describe(parameters[place]) + " of " +
                               target.name + ": it keeps its own",
-                          kUnsetParameter});
+                          CheckCode::kUnsetParameter});
 }
 
 void SentParameters::Clear() {

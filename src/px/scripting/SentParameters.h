@@ -18,10 +18,6 @@ namespace PX {
 
 class SentParameters {
  public:
-  // The warning codes of what settling finds, as `pxtool check --no-warn` takes them.
-  static constexpr const char* kNoSuchParameter = "no-such-parameter";
-  static constexpr const char* kUnsetParameter = "unset-parameter";
-
   // Whether the entry names that parameter: by label when it has one, else by ID.
   static bool Names(const ActionParameter& entry, const ActionParameter& parameter);
   // What is wrong with sending the entry into that parameter, or empty text when it fits.
@@ -30,8 +26,8 @@ class SentParameters {
   static std::string NameOf(const ActionParameter& entry);
 
   // Puts the entries in the order of the target's parameters. Reported, with pointers below the action:
-  // an entry naming no parameter of the target, or one named before it (warnings), an entry of another
-  // type than its parameter's (an error; it is not sent) and a parameter no entry names (a warning).
+  // an entry naming no parameter of the target, or one named before it (warnings: CheckCode), an entry of
+  // another type than its parameter's (an error; it is not sent) and a parameter no entry names (a warning).
   void Settle(std::span<const ActionParameter> entries, const ActionListTarget::Known& target,
               std::vector<Platform::ReadProblem>& problems);
   // Forgets the order, so the values go by position again.
