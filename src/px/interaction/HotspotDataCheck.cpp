@@ -43,7 +43,8 @@ void CheckIcon(const HotspotCheckContext& c, const Hotspot& hotspot, const Butto
 void CheckHotspot(const HotspotCheckContext& c, const Hotspot& hotspot) {
   const std::string name = "Hotspot '" + hotspot.Name() + "'";
   if (hotspot.GetComponent<Platform::Collider2D>() == nullptr)
-    c.report.Warning(c.file, "", name + " has no 2D collider on its object, so the cursor never finds it");
+    c.report.Warning(c.file, "", name + " has no 2D collider on its object, so the cursor never finds it",
+                     "no-collider");
   for (std::size_t i = 0; i < hotspot.useButtons.size(); ++i)
     CheckIcon(c, hotspot, hotspot.useButtons[i], ("use button " + std::to_string(i)).c_str());
   if (hotspot.provideLookInteraction && c.cursor && !c.cursor->cursorIcons.empty() &&

@@ -726,11 +726,6 @@ void PlayerInteraction::StartUseObject(int selectedItemID) {
   if (scheduler.IsRunning(id)) useObject_ = id;
 }
 
-void PlayerInteraction::WarnTurnSpeedOnce(Player& player) {
-  if (!warnedTurnSpeed_) PXDebug::LogWarning(player.Name() + "'s turnSpeed is zero - it turns at once.");
-  warnedTurnSpeed_ = true;
-}
-
 void PlayerInteraction::TurnPlayerTowards(Player& player, Vector3 point, bool isInstant) {
   // 2D scenes turn in screen space: only the side matters, so the vertical screen difference is dropped.
   Vector3 look{point.x - PositionOf(player).x, 0.f, 0.f};
@@ -743,11 +738,8 @@ void PlayerInteraction::TurnPlayerTowards(Player& player, Vector3 point, bool is
   }
   // Straight above or below the player: no side to face, so the facing is left as it is.
   if (!(std::abs(look.x) > 0.f)) return;
-  if (player.turnSpeed == 0.f) {
-    WarnTurnSpeedOnce(player);
-    isInstant = true;
-  }
-  player.SetLookDirection(look, isInstant);
+  // A character that cannot turn faces at once (it warns of its turnSpeed itself).
+  player.SetLookDirection(look, isInstant || player.turnSpeed == 0.f);
 }
 
 Platform::Task PlayerInteraction::UseObject(int selectedItemID) {
@@ -882,6 +874,7 @@ Platform::Task PlayerInteraction::UseObject(int selectedItemID) {
         }
         if (doSnap) {
           player->EndPath();
+          player->Halt(false);
           player->Teleport(targetPoint);
         }
         while (!doSnap && playerRef.Get() && playerRef->GetPath()) {
@@ -895,7 +888,6 @@ Platform::Task PlayerInteraction::UseObject(int selectedItemID) {
         playerRef->EndPath();
         if (look.Length() > 0.f) {
           playerRef->SetLookDirection(look, doSnap || playerRef->turnSpeed == 0.f);
-          if (playerRef->turnSpeed == 0.f) WarnTurnSpeedOnce(*playerRef.Get());
         }
         while (!doSnap && playerRef.Get() && playerRef->IsTurning()) {
           co_await Platform::FrameEnd{};
@@ -964,7 +956,8 @@ void PlayerInteraction::RunWithoutButton(Hotspot& target, int selectedItemID) {
     return;
   }
   const ActionListAsset* list = nullptr;
-  if (const InvItem* item = inventory->GetItem(selectedItemID)) list = item->unhandledActionList.Get();
+  if (const InvItem* item = inventory->GetItem(selectedItemID))
+    list = ActionListAsset::Resolve(item->unhandledActionList);
   if (!list)
     list = inventory->IsGivingItem() ? inventory->unhandledGive.Get() : inventory->unhandledHotspot.Get();
   const InventoryManager* manager = KickStarter::inventoryManager();
@@ -1059,7 +1052,7 @@ void PlayerInteraction::RunInScene(Hotspot& target, const Button& chosen, int se
 }
 
 void PlayerInteraction::RunAsset(Hotspot& target, const Button& chosen, int selectedItemID) {
-  const ActionListAsset* asset = chosen.assetFile.Get();
+  const ActionListAsset* asset = ActionListAsset::Resolve(chosen.assetFile);
   if (!asset) {
     RunUnhandledUse(target, chosen);
     return;
