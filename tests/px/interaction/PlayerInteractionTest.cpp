@@ -18,6 +18,7 @@
 #include "px/core/KickStarter.h"
 #include "px/core/StateHandler.h"
 #include "px/events/EventManager.h"
+#include "px/interaction/DetectHotspots.h"
 #include "px/interaction/Hotspot.h"
 #include "px/interaction/PlayerCursor.h"
 #include "px/menus/PlayerMenus.h"
@@ -72,7 +73,7 @@ class PlayerInteractionTest : public ::testing::Test {
           {"type": "PolygonCollider2D", "isTrigger": true, "paths": [[[-8, -4], [8, -4], [8, 4], [-8, 4]]]},
           {"type": "NavigationMesh", "characterEvasion": "None"}]},
         {"name": "Hero", "components": [{"type": "Player")" +
-                                      heroFields + R"(}, {"type": "Paths"}]},
+                                      heroFields + R"(}, {"type": "Paths"}])" + heroEntry + R"(},
         {"id": 40, "name": "DeskMarker", "position": [4, -1], "components": [{"type": "Marker"}]},)" +
                                       List(kUse, "Use Desk", R"("useParameters": true, "parameters": [
           {"ID": 0, "label": "Target", "parameterType": "SceneObject"},
@@ -109,6 +110,8 @@ class PlayerInteractionTest : public ::testing::Test {
         [this, name](Hotspot* h) { seen.push_back("deselect " + name(h)); }));
     subscriptions.push_back(events.OnHotspotInteract.Subscribe(
         [this, name](Hotspot* h, PX::Button*) { seen.push_back("interact " + name(h)); }));
+    subscriptions.push_back(events.OnHotspotStopMovingTo.Subscribe(
+        [this, name](Hotspot* h) { seen.push_back("stop " + name(h)); }));
     subscriptions.push_back(events.OnDoubleClickHotspot.Subscribe(
         [this, name](Hotspot* h) { seen.push_back("double " + name(h)); }));
     subscriptions.push_back(
@@ -143,6 +146,8 @@ class PlayerInteractionTest : public ::testing::Test {
   Vector3 PlayerAt() const { return player->GetObject().GetTransform().Position(); }
   GameState State() const { return KickStarter::stateHandler()->GetGameState(); }
 
+  // More of the hero's object entry (its children).
+  std::string heroEntry;
   Platform::LogCapture log;
   PX::Test::GameFixture game;
   Platform::ScriptedInputSource* input = nullptr;
@@ -363,6 +368,48 @@ TEST_F(PlayerInteractionTest, AScene3DLogsOnceAndFindsNothing) {
   EXPECT_EQ(warnings, 1);
 }
 
+TEST_F(PlayerInteractionTest, ByThePlayersVicinityOnlyHotspotsInsideItsTriggerAreFound) {
+  heroEntry = R"(, "children": [{"id": 50, "name": "Detector", "layer": "Ignore Raycast",
+      "components": [{"type": "CircleCollider2D", "isTrigger": true, "radius": 2}, {"type": "DetectHotspots"}]}])";
+  Start(R"("inputMethod": "MouseAndKeyboard", "hotspotDetection": "PlayerVicinity")", kLookOnly, Cursor(),
+        {1.5f, 0, 0}, R"(, "hotspotDetector": {"$ref": 50})");
+  DetectHotspots* detector = player->HotspotDetector();
+  ASSERT_NE(detector, nullptr);
+  EXPECT_EQ(detector->GetAllDetectedHotspots(), (std::vector<Hotspot*>{Named("Desk")}));
+  EXPECT_EQ(detector->GetSelected(), Named("Desk"));
+  input->MoveMouse(input->NextFrame(), Screen(kLamp));
+  game.RunFrames(2);
+  EXPECT_EQ(interaction->GetActiveHotspot(), nullptr) << "the lamp is out of reach";
+  input->MoveMouse(input->NextFrame(), Screen({1.5f, 0, 0}));
+  game.RunFrames(2);
+  EXPECT_EQ(interaction->GetActiveHotspot(), Named("Desk"));
+  Named("Desk")->TurnOff();
+  EXPECT_TRUE(detector->GetAllDetectedHotspots().empty()) << "a hotspot turned off is forgotten at once";
+}
+
+TEST_F(PlayerInteractionTest, ByScriptOnlyTheHotspotAScriptSetsIsSelected) {
+  Start(R"("inputMethod": "MouseAndKeyboard", "hotspotDetection": "CustomScript")", kTwoUses, Cursor());
+  input->MoveMouse(input->NextFrame(), Screen(kLamp));
+  game.RunFrames(2);
+  EXPECT_EQ(interaction->GetActiveHotspot(), nullptr);
+  interaction->SetActiveHotspot(Named("Desk"));
+  game.RunFrames(2);
+  EXPECT_EQ(interaction->GetActiveHotspot(), Named("Desk")) << "wherever the cursor is";
+  EXPECT_FALSE(log.Contains(LogLevel::Warning, "must be set to 'Custom Script'"));
+}
+
+TEST_F(PlayerInteractionTest, WithoutADetectorVicinityFindsNothingAndSaysSoOnce) {
+  Start(R"("inputMethod": "MouseAndKeyboard", "hotspotDetection": "PlayerVicinity")", kLookOnly);
+  input->MoveMouse(input->NextFrame(), Screen(kDesk));
+  game.RunFrames(3);
+  EXPECT_EQ(interaction->GetActiveHotspot(), nullptr);
+  EXPECT_EQ(log.Count(LogLevel::Warning), 1) << log.Joined();
+  EXPECT_TRUE(
+      log.Contains(LogLevel::Warning, "Both a Player and a Hotspot Detector on that Player are required"));
+  interaction->SetActiveHotspot(Named("Desk"));
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "must be set to 'Custom Script'"));
+}
+
 // --- Walking there ----------------------------------------------------------------------------------------
 
 struct WalkCase {
@@ -428,6 +475,19 @@ TEST_F(PlayerInteractionTest, ADoubleClickWhileWalkingToAMarkerCanSnapThereAndIn
   EXPECT_NEAR(PlayerAt().x, kMarker.x, 1e-4);
   EXPECT_NEAR(PlayerAt().y, kMarker.y, 1e-4);
   EXPECT_EQ(interaction->GetHotspotMovingTo(), nullptr);
+}
+
+TEST_F(PlayerInteractionTest, ATapOnTheFloorStopsAWalkToAHotspot) {
+  Start(R"("inputMethod": "MouseAndKeyboard")",
+        R"("provideUseInteraction": true, "useButtons": [)" +
+            Button(kUse, R"("playerAction": "WalkToMarker")") + "]",
+        Cursor());
+  Click(kDesk, 20);
+  ASSERT_EQ(interaction->GetHotspotMovingTo(), Named("Desk"));
+  Click(kFloor, 200);
+  EXPECT_TRUE(Saw("stop Desk"));
+  EXPECT_TRUE(Runs().empty());
+  EXPECT_NEAR(PlayerAt().x, kFloor.x, 0.5f) << "the player went where the floor was tapped";
 }
 
 TEST_F(PlayerInteractionTest, ADisabledButtonDoesNothingAndNobodyMoves) {
