@@ -11,6 +11,7 @@
 #include "platform/time/Awaitables.h"
 #include "platform/time/Scheduler.h"
 #include "platform/world/World.h"
+#include "px/camera/MainCamera.h"
 #include "px/characters/Marker.h"
 #include "px/characters/NavigationManager.h"
 #include "px/characters/Player.h"
@@ -89,6 +90,13 @@ void SetCorrectGameState() {
 // which are not const, and a walk-to proximity is written back into it.
 Button* Writable(const Button* button) {
   return const_cast<Button*>(button);
+}
+
+// The engine camera of the main camera's object: found without a search by tag, so a frame allocates
+// nothing for it.
+Platform::Camera* SceneCamera() {
+  MainCamera* main = KickStarter::mainCamera();
+  return main ? main->GetObject().GetComponent<Platform::Camera>() : nullptr;
 }
 
 std::string HotspotName(const Hotspot& hotspot) {
@@ -179,7 +187,7 @@ void PlayerInteraction::HandleInteractionMenu() {
   if (settings.interactionMethod == PX_InteractionMethod::CustomScript) return;
   const PlayerInput* input = KickStarter::playerInput();
   const bool cursorInView = input && input->IsMouseOnScreen();
-  if (!IsOverMenu() && KickStarter::CameraMain() && cursorInView) {
+  if (!IsOverMenu() && KickStarter::mainCamera() && cursorInView) {
     if (settings.interactionMethod == PX_InteractionMethod::ChooseHotspotThenInteraction &&
         settings.selectInteractions != SelectInteractions::CyclingCursorAndClickingHotspot)
       ChooseHotspotThenInteractionClick();
@@ -426,7 +434,7 @@ Hotspot* PlayerInteraction::HotspotUnderCursor() {
     warned3D_ = true;
     return nullptr;
   }
-  Platform::Camera* camera = KickStarter::CameraMain();
+  Platform::Camera* camera = SceneCamera();
   Platform::Engine* engine = Resources::ActiveEngine();
   const PlayerInput* input = KickStarter::playerInput();
   if (!camera || !engine || !input) return nullptr;
@@ -729,7 +737,7 @@ void PlayerInteraction::StartUseObject(int selectedItemID) {
 void PlayerInteraction::TurnPlayerTowards(Player& player, Vector3 point, bool isInstant) {
   // 2D scenes turn in screen space: only the side matters, so the vertical screen difference is dropped.
   Vector3 look{point.x - PositionOf(player).x, 0.f, 0.f};
-  Platform::Camera* camera = KickStarter::CameraMain();
+  Platform::Camera* camera = SceneCamera();
   Platform::Engine* engine = Resources::ActiveEngine();
   if (camera && engine) {
     const Platform::PixelSize screen = engine->ScreenSize();
