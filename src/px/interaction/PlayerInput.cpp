@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/app/Engine.h"
+#include "px/characters/Player.h"
 #include "px/core/KickStarter.h"
 #include "px/core/MainData.h"
 #include "px/core/PXDebug.h"
@@ -658,6 +659,8 @@ void PlayerInput::UpdateDirectInput() {
     moveKeys = {h, v};
     bool run = false;
     if (runLock == PlayerMoveLock::Free) {
+      if (settings->inputMethod != InputMethod::TouchScreen && InputGetButtonDown("ToggleRun"))
+        if (Player* player = KickStarter::player()) player->toggleRun = !player->toggleRun;
       if (settings->inputMethod != InputMethod::TouchScreen)
         run = InputGetAxis("Run") > 0.1f || InputGetButton("Run");
       else
