@@ -65,7 +65,8 @@ class PlayerInteractionTest : public ::testing::Test {
         R"({"useParameters": true, "parameters": [{"ID": 0, "label": "Target", "parameterType": "SceneObject"}],
             "actions": [{"type": "ActionComment", "commentText": "unhandled"}]})";
     const std::string position = "[" + std::to_string(deskAt.x) + ", " + std::to_string(deskAt.y) + "]";
-    game.files["scenes/Study.json"] = R"({"objects": [
+    game.files["scenes/Study.json"] =
+        R"({"objects": [
         {"template": "GameEngine", "override": {"components": {"SceneSettings": {"navMesh": {"$ref": 20}}}}},
         {"name": "MainCamera", "tag": "MainCamera", "position": [0, 0, -10],
          "components": [{"type": "MainCamera"}, {"type": "Camera"}]},
@@ -73,21 +74,20 @@ class PlayerInteractionTest : public ::testing::Test {
           {"type": "PolygonCollider2D", "isTrigger": true, "paths": [[[-8, -4], [8, -4], [8, 4], [-8, 4]]]},
           {"type": "NavigationMesh", "characterEvasion": "None"}]},
         {"name": "Hero", "components": [{"type": "Player")" +
-                                      heroFields + R"(}, {"type": "Paths"}])" + heroEntry + R"(},
+        heroFields + R"(}, {"type": "Paths"}])" + heroEntry + R"(},
         {"id": 40, "name": "DeskMarker", "position": [4, -1], "components": [{"type": "Marker"}]},)" +
-                                      List(kUse, "Use Desk", R"("useParameters": true, "parameters": [
+        extraObjects + List(kUse, "Use Desk", R"("useParameters": true, "parameters": [
           {"ID": 0, "label": "Target", "parameterType": "SceneObject"},
           {"ID": 1, "label": "Count", "parameterType": "Integer"},
           {"ID": 2, "label": "Item", "parameterType": "InventoryItem"}])") +
-                                      List(kPush, "Push Desk") + List(kExamine, "Examine Desk") +
-                                      List(kLampList, "Examine Lamp") + R"(
+        List(kPush, "Push Desk") + List(kExamine, "Examine Desk") + List(kLampList, "Examine Lamp") + R"(
         {"id": 31, "name": "Lamp", "position": [-5, 0], "components": [{"type": "BoxCollider2D"},
           {"type": "Hotspot", "hotspotName": "Lamp", "provideLookInteraction": true,
            "lookButton": {"interaction": {"$ref": 113}}}]},
         {"id": 30, "name": "Desk", "position": )" +
-                                      position + R"(, "components": [{"type": "BoxCollider2D"},
+        position + R"(, "components": [{"type": "BoxCollider2D"},
           {"type": "Hotspot", "hotspotName": "Desk", "walkToMarker": {"$ref": 40}, )" +
-                                      desk + R"(}]}]})";
+        desk + R"(}]}]})";
     game.Start();
     auto source = std::make_unique<Platform::ScriptedInputSource>();
     input = source.get();
@@ -146,8 +146,9 @@ class PlayerInteractionTest : public ::testing::Test {
   Vector3 PlayerAt() const { return player->GetObject().GetTransform().Position(); }
   GameState State() const { return KickStarter::stateHandler()->GetGameState(); }
 
-  // More of the hero's object entry (its children).
+  // More of the hero's object entry (its children), and more objects (each followed by a comma).
   std::string heroEntry;
+  std::string extraObjects;
   Platform::LogCapture log;
   PX::Test::GameFixture game;
   Platform::ScriptedInputSource* input = nullptr;
@@ -488,6 +489,25 @@ TEST_F(PlayerInteractionTest, ATapOnTheFloorStopsAWalkToAHotspot) {
   EXPECT_TRUE(Saw("stop Desk"));
   EXPECT_TRUE(Runs().empty());
   EXPECT_NEAR(PlayerAt().x, kFloor.x, 0.5f) << "the player went where the floor was tapped";
+}
+
+TEST_F(PlayerInteractionTest, AScriptSendingThePlayerElsewhereStopsItsWalkToAHotspot) {
+  extraObjects = R"({"id": 60, "name": "ByTheLamp", "position": [-4, -1], "components": [{"type": "Marker"}]},
+      {"name": "Elsewhere", "components": [{"type": "Cutscene", "actionListType": "RunInBackground", "actions": [
+        {"type": "ActionCharPathFind", "isPlayer": true, "marker": {"$ref": 60}}]}]},)";
+  Start(R"("inputMethod": "MouseAndKeyboard")",
+        R"("provideUseInteraction": true, "useButtons": [)" +
+            Button(kUse, R"("playerAction": "WalkToMarker")") + "]",
+        Cursor());
+  interaction->UseHotspot(Named("Desk"), -1);
+  game.RunFrames(10);
+  ASSERT_EQ(interaction->GetHotspotMovingTo(), Named("Desk"));
+  for (ActionList* list : game.GetEngine().GetWorld().FindAll<ActionList>())
+    if (list->Name() == "Elsewhere") list->Interact();
+  game.RunFrames(300);
+  EXPECT_TRUE(Saw("stop Desk"));
+  EXPECT_EQ(Runs(), (std::vector<std::string>{"Elsewhere"})) << "the desk's list never runs";
+  EXPECT_NEAR(PlayerAt().x, -4.f, 0.3f);
 }
 
 TEST_F(PlayerInteractionTest, ADisabledButtonDoesNothingAndNobodyMoves) {
