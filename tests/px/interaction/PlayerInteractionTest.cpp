@@ -21,6 +21,7 @@
 #include "px/interaction/DetectHotspots.h"
 #include "px/interaction/Hotspot.h"
 #include "px/interaction/PlayerCursor.h"
+#include "px/inventory/RuntimeInventory.h"
 #include "px/menus/PlayerMenus.h"
 #include "px/scripting/ActionList.h"
 #include "px/scripting/ActionListAsset.h"
@@ -117,7 +118,11 @@ class PlayerInteractionTest : public ::testing::Test {
     subscriptions.push_back(
         events.OnBeginActionList.Subscribe([this](ActionList* list, const ActionListAsset* asset, int, bool) {
           seen.push_back("run " + (asset ? asset->name : list->Name()));
-          lastList = list;
+          // Lists made from assets go once they end, so what they were given is noted as they begin.
+          const ActionParameter* target = list->GetParameter(0);
+          const ActionParameter* item = list->GetParameter(2);
+          lastTarget = target ? target->sceneObject.Get() : nullptr;
+          lastItem = item ? item->intValue : -1;
         }));
   }
 
@@ -155,7 +160,9 @@ class PlayerInteractionTest : public ::testing::Test {
   PlayerInteraction* interaction = nullptr;
   Player* player = nullptr;
   std::vector<std::string> seen;
-  ActionList* lastList = nullptr;
+  // The parameters of the last list that began: 0, a scene object, and 2, an item.
+  Object* lastTarget = nullptr;
+  int lastItem = -1;
   std::vector<Platform::Subscription> subscriptions;
 };
 
@@ -586,10 +593,7 @@ TEST_F(PlayerInteractionTest, AnIconsUnhandledListGetsTheClickedHotspot) {
   KickStarter::playerCursor()->SetSelectedCursor(0);
   Click(kDesk);
   ASSERT_EQ(Runs(), (std::vector<std::string>{"Unhandled"})) << log.Joined();
-  ASSERT_NE(lastList, nullptr);
-  const ActionParameter* target = lastList->GetParameter(0);
-  ASSERT_NE(target, nullptr);
-  EXPECT_EQ(target->sceneObject.Get(), &Named("Desk")->GetObject());
+  EXPECT_EQ(lastTarget, &Named("Desk")->GetObject());
 }
 
 TEST_F(PlayerInteractionTest, ASecondClickInTheFrameOfAFinishedInteractionIsIgnored) {
@@ -637,6 +641,29 @@ TEST_F(PlayerInteractionTest, StoppingABlockingWalkEndsItsCutscene) {
   EXPECT_EQ(interaction->GetHotspotMovingTo(), nullptr);
 }
 
+TEST_F(PlayerInteractionTest, AnItemUsedOnTheDeskRunsItsButtonOrItsOwnUnhandledListGivenTheDesk) {
+  game.files["managers/InventoryManager.json"] = R"({"passUnhandledHotspotAsParameter": true, "items": [
+      {"id": 7, "label": "Key"}, {"id": 8, "label": "Coin", "unhandledActionList": "actionlists/Unhandled"}]})";
+  Start(R"("inputMethod": "MouseAndKeyboard")",
+        R"("provideInvInteraction": true, "invButtons": [)" +
+            Button(kUse, R"("invID": 7, "invParameterID": 2)") + "]",
+        Cursor());
+  RuntimeInventory* inventory = KickStarter::runtimeInventory();
+  inventory->Add(7);
+  inventory->Add(8);
+  inventory->SelectItemByID(7);
+  Click(kDesk);
+  EXPECT_EQ(Runs(), (std::vector<std::string>{"Use Desk"}));
+  EXPECT_EQ(lastItem, 7) << "the item's ID";
+  EXPECT_EQ(inventory->SelectedItem(), nullptr) << "the item is put away once used";
+  game.RunFrames(30);
+
+  inventory->SelectItemByID(8);
+  Click(kDesk);
+  EXPECT_EQ(Runs(), (std::vector<std::string>{"Use Desk", "Unhandled"}));
+  EXPECT_EQ(lastTarget, &Named("Desk")->GetObject());
+}
+
 // --- Bad parameters
 // ------------------------------------------------------------------------------------------
 
@@ -668,8 +695,7 @@ TEST_F(PlayerInteractionTest, ParametersThatCannotTakeTheHotspotOrItemAreReporte
   // A good one: the hotspot's object.
   Named("Desk")->useButtons[0].parameterID = 0;
   interaction->UseHotspot(Named("Desk"), 0);
-  ASSERT_NE(lastList, nullptr);
-  EXPECT_EQ(lastList->GetParameter(0)->sceneObject.Get(), &Named("Desk")->GetObject());
+  EXPECT_EQ(lastTarget, &Named("Desk")->GetObject());
 }
 
 }  // namespace
