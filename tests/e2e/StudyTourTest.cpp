@@ -203,16 +203,19 @@ TEST(StudyTour, PlaysTheStudysStoryThroughTheGamesInput) {
   EXPECT_EQ(end["DeskVisits"], at["DeskVisits"] + 1);
   EXPECT_EQ(story.carried, "Magnifying Glass, Magnified Message");
 
-  // The walk to the drawer starts behind the desk and goes round one of its ends.
-  const auto toDrawer =
-      std::find_if(story.walks.begin(), story.walks.end(), [](const std::vector<Vector3>& walk) {
-        return !walk.empty() && std::abs(walk.back().x - 0.05f) < 0.05f &&
-               std::abs(walk.back().y + 1.3f) < 0.05f;
-      });
-  ASSERT_NE(toDrawer, story.walks.end()) << "no walk to the drawer";
-  EXPECT_TRUE(std::any_of(toDrawer->begin(), toDrawer->end(), [](const Vector3& p) {
+  // The walk from behind the desk to the floor in front of it goes round one of the desk's ends, and the
+  // walk to the drawer ends at its marker.
+  auto behindToFront = [](const std::vector<Vector3>& walk) {
+    return walk.size() >= 2 && walk.front().y > -0.55f && walk.back().y < -1.1f;
+  };
+  const auto round = std::find_if(story.walks.begin(), story.walks.end(), behindToFront);
+  ASSERT_NE(round, story.walks.end()) << "no walk from behind the desk to its front";
+  EXPECT_TRUE(std::any_of(round->begin(), round->end(), [](const Vector3& p) {
     return p.x <= -1.0f || p.x >= 1.05f;
   })) << "the walk cut through the desk";
+  EXPECT_TRUE(std::any_of(story.walks.begin(), story.walks.end(), [](const std::vector<Vector3>& walk) {
+    return !walk.empty() && std::abs(walk.back().x - 0.05f) < 0.05f && std::abs(walk.back().y + 1.3f) < 0.05f;
+  })) << "no walk to the drawer's marker";
 
   // A tap on the bar moves nobody: the detective stands where it stood before the tap.
   for (std::size_t i = 1; i + 2 < story.said.size(); ++i) {

@@ -146,6 +146,7 @@ bool Char::WantsPreciseDestination() const {
 // --- The frame update -----------------------------------------------------------------------------------
 
 void Char::_Update() {
+  HeadTurnUpdate();
   AnimUpdate();
   SpeedUpdate();
   PathUpdate();
@@ -355,16 +356,75 @@ void Char::Turn(bool isInstant) {
   }
   const float dt = FrameDeltaTime();
   // The target is taken on the near side of the current angle, so a turn never goes the long way round
-  // across +-180 degrees; the smoother works on the unwrapped angle.
+  // across +-180 degrees; the smoother works on the unwrapped angle. The target is the wanted angle plus
+  // whole turns, not the current angle plus the difference: that sum's rounding changes from frame to frame
+  // and would restart the smoother each time.
   const float difference = WrapRadians((target - facingAngle_) / kRadToDeg);
+  const float nearTarget =
+      target + 360.f * std::round((facingAngle_ + difference * kRadToDeg - target) / 360.f);
   turnFloat = turnFloatSmoother_.Update(turnFloat, std::clamp(difference * 0.5f, -1.f, 1.f) * turnSpeed,
                                         turnSpeed, dt);
-  facingAngle_ = angleSmoother_.Update(facingAngle_, facingAngle_ + difference * kRadToDeg, turnSpeed, dt);
+  facingAngle_ = angleSmoother_.Update(facingAngle_, nearTarget, turnSpeed, dt);
   if (angleSmoother_.BadRate()) {
     WarnOnce(warnedTurnSpeed_, Name() + "'s turnSpeed is zero - it turns at once.");
     turnFloat = 0.f;
   }
   if (!angleSmoother_.IsRunning()) facingAngle_ = AngleOf(TransformForward());
+}
+
+// --- Head turning ---------------------------------------------------------------------------------------
+
+void Char::SetHeadTurnTarget(Object* target, Vector3 offset, bool isInstant, HeadFacing facing) {
+  if (!target || !IsFinite(offset)) return;
+  if (facing == HeadFacing::Hotspot && headFacing == HeadFacing::Manual) return;
+  headTurnTarget = target;
+  headTurnTargetOffset = offset;
+  headFacing = facing == HeadFacing::None ? HeadFacing::Manual : facing;
+  EventManager::Events().OnSetHeadTurnTarget.Raise(this, target, offset, isInstant);
+  if (isInstant) {
+    headSmoother_.Stop();
+    headAngles_ = {WantedHeadAngle(), 0.f};
+    if (animEngine_) animEngine_->TurnHead(headAngles_);
+  }
+}
+
+void Char::ClearHeadTurnTarget(bool isInstant, HeadFacing facing) {
+  if (headFacing != facing || headFacing == HeadFacing::None) return;
+  headTurnTarget = {};
+  headFacing = HeadFacing::None;
+  EventManager::Events().OnClearHeadTurnTarget.Raise(this, isInstant);
+  if (isInstant) {
+    headSmoother_.Stop();
+    headAngles_ = {};
+    if (animEngine_) animEngine_->TurnHead(headAngles_);
+  }
+}
+
+bool Char::IsHeadTurning() const {
+  return headTurnTarget || headAngles_.x != 0.f || headAngles_.y != 0.f;
+}
+
+float Char::WantedHeadAngle() const {
+  const Object* target = headTurnTarget.Get();
+  if (!target) return 0.f;
+  const Vector3 from = GetObject().GetTransform().Position();
+  const Vector3 to = target->GetTransform().Position() + headTurnTargetOffset;
+  if (to.x == from.x && to.y == from.y) return 0.f;
+  // A head turns at most a quarter turn from where the body faces.
+  const float relative =
+      WrapRadians((AngleOf({to.x - from.x, 0.f, to.y - from.y}) - facingAngle_) / kRadToDeg);
+  return std::clamp(relative, -kPi / 2.f, kPi / 2.f);
+}
+
+void Char::HeadTurnUpdate() {
+  if (headFacing != HeadFacing::None && !headTurnTarget) headFacing = HeadFacing::None;  // target removed
+  const float before = headAngles_.x;
+  // A rate of 0 or less (or none) turns the head at once.
+  const float rate = std::isfinite(headTurnSpeed) ? headTurnSpeed : -1.f;
+  headAngles_.x = headSmoother_.Update(headAngles_.x, WantedHeadAngle(), rate, FrameDeltaTime());
+  headAngles_.y = 0.f;
+  const bool moving = headAngles_.x != before;
+  if (animEngine_ && (moving || animEngine_->updateHeadAlways)) animEngine_->TurnHead(headAngles_);
 }
 
 void Char::TurnBeforeWalking() {

@@ -127,7 +127,7 @@ class Runner {
   Runner(Engine& engine, ScriptedInputSource& script) : engine_(engine), script_(script) {}
 
   void Frames(int n) {
-    for (int i = 0; i < n; ++i) engine_.RunFrame(Engine::kHeadlessFrameTicks);
+    for (int i = 0; i < n && !engine_.QuitRequested(); ++i) engine_.RunFrame(Engine::kHeadlessFrameTicks);
   }
   void TapScreen(Vector2 p, Platform::MouseButton button) {
     script_.Tap(script_.NextFrame(), p, button);
@@ -225,6 +225,10 @@ TourResult TourPlayer::Play(Engine& engine, bool updateHashes,
     const auto& w = step.words;
     const auto framesBefore = engine.GetClock().FrameCount();
     std::string why;
+    if (engine.QuitRequested()) {
+      fail(step, "the game stopped before this step");
+      break;
+    }
     const bool isTap = w[0] == "tap" || w[0] == "tap2";
     // tap2: two fingers at once, as the mouse's right button plays them on a touch screen.
     const Platform::MouseButton finger =
