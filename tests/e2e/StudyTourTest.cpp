@@ -244,7 +244,11 @@ TEST(StudyTour, ThePlayerBinaryPrintsEachStepAndReachesTheSameHash) {
         "tour: tap Dictionary: \xE4\xBD\xBF\xE7\x94\xA8 \xE8\xAF\x8D\xE5\x85\xB8\n",
         "pennatrix: tour passed\n"})
     EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
-  EXPECT_TRUE(std::filesystem::exists(folder.Path() + "/out/tour/033-tap-Desk.png")) << "a screenshot a step";
+  // Pictures are numbered by step: earlier steps added to the tour shift the number, not the name.
+  bool deskPicture = false;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.Path() + "/out/tour"))
+    deskPicture = deskPicture || entry.path().filename().string().ends_with("-tap-Desk.png");
+  EXPECT_TRUE(deskPicture) << "a screenshot a step";
 
   RegisterAllGameTypes(Runtime::Current().Types());
   EngineConfig config;
