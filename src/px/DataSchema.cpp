@@ -115,6 +115,11 @@ class SchemaVisitor final : public Platform::FieldVisitor {
   void IndexOrLabel(std::string_view name, int& index, std::string&) override {
     Put(name, {{"type", {"integer", "string"}}, {"default", index}, {"description", "an index, or a label"}});
   }
+  void RecordID(std::string_view name, int& id, std::string_view kind) override {
+    Put(name, {{"type", {"integer", "string"}},
+               {"default", id},
+               {"description", "the ID of the " + std::string(kind) + ", or its label"}});
+  }
 
   static json Object(json props) {
     return {{"type", "object"}, {"properties", std::move(props)}, {"additionalProperties", false}};

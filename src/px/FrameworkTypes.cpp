@@ -30,6 +30,7 @@
 #include "px/core/KickStarter.h"
 #include "px/core/ManagerPackage.h"
 #include "px/core/MultiSceneChecker.h"
+#include "px/core/RecordKinds.h"
 #include "px/core/References.h"
 #include "px/core/SettingsManager.h"
 #include "px/core/StateHandler.h"
@@ -87,6 +88,16 @@
 #include "px/speech/SpeechManager.h"
 
 namespace PX {
+
+namespace {
+
+// Records designers name by label: asking for the manager that holds them reads it (once), and reading a
+// manager publishes its labels.
+void RegisterRecordKinds(Platform::TypeRegistry& registry) {
+  registry.AddRecordKind(RecordKinds::kInventoryItem, [] { KickStarter::inventoryManager(); });
+}
+
+}  // namespace
 
 void RegisterFrameworkTypes(Platform::TypeRegistry& registry) {
   Platform::RegisterPlatformTypes(registry);
@@ -174,6 +185,7 @@ void RegisterFrameworkTypes(Platform::TypeRegistry& registry) {
   registry.Register<DialogueOption>();
   registry.Register<RuntimeLanguages>();
   registry.Register<SpeechManager>();
+  RegisterRecordKinds(registry);
 }
 
 }  // namespace PX

@@ -6,6 +6,8 @@
 #include <limits>
 
 #include "platform/base/NearestName.h"
+#include "platform/base/Runtime.h"
+#include "platform/data/RecordLabels.h"
 #include "platform/world/TypeRegistry.h"
 
 namespace PX::Platform {
@@ -87,6 +89,14 @@ bool AsInt(const json& n, int& out) {
 
 constexpr const char* kFloatRange = "number out of range (a float holds up to about 3.4e38)";
 constexpr const char* kIntRange = "integer out of range (-2147483648 to 2147483647)";
+// Text of digits only reads as an index or an ID (short enough to fit an int), never as a label.
+bool ReadsAsID(const std::string& text) {
+  return !text.empty() && text.size() < 10 &&
+         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+constexpr int kNoRecord = -1;
+
 }  // namespace
 
 JsonFieldReader::JsonFieldReader(std::string file, DataReport& report, const TypeRegistry& types,
@@ -419,9 +429,7 @@ void JsonFieldReader::IndexOrLabel(std::string_view name, int& index, std::strin
   if (!n) return;
   if (n->is_string()) {
     const std::string text = n->get<std::string>();
-    const bool digits = !text.empty() && text.size() < 10 &&
-                        std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-    if (digits) {
+    if (ReadsAsID(text)) {
       index = std::stoi(text);
       label.clear();
     } else if (text.empty()) {
@@ -435,6 +443,32 @@ void JsonFieldReader::IndexOrLabel(std::string_view name, int& index, std::strin
     return Fail(ptr, std::string("expected an index or a label, found ") + JsonKindName(*n));
   label.clear();
   Value(name, index);
+}
+
+void JsonFieldReader::RecordID(std::string_view name, int& id, std::string_view kind) {
+  std::string ptr;
+  const json* n = Child(name, ptr);
+  if (!n) return;
+  if (!n->is_string()) return Value(name, id);
+  const std::string text = n->get<std::string>();
+  if (ReadsAsID(text)) {
+    id = std::stoi(text);
+    return;
+  }
+  if (text.empty()) return Fail(ptr, "expected an ID or a label, found empty text");
+  const RecordLabels* labels = Runtime::Current().FindState<RecordLabels>();
+  if (!labels || !labels->Knows(kind)) {
+    types_.LoadRecordKind(kind);
+    labels = Runtime::Current().FindState<RecordLabels>();
+  }
+  if (std::optional<int> found = labels ? labels->Find(kind, text) : std::nullopt) {
+    id = *found;
+    return;
+  }
+  // A label that names nothing names no record, rather than whichever has the default ID.
+  id = kNoRecord;
+  const std::vector<std::string> known = labels ? labels->LabelsOf(kind) : std::vector<std::string>{};
+  Fail(ptr, "no " + std::string(kind) + " has the label '" + text + "'" + DidYouMean(text, known));
 }
 
 }  // namespace PX::Platform

@@ -55,6 +55,7 @@ class JsonFieldReader final : public FieldVisitor {
   void List(std::string_view name, ListAccess& list) override;
   void Owned(std::string_view name, OwnedAccess& owned) override;
   void IndexOrLabel(std::string_view name, int& index, std::string& label) override;
+  void RecordID(std::string_view name, int& id, std::string_view kind) override;
 
   static std::string EscapePointerToken(std::string_view token);
 

@@ -87,6 +87,13 @@ class FieldVisitor {
     (void)label;
     Value(name, index);
   }
+  // The ID of a designer's record of `kind` ("inventory item"), which designers may also give by its label
+  // ("invID": "Key"); the reader settles a label to the ID, text of digits only stays an ID. Visitors that
+  // only know numbers see the ID.
+  virtual void RecordID(std::string_view name, int& id, std::string_view kind) {
+    (void)kind;
+    Value(name, id);
+  }
 };
 
 template <class T>

@@ -109,4 +109,18 @@ bool TypeRegistry::Call(Reflected& target, std::string_view name, const MethodAr
   return true;
 }
 
+void TypeRegistry::AddRecordKind(std::string_view kind, RecordLoader load) {
+  for (auto& [name, loader] : recordKinds_)
+    if (name == kind) {
+      loader = load;
+      return;
+    }
+  recordKinds_.emplace_back(std::string(kind), load);
+}
+
+void TypeRegistry::LoadRecordKind(std::string_view kind) const {
+  for (const auto& [name, loader] : recordKinds_)
+    if (name == kind && loader) loader();
+}
+
 }  // namespace PX::Platform

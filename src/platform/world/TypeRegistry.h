@@ -73,12 +73,20 @@ class TypeRegistry {
   // Calls a registered method; an unknown name or a wrong argument kind logs an error and does nothing.
   bool Call(Reflected& target, std::string_view name, const MethodArg& arg = {}) const;
 
+  // The kinds of designers' records that fields may name by label (see RecordLabels), each with how to make
+  // its labels known when a field needs them before anything has read the records (a lazily loaded manager).
+  using RecordLoader = void (*)();
+  void AddRecordKind(std::string_view kind, RecordLoader load);
+  // Runs the kind's loader, when it has one.
+  void LoadRecordKind(std::string_view kind) const;
+
  private:
   bool Insert(const TypeInfo& info);
 
   std::vector<const TypeInfo*> types_;
   std::unordered_map<std::string_view, const TypeInfo*> byName_;
   std::unordered_map<const TypeInfo*, std::vector<MethodEntry>> methods_;
+  std::vector<std::pair<std::string, RecordLoader>> recordKinds_;
 };
 
 namespace detail {

@@ -4,6 +4,7 @@
 
 #include "px/core/KickStarter.h"
 #include "px/core/LanguageText.h"
+#include "px/core/RecordKinds.h"
 #include "px/interaction/CursorManager.h"
 #include "px/interaction/Hotspot.h"
 #include "px/interaction/Interaction.h"
@@ -46,9 +47,10 @@ std::string Button::GetFullLabel(const Hotspot* hotspot, int language) const {
 }
 
 void Button::VisitFields(FieldVisitor& v) {
-  PX_FIELDS(v, interaction, assetFile, customScriptObject, customScriptFunction, isDisabled, invID, iconID,
-            selectItemMode, playerAction, setProximity, proximity, faceAfter, isBlocking, parameterID,
-            invParameterID);
+  PX_FIELDS(v, interaction, assetFile, customScriptObject, customScriptFunction, isDisabled);
+  v.RecordID("invID", invID, RecordKinds::kInventoryItem);
+  PX_FIELDS(v, iconID, selectItemMode, playerAction, setProximity, proximity, faceAfter, isBlocking,
+            parameterID, invParameterID);
 }
 
 }  // namespace PX

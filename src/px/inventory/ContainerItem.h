@@ -3,6 +3,7 @@
 // unique within its container.
 
 #include "px/core/Framework.h"
+#include "px/core/RecordKinds.h"
 
 namespace PX {
 
@@ -13,7 +14,10 @@ struct ContainerItem {
 
   bool IsEmpty() const { return linkedID < 0; }
 
-  void VisitFields(FieldVisitor& v) { PX_FIELDS(v, linkedID, count, id); }
+  void VisitFields(FieldVisitor& v) {
+    v.RecordID("linkedID", linkedID, RecordKinds::kInventoryItem);
+    PX_FIELDS(v, count, id);
+  }
 };
 
 }  // namespace PX

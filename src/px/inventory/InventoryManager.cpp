@@ -1,6 +1,10 @@
 #include "px/inventory/InventoryManager.h"
 
+#include "platform/base/Runtime.h"
+#include "platform/data/RecordLabels.h"
+
 #include "px/core/LowestFreeID.h"
+#include "px/core/RecordKinds.h"
 
 namespace PX {
 
@@ -84,6 +88,14 @@ int InventoryManager::NewCategoryID() const {
 
 int InventoryManager::NewRecipeID() const {
   return NewID(recipes);
+}
+
+void InventoryManager::FieldsRead(std::vector<Platform::ReadProblem>&) {
+  std::vector<Platform::LabelledRecord> labels;
+  labels.reserve(items.size());
+  for (const InvItem& item : items) labels.push_back({item.id, item.label});
+  Platform::Runtime::Current().State<Platform::RecordLabels>().Publish(RecordKinds::kInventoryItem,
+                                                                       std::move(labels));
 }
 
 }  // namespace PX

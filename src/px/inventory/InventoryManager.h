@@ -46,6 +46,9 @@ class InventoryManager : public Reflected {
   int NewCategoryID() const;
   int NewRecipeID() const;
 
+  // Publishes the items' labels, so that data read after the manager may name items by label.
+  void FieldsRead(std::vector<Platform::ReadProblem>& problems) override;
+
   void VisitFields(FieldVisitor& v) override {
     Super::VisitFields(v);
     itemIndex_.clear();

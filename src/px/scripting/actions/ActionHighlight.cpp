@@ -1,5 +1,6 @@
 #include "px/scripting/actions/ActionHighlight.h"
 
+#include "px/core/RecordKinds.h"
 #include "px/scripting/ActionDataLinks.h"
 
 #include "px/inventory/RuntimeInventory.h"
@@ -81,7 +82,9 @@ void ActionHighlight::CollectDataLinks(ActionDataLinks& links) const {
 
 void ActionHighlight::VisitFields(FieldVisitor& v) {
   Super::VisitFields(v);
-  PX_FIELDS(v, whatToHighlight, highlightObject, constantID, invID, parameterID, highlightType, isInstant);
+  PX_FIELDS(v, whatToHighlight, highlightObject, constantID);
+  v.RecordID("invID", invID, RecordKinds::kInventoryItem);
+  PX_FIELDS(v, parameterID, highlightType, isInstant);
 }
 
 }  // namespace PX

@@ -2,6 +2,7 @@
 
 #include "px/characters/Player.h"
 #include "px/core/KickStarter.h"
+#include "px/core/RecordKinds.h"
 #include "px/inventory/RuntimeInventory.h"
 #include "px/scripting/ParameterBinding.h"
 #include "px/scripting/actions/InventoryKindSupport.h"
@@ -104,8 +105,11 @@ float ActionInventorySet::Run() {
 
 void ActionInventorySet::VisitFields(FieldVisitor& v) {
   Super::VisitFields(v);
-  PX_FIELDS(v, invAction, invID, parameterID, invIDReplace, replaceParameterID, setAmount, amount,
-            amountParameterID, playerID, addToFront, removeLast);
+  PX_FIELDS(v, invAction);
+  v.RecordID("invID", invID, RecordKinds::kInventoryItem);
+  PX_FIELDS(v, parameterID);
+  v.RecordID("invIDReplace", invIDReplace, RecordKinds::kInventoryItem);
+  PX_FIELDS(v, replaceParameterID, setAmount, amount, amountParameterID, playerID, addToFront, removeLast);
 }
 
 }  // namespace PX

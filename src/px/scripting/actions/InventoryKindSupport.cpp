@@ -2,6 +2,7 @@
 
 #include "platform/base/NumberText.h"
 #include "px/core/KickStarter.h"
+#include "px/core/RecordKinds.h"
 #include "px/core/SettingsManager.h"
 #include "px/inventory/Container.h"
 #include "px/inventory/RuntimeInventory.h"
@@ -13,6 +14,11 @@ int ItemTarget::Assign(const Action& owner, Action::Parameters parameters, const
   if (owner.CheckParameterType(parameters, parameterID, {ParameterType::InventoryItem}, field))
     return ParameterBinding::AssignInvItemID(parameters, parameterID, invID);
   return invID;
+}
+
+void ItemTarget::VisitFields(FieldVisitor& v) {
+  v.RecordID("invID", invID, RecordKinds::kInventoryItem);
+  PX_FIELDS(v, parameterID);
 }
 
 RuntimeInventory* InventoryKindSupport::Inventory(const Action& owner) {

@@ -15,7 +15,7 @@ struct ItemTarget {
 
   // This run's item ID.
   int Assign(const Action& owner, Action::Parameters parameters, const char* field = "invID") const;
-  void VisitFields(FieldVisitor& v) { PX_FIELDS(v, invID, parameterID); }
+  void VisitFields(FieldVisitor& v);
 };
 
 class InventoryKindSupport {
