@@ -9,6 +9,7 @@
 
 #include "platform/base/NearestName.h"
 #include "platform/base/NumberText.h"
+#include "platform/base/Runtime.h"
 #include "platform/data/DataCheck.h"
 #include "platform/data/DataLoader.h"
 #include "platform/data/GameData.h"
@@ -182,6 +183,18 @@ void CheckReferences(Platform::GameData& data, Platform::DataLoader& loader, Glo
   auto cursor = std::make_shared<CursorManager>();
   if (CheckManager(data, loader, references.cursorManager, *cursor)) managers.cursor = cursor;
   CheckManager(data, loader, references.menuManager);
+}
+
+// Scenes and lists may name items by label, so the inventory is read (on the side: its own problems are
+// reported by CheckReferences) before them, which publishes its labels.
+void ReadRecordLabels(Platform::GameData& data, Platform::DataLoader&, Platform::World&) {
+  if (!data.Exists("References.json")) return;
+  Platform::GameData quiet(data.Root(), Platform::DataMode::Play);
+  Platform::DataLoader quietLoader(quiet, Platform::Runtime::Current().Types());
+  References references;
+  if (!quietLoader.LoadRecord("References.json", references)) return;
+  InventoryManager inventory;
+  CheckManager(quiet, quietLoader, references.inventoryManager, inventory);
 }
 
 // Containers hold items the inventory defines, within their categories and slots.
@@ -742,7 +755,8 @@ void CheckSceneActionLists(Platform::GameData& data, Platform::World& world,
 // that run scene lists, and the scene-list fields of those that run assets.
 void CheckIgnoredSourceFields(Platform::GameData& data, Platform::DataLoader&, Platform::World& world) {
   auto warn = [&](const Platform::Scene& scene, const Object& object, const std::string& what) {
-    data.Report().Warning(scene.Path(), "", "object '" + object.Name() + "': " + what, CheckCode::kIgnoredField);
+    data.Report().Warning(scene.Path(), "", "object '" + object.Name() + "': " + what,
+                          CheckCode::kIgnoredField);
   };
   for (Platform::Scene* scene : world.Scenes()) {
     if (scene->Path().empty()) continue;  // the checker's own scene of templates
@@ -831,6 +845,7 @@ void AddFrameworkDataChecks(Platform::DataCheck& check) {
   auto inventory = std::make_shared<InventorySeen>();
   auto links = std::make_shared<LinkGraph>();
   auto assets = std::make_shared<AssetsSeen>();
+  check.AddSetup(ReadRecordLabels);
   check.AddCheck([globals, managers, inventory](Platform::GameData& data, Platform::DataLoader& loader,
                                                 Platform::World&) {
     CheckReferences(data, loader, *globals, *managers, *inventory);

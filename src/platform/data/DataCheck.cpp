@@ -23,11 +23,13 @@ void DataCheck::CheckFontSets(DataLoader& loader) {
   for (std::size_t s = 0; s < sets.fontSets.size(); ++s) {
     const FontSet& set = sets.fontSets[s];
     if (set.name.empty())
-      data_.Report().Error(FontSets::kFile, "/fontSets/" + std::to_string(s) + "/name", "a font set needs a name");
+      data_.Report().Error(FontSets::kFile, "/fontSets/" + std::to_string(s) + "/name",
+                           "a font set needs a name");
     for (std::size_t f = 0; f < set.faces.size(); ++f) {
       const FontFace& face = set.faces[f];
       std::string pointer = "/fontSets/" + std::to_string(s) + "/faces/" + std::to_string(f);
-      if (face.file.empty()) data_.Report().Error(FontSets::kFile, pointer + "/file", "a face needs a font file");
+      if (face.file.empty())
+        data_.Report().Error(FontSets::kFile, pointer + "/file", "a face needs a font file");
       for (const std::string* file : {&face.file, &face.boldFile})
         if (!file->empty() && FontLibrary::Locate(*file, data_.Root()).empty())
           data_.Report().Error(FontSets::kFile, pointer + (file == &face.file ? "/file" : "/boldFile"),
@@ -52,6 +54,7 @@ void DataCheck::Run() {
   DataLoader loader(data_, types_);
   world.SetObjectFactory(&loader);
   std::set<std::string> seen;
+  for (const auto& setup : setup_) setup(data_, loader, world);
 
   // Scenes in the build list, built but never started: no hook of any component runs.
   const auto& scenes = data_.BuildList();

@@ -22,6 +22,8 @@ class DataCheck {
 
   DataCheck(GameData& data, const TypeRegistry& types);
   void AddCheck(ExtraCheck check) { extra_.push_back(std::move(check)); }
+  // Runs before any scene is built: what the scenes' data needs to be read (the labels of records).
+  void AddSetup(ExtraCheck setup) { setup_.push_back(std::move(setup)); }
   // Runs every check; the problems are in the data's report.
   void Run();
 
@@ -32,6 +34,7 @@ class DataCheck {
   GameData& data_;
   const TypeRegistry& types_;
   std::vector<ExtraCheck> extra_;
+  std::vector<ExtraCheck> setup_;
 };
 
 }  // namespace PX::Platform
