@@ -371,7 +371,7 @@ TEST(FrameworkDataCheckTest, HotspotsTheCursorCannotFindOrThatNameMissingIconsAr
     return false;
   };
   const char* expectedWarnings[] = {
-      "Hotspot 'Painting' has no 2D collider on its object, so the cursor never finds it",
+      "Hotspot 'Painting' has no 2D collider on its object, so the cursor never finds it [hotspot-collider]",
       "Hotspot 'Painting': use button 1 names cursor icon 9, which the cursor manager does not have",
       "Hotspot 'Painting' can be examined, but the cursor manager's lookCursor_ID 4 names no cursor icon",
       "Hotspot 'Painting' has no highlight, but its icon shows only with one",
@@ -492,6 +492,51 @@ TEST(WalkingDataCheck, ReportsBadWalkableAreasCharactersAndSettings) {
   EXPECT_TRUE(has(warnings, "scenes/Hall.json: the scene has no navMesh"))
       << ::testing::PrintToString(warnings);
   EXPECT_FALSE(has(warnings, "scenes/Study.json: the scene has no navMesh"));
+}
+
+// Walks that lists ask for: a marker in a hole, off the floor or on it; a list waiting on each kind of
+// path, in the scene and in an asset (which names its marker and path by constant ID).
+TEST(WalkingDataCheck, ReportsMarkersOffTheWalkableAreaAndWaitsOnEndlessPaths) {
+  PX::Test::TempDir dir;
+  dir.Write("References.json", "{}");
+  dir.Write("scenes/build.json", R"({"scenes": ["Study"]})");
+  dir.Write("scenes/Study.json", R"({"objects": [
+      {"name": "Engine", "components": [{"type": "SceneSettings", "navMesh": {"$ref": 1}}]},
+      {"id": 1, "name": "Floor", "layer": "NavMesh", "components": [
+        {"type": "PolygonCollider2D", "paths": [[[0, 0], [10, 0], [10, 4], [0, 4]], [[4, 1], [6, 1], [6, 3], [4, 3]]]},
+        {"type": "NavigationMesh"}]},
+      {"id": 2, "name": "InTheDesk", "position": [5, 2], "components": [{"type": "Marker"}]},
+      {"id": 3, "name": "OnTheWall", "position": [5, 6], "components": [{"type": "Marker"},
+        {"type": "ConstantID", "constantID": 300}]},
+      {"id": 4, "name": "ByTheDoor", "position": [9, 2], "components": [{"type": "Marker"}]},
+      {"id": 5, "name": "Round", "components": [{"type": "Paths", "pathType": "Loop", "nodes": [[1, 1, 0], [2, 2, 0]]},
+        {"type": "ConstantID", "constantID": 500}]},
+      {"id": 6, "name": "There", "components": [{"type": "Paths", "nodes": [[1, 1, 0]]}]},
+      {"id": 7, "name": "Butler", "components": [{"type": "NPC"}, {"type": "Paths"}]},
+      {"name": "Script", "components": [{"type": "Cutscene", "actions": [
+        {"type": "ActionCharPathFind", "charToMove": {"$ref": 7}, "marker": {"$ref": 2}},
+        {"type": "ActionCharPathFind", "charToMove": {"$ref": 7}, "marker": {"$ref": 4}},
+        {"type": "ActionCharPathFind", "charToMove": {"$ref": 7}, "marker": {"$ref": 2}, "pathFind": false},
+        {"type": "ActionCharMove", "charToMove": {"$ref": 7}, "movePath": {"$ref": 5}, "willWait": true},
+        {"type": "ActionCharMove", "charToMove": {"$ref": 7}, "movePath": {"$ref": 6}, "willWait": true},
+        {"type": "ActionCharMove", "charToMove": {"$ref": 7}, "movePath": {"$ref": 5}}]}]}]})");
+  dir.Write("actionlists/Stroll.json", R"({"actions": [
+      {"type": "ActionCharPathFind", "isPlayer": true, "markerID": 300},
+      {"type": "ActionCharMove", "isPlayer": true, "movePathID": 500, "willWait": true}]})");
+  Platform::GameData data(dir.Path(), Platform::DataMode::Check);
+  RunFrameworkChecks(data);
+  EXPECT_EQ(Problems(data, DataProblem::Severity::Error), std::vector<std::string>{});
+  EXPECT_EQ(
+      Problems(data, DataProblem::Severity::Warning),
+      (std::vector<std::string>{
+          "scenes/Study.json: ActionList 'Script', action 0: marker 'InTheDesk' is off the walkable area: "
+          "the character stops at the nearest point it can reach [off-walkable]",
+          "scenes/Study.json: ActionList 'Script', action 3: waits on path 'Round', which never ends "
+          "(Loop): the list goes on at once [endless-wait]",
+          "actionlists/Stroll.json: /actions/0/marker: marker 'OnTheWall' is off the walkable area: the "
+          "character stops at the nearest point it can reach [off-walkable]",
+          "actionlists/Stroll.json: /actions/1/willWait: waits on path 'Round', which never ends (Loop): "
+          "the list goes on at once [endless-wait]"}));
 }
 
 }  // namespace
