@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/base/Vector2.h"
+#include "platform/physics2d/AreaTests.h"
 #include "platform/physics2d/Bounds2D.h"
 #include "platform/physics2d/ColliderArea.h"
 
@@ -171,7 +172,8 @@ bool PolygonAreaProbe::VisitSamples(Vector2 a, Vector2 direction, float step, in
       while (last + 1 < count && double(sampleT(last + 1)) < stretchEnd) ++last;
       if (runAnswer < 0) {
         const Vector2 p = samplePoint(k);
-        runAnswer = InBox(p) && ExactInCell(cell, p) ? 1 : 0;
+        // Out of every edge's reach the disc meets the area exactly when its centre is in it.
+        runAnswer = InBox(p) && !cell.paths.empty() && Platform::PathsContainPoint(cell.paths, p) ? 1 : 0;
       }
       if (!visit(k, last, runAnswer == 1)) return false;
       k = last + 1;
