@@ -39,6 +39,8 @@ class PolygonAreaProbe {
   // The same answer from the box check and one exact test on the reduced area of the centre's cell, with
   // none of the shortcuts.
   bool ExactOverlaps(Vector2 centre) const;
+  // The exact disc test alone (no box check) for a smaller disc, on the reduced area of its cell.
+  bool ExactDiscOverlaps(Vector2 centre, float radius) const;
 
   // Calls visit(first, last, overlaps) for runs of the samples a + direction * (float(k) * step),
   // k in [0, count), that share one answer, every sample exactly once, in increasing k; stops when visit

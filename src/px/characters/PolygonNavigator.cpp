@@ -245,6 +245,15 @@ bool PolygonNavigator::NearCutOut(Vector2 a, Vector2 b) const {
   return false;
 }
 
+Vector2 PolygonNavigator::NearestToMesh(Vector2 p, int polygon) const {
+  EnsureProbes(probes_, areas_);
+  const PolygonAreaProbe* probe = probes_.byArea[static_cast<std::size_t>(polygon)].get();
+  const bool onMesh = probe && PolygonPathfinder::kOnMeshRadius <= SearchRadius()
+                          ? probe->ExactDiscOverlaps(p, PolygonPathfinder::kOnMeshRadius)
+                          : reference_.PolygonHasPoint(p, polygon);
+  return onMesh ? p : reference_.GetNearestOffMesh(p, polygon);
+}
+
 PolygonNavigator::Result PolygonNavigator::FindPath(Vector2 origin, Vector2 target) {
   Result result;
   result.correctedOrigin = origin;
@@ -261,7 +270,7 @@ PolygonNavigator::Result PolygonNavigator::FindPath(Vector2 origin, Vector2 targ
   int polygon = 0;
   float nearest = kInfinity;
   for (int i = 0; i < polygonCount_; ++i) {
-    const Vector2 onMesh = reference_.GetNearestToMesh(origin, i);
+    const Vector2 onMesh = NearestToMesh(origin, i);
     const float distance = (onMesh - origin).Length();
     if (distance < nearest) {
       nearest = distance;
@@ -269,7 +278,7 @@ PolygonNavigator::Result PolygonNavigator::FindPath(Vector2 origin, Vector2 targ
       result.correctedOrigin = onMesh;
     }
   }
-  result.correctedTarget = reference_.GetNearestToMesh(target, polygon);
+  result.correctedTarget = NearestToMesh(target, polygon);
   std::vector<Vector2> points{result.correctedOrigin, result.correctedTarget};
   const std::vector<Vector2>& vertices = Vertices(polygon);
   points.insert(points.end(), vertices.begin(), vertices.end());

@@ -47,6 +47,8 @@ class PolygonNavigator {
   const PolygonPathfinder& Reference() const { return reference_; }
 
   bool IsLineClear(Vector2 a, Vector2 b) const;
+  // As the reference's: p when it is on the polygon, else the nearest of the samples on its edges.
+  Vector2 NearestToMesh(Vector2 p, int polygon) const;
   // The visibility graphs of every polygon, now rather than at the first query that needs one.
   void BuildCaches();
   Result FindPath(Vector2 origin, Vector2 target);
