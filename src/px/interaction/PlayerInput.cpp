@@ -405,6 +405,10 @@ void PlayerInput::UpdateInput() {
   }
 
   SetDoubleClickState(static_cast<float>(engine->GetClock().DeltaTime()));
+  // No looking about while the player walks to a hotspot.
+  if (const PlayerInteraction* interaction = KickStarter::playerInteraction();
+      interaction && interaction->GetHotspotMovingTo())
+    freeAim = {};
   if (handler->IsInGameplay()) DetectCursorInputs();
   if (RunDefaultInteractionInput()) return;  // the press was the frame's input
   DetectCyclingInputs();
