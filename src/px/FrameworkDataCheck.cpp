@@ -28,6 +28,7 @@
 #include "px/persistence/ConstantID.h"
 #include "px/scenes/ChooseSceneBy.h"
 #include "px/scenes/SceneManager.h"
+#include "px/scenes/SceneSettings.h"
 #include "px/scripting/ActionCatalogue.h"
 #include "px/scripting/ActionDataLinks.h"
 #include "px/scripting/ActionList.h"
@@ -37,8 +38,8 @@
 #include "px/scripting/GVar.h"
 #include "px/scripting/LocalVariables.h"
 #include "px/scripting/VariablesManager.h"
-#include "px/speech/SpeechDataCheck.h"
 #include "px/scripting/actions/ActionInputCheck.h"
+#include "px/speech/SpeechDataCheck.h"
 #include "px/speech/SpeechManager.h"
 
 namespace PX {
@@ -54,6 +55,7 @@ constexpr const char* kIgnoredField = "ignored-field";
 constexpr const char* kToken = "token";
 constexpr const char* kInstantLoop = "instant-loop";
 constexpr const char* kInputName = "input-name";
+constexpr const char* kNoEffectYet = "no-effect-yet";
 
 // Reads the record a References slot names (the reader reports what is wrong in it); false when the slot
 // is empty or its file is missing.
@@ -275,11 +277,15 @@ std::vector<std::string> LabelsOf(const std::vector<GVar>& vars) {
   return labels;
 }
 
-bool SceneHasConstantID(const Platform::Scene& scene, int constantID) {
+const Object* ObjectWithConstantID(const Platform::Scene& scene, int constantID) {
   for (Object* object : scene.Objects())
     for (ConstantID* id : object->GetComponents<ConstantID>())
-      if (id->constantID == constantID) return true;
-  return false;
+      if (id->constantID == constantID) return object;
+  return nullptr;
+}
+
+bool SceneHasConstantID(const Platform::Scene& scene, int constantID) {
+  return ObjectWithConstantID(scene, constantID) != nullptr;
 }
 
 // The variables an action names, by ID or label, must exist where it looks for them.
@@ -326,6 +332,31 @@ void CheckListLinks(const ListContext& context, int index, const Action& action,
                            what + "names the list with constant ID " +
                                std::to_string(target.actionListConstantID) + ", which is not in the scene");
     }
+  }
+}
+
+// A scene list's action naming an object by constant ID needs that object in the scene, carrying the
+// component the action works on. (An asset's list runs in whichever scene is open, so it is not held to one.)
+void CheckObjectLinks(const ListContext& context, int index, const Action& action,
+                      const ActionDataLinks& links) {
+  if (!context.scene) return;
+  for (const ActionDataLinks::ObjectLink& link : links.Objects()) {
+    const std::string what = context.Prefix(index) + "'" + action.CategoryAndTitle() + "' ";
+    const std::string component(link.needs->name);
+    if (link.constantID == 0) {
+      context.report.Error(context.file, context.Pointer(index),
+                           what + "names no " + component + " (" + std::string(link.field) + " is 0)");
+      continue;
+    }
+    const Object* found = ObjectWithConstantID(*context.scene, link.constantID);
+    const std::string named = "names the object with constant ID " + std::to_string(link.constantID) + " (" +
+                              std::string(link.field) + ")";
+    if (!found)
+      context.report.Error(context.file, context.Pointer(index),
+                           what + named + ", which is not in the scene");
+    else if (!found->GetComponent(*link.needs))
+      context.report.Error(context.file, context.Pointer(index),
+                           what + named + ", '" + found->Name() + "', which has no " + component);
   }
 }
 
@@ -531,6 +562,7 @@ void CheckActions(const ListContext& context, const Action::Actions& actions) {
     CheckVariableLinks(context, i, *action, links);
     CheckListLinks(context, i, *action, links);
     CheckSceneLinks(context, i, *action, links);
+    CheckObjectLinks(context, i, *action, links);
     CheckInputName(context, i, *action);
   }
 }
@@ -552,15 +584,19 @@ struct LinkNode {
   std::string file;
   std::string pointer;
   bool allInstant = true;
-  std::vector<std::string> links;  // keys of the nodes its endings run
+  std::vector<std::string> links;                          // keys of the nodes its endings run
+  std::vector<std::pair<std::string, int>> withoutEffect;  // (kind, index) of actions that do nothing yet
 };
 
 using LinkGraph = std::map<std::string, LinkNode>;
 
 void AddLinkNode(LinkGraph& graph, std::string key, LinkNode node, const Action::Actions& actions,
                  const std::map<const ActionList*, std::string>& sceneKeys) {
-  for (const auto& action : actions) {
+  for (std::size_t i = 0; i < actions.size(); ++i) {
+    const Action* action = actions[i].get();
     if (!action) continue;
+    if (!ActionCatalogue::HasEffectYet(action->Type().name))
+      node.withoutEffect.emplace_back(std::string(action->Type().name), static_cast<int>(i));
     if (!IsSurelyInstant(*action)) node.allInstant = false;
     if (action->endAction != ResultAction::RunCutscene) continue;
     if (!action->linkedAsset.path.empty()) {
@@ -657,6 +693,40 @@ void CheckSceneActionLists(Platform::GameData& data, Platform::World& world,
   }
 }
 
+// Fields that a component's source setting makes it ignore: the asset fields of scene settings or a list
+// that run scene lists, and the scene-list fields of those that run assets.
+void CheckIgnoredSourceFields(Platform::GameData& data, Platform::DataLoader&, Platform::World& world) {
+  auto warn = [&](const Platform::Scene& scene, const Object& object, const std::string& what) {
+    data.Report().Warning(scene.Path(), "", "object '" + object.Name() + "': " + what, kIgnoredField);
+  };
+  for (Platform::Scene* scene : world.Scenes()) {
+    if (scene->Path().empty()) continue;  // the checker's own scene of templates
+    for (Object* object : scene->Objects()) {
+      for (const SceneSettings* settings : object->GetComponents<SceneSettings>()) {
+        const bool assets = settings->actionListSource == ActionListSource::AssetFile;
+        const char* ignoring = assets ? "AssetFile, so it runs assets" : "InScene, so it runs scene lists";
+        auto ignored = [&](const char* field) {
+          warn(*scene, *object,
+               std::string("SceneSettings' ") + field + " is ignored: its actionListSource is " + ignoring);
+        };
+        if (!assets && !settings->actionListAssetOnStart.path.empty()) ignored("actionListAssetOnStart");
+        if (!assets && !settings->actionListAssetOnVarChange.path.empty())
+          ignored("actionListAssetOnVarChange");
+        if (assets && settings->cutsceneOnStart) ignored("cutsceneOnStart");
+        if (assets && settings->cutsceneOnVarChange) ignored("cutsceneOnVarChange");
+      }
+      for (const ActionList* list : object->GetComponents<ActionList>()) {
+        if (list->source == ActionListSource::InScene && !list->assetFile.path.empty())
+          warn(*scene, *object,
+               "ActionList's assetFile is ignored: its source is InScene, so it runs its own actions");
+        if (list->source == ActionListSource::AssetFile && !list->actions.empty())
+          warn(*scene, *object,
+               "ActionList's own actions are ignored: its source is AssetFile, so it runs its asset");
+      }
+    }
+  }
+}
+
 // The scene lists of the check's world, by the key of their node.
 std::map<const ActionList*, std::string> SceneListKeys(Platform::World& world) {
   std::map<const ActionList*, std::string> keys;
@@ -667,11 +737,44 @@ std::map<const ActionList*, std::string> SceneListKeys(Platform::World& world) {
   return keys;
 }
 
+// One note per kind that has no effect yet, at its first use, listing every list that uses it.
+void NoteKindsWithoutEffect(Platform::DataReport& report, const LinkGraph& graph) {
+  struct Use {
+    std::string file;
+    std::string pointer;
+    std::string place;
+  };
+  std::map<std::string, std::vector<Use>> uses;
+  for (const auto& [key, node] : graph) {
+    if (node.file.empty()) continue;  // the checker's own scene of templates
+    for (const auto& [kind, index] : node.withoutEffect) {
+      const bool asset = node.file == key;  // an asset's node is keyed by its file
+      uses[kind].push_back({node.file, asset ? "/actions/" + std::to_string(index) : std::string(),
+                            (asset ? node.file + " action " : key + ", action ") + std::to_string(index)});
+    }
+  }
+  constexpr std::size_t kPlacesNamed = 8;
+  for (const auto& [kind, places] : uses) {
+    const ActionKindInfo* info = ActionCatalogue::Find(kind);
+    std::string where;
+    for (std::size_t i = 0; i < places.size() && i < kPlacesNamed; ++i)
+      where += (i ? "; " : "") + places[i].place;
+    if (places.size() > kPlacesNamed)
+      where += "; and " + std::to_string(places.size() - kPlacesNamed) + " more";
+    report.Warning(places.front().file, places.front().pointer,
+                   kind + " ('" + (info ? ActionCatalogue::FullTitle(*info) : kind) +
+                       "') has no effect yet: the part of the game it acts on is still to come; used " +
+                       std::to_string(places.size()) + (places.size() == 1 ? " time: " : " times: ") + where,
+                   kNoEffectYet);
+  }
+}
+
 void CheckLinkedLoops(LinkGraph& graph, Platform::GameData& data, Platform::World& world) {
   const std::map<const ActionList*, std::string> sceneKeys = SceneListKeys(world);
   for (const auto& [list, key] : sceneKeys)
     AddLinkNode(graph, key, {key, list->GetObject().GetScene().Path(), ""}, list->actions, sceneKeys);
   WarnOfInstantLoops(data.Report(), graph);
+  NoteKindsWithoutEffect(data.Report(), graph);
 }
 
 }  // namespace
@@ -699,6 +802,7 @@ void AddFrameworkDataChecks(Platform::DataCheck& check) {
   check.AddCheck([links](Platform::GameData& data, Platform::DataLoader&, Platform::World& world) {
     CheckLinkedLoops(*links, data, world);
   });
+  check.AddCheck(CheckIgnoredSourceFields);
   AddHotspotDataChecks(check, managers);
   check.AddCheck(CheckWalking);
 }

@@ -134,5 +134,61 @@ TEST(DesignerChecksTest, DuplicateVariableLabelsAndJsonBooleans) {
   EXPECT_NE(problems[0].find("the global variables 0 and 3 have the same label 'Coins'"), std::string::npos);
 }
 
+TEST(DesignerChecksTest, EachKindWithoutEffectYetGetsOneNoteListingItsUses) {
+  std::map<std::string, std::string> files = GameWithScript(
+      R"([{"type": "ActionCamera"}, {"type": "ActionCameraShake"}, {"type": "ActionCamera"}])");
+  files["actionlists/Tremor.json"] =
+      R"({"actions": [{"type": "ActionComment"}, {"type": "ActionCameraShake"}]})";
+  const std::vector<std::string> problems = CheckGame(files);
+  EXPECT_EQ(
+      problems,
+      (std::vector<std::string>{
+          "scenes/Study.json: ActionCamera ('Camera: Switch') has no effect yet: the part of the game it "
+          "acts "
+          "on is still to come; used 2 times: scenes/Study.json ActionList 'Script', action 0; "
+          "scenes/Study.json ActionList 'Script', action 2 [no-effect-yet]",
+          "actionlists/Tremor.json: /actions/1: ActionCameraShake ('Camera: Shake') has no effect yet: the "
+          "part of the game it acts on is still to come; used 2 times: actionlists/Tremor.json action 1; "
+          "scenes/Study.json ActionList 'Script', action 1 [no-effect-yet]"}))
+      << Joined(problems);
+  EXPECT_TRUE(CheckGame(files, {"no-effect-yet"}).empty());
+}
+
+TEST(DesignerChecksTest, FieldsTheSourceSettingIgnoresAreWarnedOf) {
+  struct Case {
+    const char* what;
+    std::string components;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"a start asset for settings that run scene lists",
+       R"([{"type": "SceneSettings", "actionListAssetOnStart": "actionlists/Intro"}])",
+       "object 'Engine': SceneSettings' actionListAssetOnStart is ignored: its actionListSource is InScene, "
+       "so "
+       "it runs scene lists [ignored-field]"},
+      {"a start list for settings that run assets",
+       R"([{"type": "SceneSettings", "actionListSource": "AssetFile", "actionListAssetOnStart": "actionlists/Intro",
+           "cutsceneOnStart": {"$ref": "list"}}, {"type": "Cutscene", "id": "list"}])",
+       "SceneSettings' cutsceneOnStart is ignored: its actionListSource is AssetFile, so it runs assets"},
+      {"an asset on a list that runs its own actions",
+       R"([{"type": "Cutscene", "assetFile": "actionlists/Intro"}])",
+       "ActionList's assetFile is ignored: its source is InScene, so it runs its own actions "
+       "[ignored-field]"},
+      {"own actions on a list that runs an asset",
+       R"([{"type": "Cutscene", "source": "AssetFile", "assetFile": "actionlists/Intro",
+           "actions": [{"type": "ActionComment"}]}])",
+       "ActionList's own actions are ignored: its source is AssetFile, so it runs its asset [ignored-field]"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::map<std::string, std::string> files = GameWithScript("[]");
+    files["actionlists/Intro.json"] = R"({"actions": [{"type": "ActionComment"}]})";
+    files["scenes/Study.json"] = R"({"objects": [{"name": "Engine", "components": )" + c.components + "}]}";
+    const std::vector<std::string> problems = CheckGame(files);
+    ASSERT_EQ(problems.size(), 1u) << Joined(problems);
+    EXPECT_NE(problems[0].find(c.expected), std::string::npos) << problems[0];
+  }
+}
+
 }  // namespace
 }  // namespace PX

@@ -18,7 +18,10 @@
 #include "px/core/Resources.h"
 #include "px/core/SettingsManager.h"
 #include "px/events/EventManager.h"
+#include "px/interaction/PlayerCursor.h"
 #include "px/interaction/PlayerInput.h"
+#include "px/interaction/PlayerInteraction.h"
+#include "px/menus/PlayerMenus.h"
 #include "px/scenes/SceneSettings.h"
 
 namespace PX {
@@ -71,6 +74,7 @@ void PlayerMovement::PointControlPlayer() {
   if (settings->doubleClickMovement == DoubleClickMovement::RequiredToWalk &&
       state == MouseState::SingleClick)
     return;
+  if (!IsFreeToWalk(*settings)) return;
   const bool run = state == MouseState::DoubleClick &&
                    settings->doubleClickMovement == DoubleClickMovement::MakesPlayerRun;
   MainCamera* main = KickStarter::mainCamera();
@@ -107,6 +111,21 @@ void PlayerMovement::PointControlPlayer() {
   }
 }
 
+// A tap walks only when nothing else takes it: no menu under it or open for interactions, no hotspot
+// selected (a first tap on a hotspot only selects it), no interaction icon chosen.
+bool PlayerMovement::IsFreeToWalk(const SettingsManager& settings) {
+  const PlayerMenus* menus = KickStarter::playerMenus();
+  if (menus && (menus->IsInteractionMenuOn() || menus->IsMouseOverMenu())) return false;
+  const PlayerInteraction* interaction = KickStarter::playerInteraction();
+  if (interaction && interaction->GetActiveHotspot()) return false;
+  PlayerCursor* cursor = KickStarter::playerCursor();
+  if (!cursor || cursor->GetSelectedCursor() < 0) return true;
+  if (settings.interactionMethod == PX_InteractionMethod::ChooseInteractionThenHotspot &&
+      settings.autoCycleWhenInteract)
+    cursor->ResetSelectedCursor();
+  return false;
+}
+
 bool PlayerMovement::ProcessHit(Vector3 point, bool run) {
   Player* player = KickStarter::player();
   const SettingsManager* settings = KickStarter::settingsManager();
@@ -120,6 +139,9 @@ bool PlayerMovement::ProcessHit(Vector3 point, bool run) {
   if (NavigationManager* navigation = KickStarter::navigationManager())
     path = navigation->GetPointsArray(position, point, player);
   if (path.empty()) return true;
+  if (PlayerInteraction* interaction = KickStarter::playerInteraction();
+      interaction && interaction->GetHotspotMovingTo())
+    interaction->StopMovingToHotspot();
   EventManager::Events().OnPointAndClick.Raise(path, run);
   player->MoveAlongPoints(path, run, true);
   if (!run)

@@ -14,6 +14,7 @@ namespace PX {
 class Char;
 class Player;
 class PlayerInput;
+class SettingsManager;
 
 class PlayerMovement : public Component {
   PX_TYPE(PlayerMovement, Component)
@@ -44,6 +45,7 @@ class PlayerMovement : public Component {
 
  protected:
   void PointControlPlayer();
+  static bool IsFreeToWalk(const SettingsManager& settings);
   void DirectControlPlayer();
   void DragControlPlayer();
   void StraightToCursorControlPlayer();

@@ -13,6 +13,8 @@
 #include "px/core/StateHandler.h"
 #include "px/events/EventManager.h"
 #include "px/interaction/CursorManager.h"
+#include "px/interaction/Hotspot.h"
+#include "px/interaction/PlayerInteraction.h"
 #include "px/inventory/InventoryEventType.h"
 #include "px/inventory/InventoryManager.h"
 #include "px/inventory/InventoryText.h"
@@ -154,7 +156,6 @@ InvItemList& RuntimeInventory::Add(int id, int amount, InvItemList& list, bool s
 
 RuntimeInventory::AddResult RuntimeInventory::AddToList(int id, int amount, InvItemList& list,
                                                         bool selectAfter, bool addToFront) {
-  const SettingsManager& settings = Settings();
   bool isLocal = &list == &localItems;
   selectAfter = selectAfter && isLocal;
   CompactIfNotReordering(list);
@@ -174,12 +175,20 @@ RuntimeInventory::AddResult RuntimeInventory::AddToList(int id, int amount, InvI
     return result;
   }
 
+  bool frontOfFilledSlot = addToFront && !list.empty() && list.front();
+  AddResult result = PlaceNewRecord(id, amount, list, addToFront, Settings().canReorderItems);
+  if (result.record && selectAfter && !frontOfFilledSlot) SelectRecord(result.record, SelectItemMode::Use);
+  RefreshBoxes();
+  return result;
+}
+
+RuntimeInventory::AddResult RuntimeInventory::PlaceNewRecord(int id, int amount, InvItemList& list,
+                                                             bool addToFront, bool fillEmptySlot) {
   // 3. A new record from its definition.
   const InvItem* definition = Definition(id);
   if (!definition) {
     WarnCannotAdd(id);
     DropTrailingEmpties(list);
-    RefreshBoxes();
     return {};
   }
   int units = definition->canCarryMultiple ? amount : 1;
@@ -187,37 +196,41 @@ RuntimeInventory::AddResult RuntimeInventory::AddToList(int id, int amount, InvI
   const InventoryManager* manager = KickStarter::inventoryManager();
   auto first = InvItem::MakeCarriedCopy(*definition, manager);
   first->count = separate ? 1 : units;
+  InvItem* record = first.get();
 
   // 5. Placement.
   bool frontOfFilledSlot = addToFront && !list.empty() && list.front();
-  bool atFront = addToFront;
   bool placed = false;
-  if (settings.canReorderItems && !list.empty() && !frontOfFilledSlot) {
+  if (fillEmptySlot && !list.empty() && !frontOfFilledSlot) {
     auto empty = std::find(list.begin(), list.end(), nullptr);
     if (empty != list.end()) {
-      *empty = first;
+      *empty = std::move(first);
       placed = true;
     }
   }
   if (!placed) {
-    if (atFront)
-      list.insert(list.begin(), first);
+    if (addToFront)
+      list.insert(list.begin(), std::move(first));
     else
-      list.push_back(first);
+      list.push_back(std::move(first));
   }
   // 6. Separate slots: each further unit is a record of its own.
   for (int extra = 1; separate && extra < units; ++extra) {
     auto copy = InvItem::MakeCarriedCopy(*definition, manager);
     copy->count = 1;
-    if (atFront && !placed)
+    if (addToFront && !placed)
       list.insert(list.begin() + extra, std::move(copy));
     else
       list.push_back(std::move(copy));
   }
+  return {record, units};
+}
 
-  if (selectAfter && !frontOfFilledSlot) SelectRecord(first.get(), SelectItemMode::Use);
-  RefreshBoxes();
-  return {first.get(), units};
+void RuntimeInventory::AddWhileReading(int id, int amount, InvItemList& list, bool isNewID) {
+  if (isNewID)
+    PlaceNewRecord(id, amount, list, false, false);
+  else
+    AddToList(id, amount, list, false, false);
 }
 
 // --- Removing ------------------------------------------------------------------------------------------
@@ -301,8 +314,9 @@ bool RuntimeInventory::RemoveFromList(int id, int amount, bool setAmount, InvIte
   bool isLocal = &list == &localItems;
   bool carried = false;
   for (std::size_t i = 0; i < list.size() && amount > 0; ++i) {
+    if (!list[i] || list[i]->id != id) continue;
+    // Held here, so that it outlives its slot while listeners run.
     std::shared_ptr<InvItem> record = list[i];
-    if (!record || record->id != id) continue;
     carried = true;
     if (isLocal) {
       bool leaves =
@@ -616,8 +630,16 @@ void RuntimeInventory::ShowInteractions(InvItem* item) {
 }
 
 void RuntimeInventory::ClickInvItemToInteract() {
-  // Without an inventory button active in player interaction, the hover item runs its use icon.
-  if (InvItem* hover = hoverItem.Get()) RunInteraction(hover, hover->GetFirstStandardIcon());
+  InvItem* hover = hoverItem.Get();
+  if (!hover) return;
+  const PlayerInteraction* interaction = KickStarter::playerInteraction();
+  const int invID = interaction ? interaction->GetActiveInvButtonID() : -1;
+  if (invID >= 0) {
+    Combine(hover, invID);
+    return;
+  }
+  const int iconID = interaction ? interaction->GetActiveUseButtonIconID() : -1;
+  RunInteraction(hover, iconID >= 0 ? iconID : hover->GetFirstStandardIcon());
 }
 
 void RuntimeInventory::ProcessInventoryBoxClick(InventoryBox& box, int slot, MouseState mouseState) {
@@ -989,8 +1011,21 @@ void RuntimeInventory::MatchInteractions() {
   matchingItemModes.clear();
   matchingItems.clear();
   InvItem* hover = hoverItem.Get();
-  // Without a hover item the active hotspot's inventory buttons match; they join with the hotspots.
-  if (!hover) return;
+  if (!hover) {
+    // The selected hotspot's enabled inventory buttons whose items are carried, in order.
+    const PlayerInteraction* interaction = KickStarter::playerInteraction();
+    const Hotspot* hotspot = interaction ? interaction->GetActiveHotspot() : nullptr;
+    if (!hotspot) return;
+    for (std::size_t i = 0; i < hotspot->invButtons.size(); ++i) {
+      const Button& button = hotspot->invButtons[i];
+      InvItem* carried = button.isDisabled ? nullptr : GetItem(button.invID);
+      if (!carried) continue;
+      matchingInvInteractions.push_back(static_cast<int>(i));
+      matchingItemModes.push_back(button.selectItemMode);
+      matchingItems.push_back(SharedOf(carried));
+    }
+    return;
+  }
   std::size_t pairs = std::min(hover->combineID.size(), hover->combineActionList.size());
   for (std::size_t i = 0; i < pairs; ++i) {
     InvItem* carried = GetItem(hover->combineID[i]);

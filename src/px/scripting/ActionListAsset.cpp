@@ -38,22 +38,58 @@ std::string StemOf(std::string_view path) {
 
 }  // namespace
 
-const ActionListAsset* ActionListAsset::Load(std::string_view path) {
-  if (path.empty()) return nullptr;
-  std::string key = WithoutExtension(path);
-  auto& loaded = Platform::Runtime::Current().State<LoadedAssets>().byPath;
-  if (auto it = loaded.find(key); it != loaded.end()) return it->second.get();
+namespace {
+
+// The asset read from its file now; null when there is no such file or it does not read.
+std::unique_ptr<ActionListAsset> ReadAsset(const std::string& key) {
   Platform::Engine* engine = Resources::ActiveEngine();
   std::string file = key + ".json";
   if (!engine || !Platform::GameData::IsSafeRelativePath(file) || !engine->Data().Exists(file))
     return nullptr;
   auto asset = std::make_unique<ActionListAsset>();
-  // Only assets that read are kept: a file fixed later is read then.
   if (!engine->Loader().LoadRecord(file, *asset)) return nullptr;
   asset->name = StemOf(key);
   for (const auto& action : asset->actions)
     if (action) action->isAssetFile = true;
+  return asset;
+}
+
+}  // namespace
+
+const ActionListAsset* ActionListAsset::Load(std::string_view path) {
+  if (path.empty()) return nullptr;
+  std::string key = WithoutExtension(path);
+  auto& loaded = Platform::Runtime::Current().State<LoadedAssets>().byPath;
+  if (auto it = loaded.find(key); it != loaded.end()) return it->second.get();
+  std::unique_ptr<ActionListAsset> asset = ReadAsset(key);
+  // Only assets that read are kept: a file fixed later is read then.
+  if (!asset) return nullptr;
   return (loaded[key] = std::move(asset)).get();
+}
+
+bool ActionListAsset::Reload(std::string_view path) {
+  std::string key = WithoutExtension(path);
+  auto& loaded = Platform::Runtime::Current().State<LoadedAssets>().byPath;
+  auto it = loaded.find(key);
+  if (it == loaded.end()) return true;  // not read yet: its first use reads the file as it is now
+  std::unique_ptr<ActionListAsset> fresh = ReadAsset(key);
+  if (!fresh) return false;
+  ActionListAsset& asset = *it->second;
+  // A single running instance runs the asset's own actions, so none may be running when they change.
+  if (ActionListAssetManager* manager = KickStarter::actionListAssetManager())
+    manager->EndAssetList(&asset, nullptr, true);
+  asset.actions = std::move(fresh->actions);
+  asset.isSkippable = fresh->isSkippable;
+  asset.actionListType = fresh->actionListType;
+  asset.unfreezePauseMenus = fresh->unfreezePauseMenus;
+  asset.useParameters = fresh->useParameters;
+  asset.canRunMultipleInstances = fresh->canRunMultipleInstances;
+  asset.canSurviveSceneChanges = fresh->canSurviveSceneChanges;
+  asset.revertToDefaultParametersAfterRunning = fresh->revertToDefaultParametersAfterRunning;
+  asset.parameters = std::move(fresh->parameters);
+  asset.tagID = fresh->tagID;
+  asset.runtimeParameters.clear();
+  return true;
 }
 
 const ActionListAsset* ActionListAsset::Resolve(AssetRef<ActionListAsset>& slot) {

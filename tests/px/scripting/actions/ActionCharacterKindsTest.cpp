@@ -216,6 +216,7 @@ TEST_F(CharacterKindsTest, MissingTargetsAreReportedAndTheListGoesOn) {
   Paths* route = AddRoute(PathType::ForwardOnly);
   Object& object = world.engine.GetWorld().CreateObject("Doomed");
   object.AddComponent<Paths>();
+  // Made while the character lives: the action holds it by a handle that reads empty once it is gone.
   auto moveTheDoomed = ActionCharMove::CreateNew(object.AddComponent<NPC>(), route);
   world.engine.GetWorld().Destroy(object);
   world.RunFrames(1);
