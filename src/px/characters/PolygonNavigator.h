@@ -20,7 +20,6 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/base/Vector2.h"
@@ -69,6 +68,7 @@ class PolygonNavigator {
   };
   struct Probes {
     std::vector<std::unique_ptr<PolygonAreaProbe>> byArea;  // null for areas other than paths
+    std::vector<Platform::Bounds2D> boxes;                  // each area's box, as the broad phase takes it
     bool built = false;
   };
 
@@ -106,14 +106,17 @@ class PolygonNavigator {
   mutable Probes baseProbes_;  // of baseAreas_ (only when there are cut-outs)
   std::vector<Graph> graphs_;  // per polygon, of baseAreas_
   std::vector<Platform::Bounds2D> cutOutBoxes_;
-  // Line answers between vertices that the cut-outs may change, by (lower, higher) vertex index.
-  std::unordered_map<std::uint64_t, bool> cutOutLines_;
+  // While the cut-outs stand: the answers of the lines from each cut-out point to every point (-1 not yet
+  // tested), and of the graph's lines as the cut-outs leave them, by neighbour slot.
+  std::vector<std::int8_t> cutOutLines_;
+  std::vector<std::int8_t> cutOutSlots_;
 
   // Scratch of a query.
   std::vector<std::int8_t> startLines_, targetLines_;
   std::vector<Open> open_;
   std::vector<Item> queue_;
   std::vector<float> best_;
+  std::vector<double> straight_;  // from each point to the target
   std::vector<char> closed_;
   std::vector<int> order_, pred_;
 };

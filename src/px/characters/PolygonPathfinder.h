@@ -17,6 +17,7 @@
 #include "platform/base/Vector2.h"
 #include "platform/physics2d/Bounds2D.h"
 #include "platform/physics2d/ColliderArea.h"
+#include "px/characters/PolygonAreaProbe.h"
 
 namespace PX {
 
@@ -49,6 +50,9 @@ class PolygonPathfinder {
 
   // How many areas a disc meets (touching counts).
   int CountOverlaps(Vector2 centre, float radius) const;
+  // Tests each sample of a line of the search radius against only the holes near it (PolygonAreaProbe's
+  // reduced areas): the same answers, each still one exact test, so that large rooms can be compared.
+  void UseEdgeGrid(bool use);
   bool IsLineClear(Vector2 a, Vector2 b) const;
   // The second sample along a -> b whose disc (radius 2% of the length) meets any area; none for a line
   // too short to sample or when no sample meets one.
@@ -85,6 +89,8 @@ class PolygonPathfinder {
   float searchRadius_ = 0.02f;
   std::vector<std::vector<Vector2>> vertices_;
   std::vector<std::vector<float>> caches_;  // per polygon, (n + 2)^2 with rows 0 and 1 left for the ends
+  bool useEdgeGrid_ = false;
+  std::vector<PolygonAreaProbe> grids_;  // per area, at the search radius, while the edge grid is used
 };
 
 }  // namespace PX

@@ -24,6 +24,12 @@ namespace PX {
 
 namespace {
 
+// The codes of the warnings below, which `pxtool check --no-warn` silences.
+constexpr const char* kHotspotCollider = "hotspot-collider";
+constexpr const char* kCursorIcon = "cursor-icon";
+constexpr const char* kIconHighlight = "icon-highlight";
+constexpr const char* kOldUseButton = "old-use-button";
+
 struct HotspotCheckContext {
   Platform::DataReport& report;
   const std::string& file;
@@ -37,34 +43,38 @@ void CheckIcon(const HotspotCheckContext& c, const Hotspot& hotspot, const Butto
   if (c.cursor->GetCursorIconFromID(button.iconID) == nullptr)
     c.report.Warning(c.file, "",
                      "Hotspot '" + hotspot.Name() + "': " + which + " names cursor icon " +
-                         std::to_string(button.iconID) + ", which the cursor manager does not have");
+                         std::to_string(button.iconID) + ", which the cursor manager does not have",
+                     kCursorIcon);
 }
 
 void CheckHotspot(const HotspotCheckContext& c, const Hotspot& hotspot) {
   const std::string name = "Hotspot '" + hotspot.Name() + "'";
   if (hotspot.GetComponent<Platform::Collider2D>() == nullptr)
     c.report.Warning(c.file, "", name + " has no 2D collider on its object, so the cursor never finds it",
-                     "no-collider");
+                     kHotspotCollider);
   for (std::size_t i = 0; i < hotspot.useButtons.size(); ++i)
     CheckIcon(c, hotspot, hotspot.useButtons[i], ("use button " + std::to_string(i)).c_str());
   if (hotspot.provideLookInteraction && c.cursor && !c.cursor->cursorIcons.empty() &&
       c.cursor->GetCursorIconFromID(c.cursor->lookCursor_ID) == nullptr)
     c.report.Warning(c.file, "",
                      name + " can be examined, but the cursor manager's lookCursor_ID " +
-                         std::to_string(c.cursor->lookCursor_ID) + " names no cursor icon");
+                         std::to_string(c.cursor->lookCursor_ID) + " names no cursor icon",
+                     kCursorIcon);
   const HotspotIconDisplay display = c.settings ? c.settings->hotspotIconDisplay : HotspotIconDisplay::Never;
   if ((display == HotspotIconDisplay::OnlyWhenHighlighting ||
        display == HotspotIconDisplay::OnlyWhenFlashing) &&
       hotspot.highlight.Get() == nullptr)
     c.report.Warning(c.file, "",
-                     name + " has no highlight, but its icon shows only with one (hotspotIconDisplay)");
+                     name + " has no highlight, but its icon shows only with one (hotspotIconDisplay)",
+                     kIconHighlight);
   const PX_InteractionMethod method =
       c.settings ? c.settings->interactionMethod : PX_InteractionMethod::ContextSensitive;
   if (method == PX_InteractionMethod::ContextSensitive && hotspot.useButton.IsButtonModified())
     c.report.Warning(c.file, "",
                      name +
                          " fills in the old single useButton: it is moved into useButtons when the scene "
-                         "starts; move it in the data");
+                         "starts; move it in the data",
+                     kOldUseButton);
 }
 
 // A collider on the hotspot layer that is not a hotspot's catches the cursor first.
@@ -77,7 +87,8 @@ void CheckStrayCollider(const HotspotCheckContext& c, const Platform::World& wor
   if (world.LayerIndex(layer) != object.Layer()) return;
   c.report.Warning(c.file, "",
                    "object '" + object.Name() + "' has a collider on the hotspot layer '" + layer +
-                       "' but no hotspot: it hides the hotspots beneath it");
+                       "' but no hotspot: it hides the hotspots beneath it",
+                   kHotspotCollider);
 }
 
 // The kinds' target: a link, a constant ID or a parameter.

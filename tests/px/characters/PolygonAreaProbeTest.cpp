@@ -54,7 +54,8 @@ TEST(PolygonAreaProbe, AnswersAsTheExactAreaTestOnEveryKindOfRoom) {
           PolygonAreaProbe probe;
           probe.Build(area, radius);
           for (Vector2 c : PointsNearEdges(area, radius, rng))
-            ASSERT_EQ(probe.Overlaps(c), ReferenceOverlaps(area, c, radius))
+            ASSERT_TRUE(probe.Overlaps(c) == ReferenceOverlaps(area, c, radius) &&
+                        probe.ExactOverlaps(c) == ReferenceOverlaps(area, c, radius))
                 << SeededRooms::Name(kind) << " seed " << seed << " radius " << radius << " at " << c.x
                 << ", " << c.y;
         }
