@@ -15,6 +15,7 @@
 #include "platform/input/InputMap.h"
 #include "platform/world/Scene.h"
 #include "platform/world/World.h"
+#include "px/DataCheckCodes.h"
 #include "px/characters/NavigationDataCheck.h"
 #include "px/core/References.h"
 #include "px/core/Resources.h"
@@ -39,23 +40,13 @@
 #include "px/scripting/LocalVariables.h"
 #include "px/scripting/VariablesManager.h"
 #include "px/scripting/actions/ActionInputCheck.h"
+#include "px/scripting/actions/ActionRunActionList.h"
 #include "px/speech/SpeechDataCheck.h"
 #include "px/speech/SpeechManager.h"
 
 namespace PX {
 
 namespace {
-
-// The codes of the warnings below, as `pxtool check --no-warn CODE` takes them.
-constexpr const char* kNoReferences = "no-references";
-constexpr const char* kSkipOutside = "skip-outside";
-constexpr const char* kNoList = "no-list";
-constexpr const char* kUnreachable = "unreachable";
-constexpr const char* kIgnoredField = "ignored-field";
-constexpr const char* kToken = "token";
-constexpr const char* kInstantLoop = "instant-loop";
-constexpr const char* kInputName = "input-name";
-constexpr const char* kNoEffectYet = "no-effect-yet";
 
 // Reads the record a References slot names (the reader reports what is wrong in it); false when the slot
 // is empty or its file is missing.
@@ -133,8 +124,18 @@ void CheckActiveInputs(Platform::DataReport& report, const std::string& file, co
                        std::to_string(seen[input.ID]));
     if (!input.inputName.empty() && !(inputs && inputs->IsDefined(input.inputName)))
       report.Warning(file, at + "/inputName", "'" + input.inputName + "' is not defined in input.json",
-                     kInputName);
+                     CheckCode::kInputName);
   }
+}
+
+// Characters stop within destinationAccuracy of where they walk to.
+void CheckMovementSettings(Platform::DataReport& report, const std::string& file,
+                           const SettingsManager& settings) {
+  if (!(settings.destinationAccuracy >= 0.f && settings.destinationAccuracy <= 1.f))
+    report.Warning(
+        file, "/destinationAccuracy",
+        "destinationAccuracy outside 0..1 is taken as the nearer end (1.1 or more would never let a "
+        "character arrive)");
 }
 
 void CheckReferences(Platform::GameData& data, Platform::DataLoader& loader, GlobalVariablesSeen& globals,
@@ -142,7 +143,7 @@ void CheckReferences(Platform::GameData& data, Platform::DataLoader& loader, Glo
   const char* file = "References.json";
   if (!data.Exists(file)) {
     data.Report().Warning(file, "", "no References file: the game starts without its managers",
-                          kNoReferences);
+                          CheckCode::kNoReferences);
     return;
   }
   References references;
@@ -155,6 +156,7 @@ void CheckReferences(Platform::GameData& data, Platform::DataLoader& loader, Glo
   if (CheckManager(data, loader, references.settingsManager, *settings)) {
     CheckActiveInputs(data.Report(), Resources::FileOf(references.settingsManager.path), *settings,
                       ReadInputNames(data));
+    CheckMovementSettings(data.Report(), Resources::FileOf(references.settingsManager.path), *settings);
     managers.settings = settings;
   }
   InventoryManager inventory;
@@ -236,6 +238,7 @@ struct ListContext {
   const std::vector<std::string>* buildList = nullptr;
   const std::vector<ActionParameter>* parameters = nullptr;   // the list's own, when it uses them
   const std::optional<Platform::InputMap>* inputs = nullptr;  // the names of input.json, when known
+  const ActionListAssetLookup* assets = nullptr;              // the asset files read, by path
 
   std::string Pointer(int index) const {
     return listName.empty() ? "/actions/" + std::to_string(index) : std::string();
@@ -255,7 +258,7 @@ void CheckSkipTargets(const ListContext& context, int index, const Action& actio
                            context.Prefix(index) + "skips to action " + std::to_string(ending.skipAction) +
                                ", outside the list of " + std::to_string(count) +
                                " actions: running it ends the list there",
-                           kSkipOutside);
+                           CheckCode::kSkipOutside);
   }
 }
 
@@ -321,12 +324,13 @@ void CheckListLinks(const ListContext& context, int index, const Action& action,
     if (target.listSource == ActionListSource::AssetFile) {
       if (target.actionListAsset.path.empty() && target.actionListAssetParameterID < 0)
         context.report.Warning(context.file, context.Pointer(index), what + "names no action-list asset",
-                               kNoList);
+                               CheckCode::kNoList);
       continue;
     }
     if (target.actionList || target.actionListParameterID >= 0) continue;
     if (target.actionListConstantID == 0) {
-      context.report.Warning(context.file, context.Pointer(index), what + "names no action list", kNoList);
+      context.report.Warning(context.file, context.Pointer(index), what + "names no action list",
+                             CheckCode::kNoList);
     } else if (context.scene && !SceneHasConstantID(*context.scene, target.actionListConstantID)) {
       context.report.Error(context.file, context.Pointer(index),
                            what + "names the list with constant ID " +
@@ -427,7 +431,7 @@ void CheckReachable(const ListContext& context, const Action::Actions& actions) 
                            context.Prefix(i) + "no path from the first action reaches '" +
                                action.CategoryAndTitle() + "'" +
                                (action.label.empty() ? std::string() : " ('" + action.label + "')"),
-                           kUnreachable);
+                           CheckCode::kUnreachable);
   }
 }
 
@@ -440,7 +444,7 @@ void CheckIgnoredFields(const ListContext& context, int index, const Action& act
     context.report.Warning(context.file, context.Pointer(index),
                            context.Prefix(index) + "'" + action.CategoryAndTitle() +
                                "' has endings of its own: its endAction and skipAction are ignored",
-                           kIgnoredField);
+                           CheckCode::kIgnoredField);
   for (int e = 0; e < action.NumEndings(); ++e) {
     const ActionEnd ending = action.DesignedEnding(e);
     if (ending.resultAction != ResultAction::RunCutscene) continue;
@@ -448,7 +452,7 @@ void CheckIgnoredFields(const ListContext& context, int index, const Action& act
     context.report.Warning(context.file, context.Pointer(index),
                            context.Prefix(index) + "'" + action.CategoryAndTitle() + "' ending " +
                                std::to_string(e) + " runs a list but names none: it ends the list",
-                           kNoList);
+                           CheckCode::kNoList);
   }
 }
 
@@ -515,7 +519,7 @@ void CheckTokens(const ListContext& context, int index, Action& action) {
     context.report.Warning(context.file, context.Pointer(index),
                            context.Prefix(index) + "'" + action.CategoryAndTitle() + "': the token '" +
                                token + "' " + why + ", so it is shown as written",
-                           kToken);
+                           CheckCode::kToken);
   };
   for (const std::string& text : fields.texts) {
     if (text.find('[') == std::string::npos) continue;
@@ -543,9 +547,28 @@ void CheckInputName(const ListContext& context, int index, const Action& action)
   const auto* check = dynamic_cast<const ActionInputCheck*>(&action);
   if (!check || check->inputName.empty() || !context.inputs) return;
   if (*context.inputs && (*context.inputs)->IsDefined(check->inputName)) return;
-  context.report.Warning(
-      context.file, context.Pointer(index) + (context.listName.empty() ? "/inputName" : ""),
-      context.Prefix(index) + "'" + check->inputName + "' is not defined in input.json", kInputName);
+  context.report.Warning(context.file,
+                         context.Pointer(index) + (context.listName.empty() ? "/inputName" : ""),
+                         context.Prefix(index) + "'" + check->inputName + "' is not defined in input.json",
+                         CheckCode::kInputName);
+}
+
+// The values a "Run" sends go to the target's parameters they name. Lists of the scenes whose target is
+// another list of the scene were settled when the scene was built (and reported there); the rest need the
+// assets, which only the check has read.
+void CheckSentParameters(const ListContext& context, int index, Action& action) {
+  auto* run = dynamic_cast<ActionRunActionList*>(&action);
+  if (!run || run->SendsInTargetOrder() || !context.assets) return;
+  std::vector<Platform::ReadProblem> problems;
+  run->SettleLinks(*context.assets, problems);
+  for (const Platform::ReadProblem& problem : problems) {
+    const bool inAsset = context.listName.empty();
+    context.report.Problem(context.file, inAsset ? context.Pointer(index) + problem.pointer : std::string(),
+                           context.Prefix(index) +
+                               (inAsset ? std::string() : "'" + action.CategoryAndTitle() + "' ") +
+                               problem.message,
+                           problem.warningCode);
+  }
 }
 
 void CheckActions(const ListContext& context, const Action::Actions& actions) {
@@ -564,6 +587,7 @@ void CheckActions(const ListContext& context, const Action::Actions& actions) {
     CheckSceneLinks(context, i, *action, links);
     CheckObjectLinks(context, i, *action, links);
     CheckInputName(context, i, *action);
+    CheckSentParameters(context, i, *action);
   }
 }
 
@@ -641,7 +665,7 @@ void WarnOfInstantLoops(Platform::DataReport& report, const LinkGraph& graph) {
                        "a loop of linked lists whose actions are all instant: " + loop +
                            "; it runs without end, " + std::to_string(ActionList::kMaxInstantStepsPerFrame) +
                            " steps a frame",
-                       kInstantLoop);
+                       CheckCode::kInstantLoop);
         continue;
       }
       if (marks[target] == Mark::Done) continue;
@@ -652,20 +676,40 @@ void WarnOfInstantLoops(Platform::DataReport& report, const LinkGraph& graph) {
   }
 }
 
+// The asset files of the game as read, by the path actions name them with ("actionlists/Intro").
+using AssetsSeen = std::map<std::string, std::unique_ptr<ActionListAsset>>;
+
+ActionListAssetLookup LookupIn(const AssetsSeen& assets) {
+  return [&assets](const AssetRef<ActionListAsset>& slot) -> const ActionListAsset* {
+    std::string path = slot.path;
+    if (path.size() > 5 && path.ends_with(".json")) path.resize(path.size() - 5);
+    auto it = assets.find(path);
+    return it == assets.end() ? nullptr : it->second.get();
+  };
+}
+
 // Every asset file reads as an action-list asset; its kinds must be known (the reader reports those that
-// are not as errors), its skips must stay inside it and what it names must exist.
+// are not as errors), its skips must stay inside it and what it names must exist. All are read first, so
+// that each can be held against the assets it runs.
 void CheckActionListAssets(Platform::GameData& data, Platform::DataLoader& loader,
-                           const GlobalVariablesSeen& globals, LinkGraph& graph) {
+                           const GlobalVariablesSeen& globals, LinkGraph& graph, AssetsSeen& assets) {
   const std::string folder(ActionListAsset::kFolder);
   for (const std::string& path : data.ListFiles(".json")) {
     if (path.rfind(folder, 0) != 0) continue;
-    ActionListAsset asset;
-    if (!loader.LoadRecord(path, asset)) continue;
-    const std::optional<Platform::InputMap> inputs = ReadInputNames(data);
+    auto asset = std::make_unique<ActionListAsset>();
+    if (!loader.LoadRecord(path, *asset)) continue;
+    const std::string key = path.substr(0, path.size() - 5);
+    asset->name = key.substr(folder.size());
+    assets[key] = std::move(asset);
+  }
+  const ActionListAssetLookup lookup = LookupIn(assets);
+  const std::optional<Platform::InputMap> inputs = ReadInputNames(data);
+  for (auto& [key, asset] : assets) {
+    const std::string path = key + ".json";
     CheckActions({data.Report(), path, "", globals ? &*globals : nullptr, nullptr, nullptr, &data.BuildList(),
-                  asset.useParameters ? &asset.parameters : nullptr, &inputs},
-                 asset.actions);
-    AddLinkNode(graph, path, {path, path, ""}, asset.actions, {});
+                  asset->useParameters ? &asset->parameters : nullptr, &inputs, &lookup},
+                 asset->actions);
+    AddLinkNode(graph, path, {path, path, ""}, asset->actions, {});
   }
 }
 
@@ -678,7 +722,8 @@ const std::vector<GVar>* SceneLocalVariables(const Platform::Scene& scene) {
 
 // The lists placed in the built scenes.
 void CheckSceneActionLists(Platform::GameData& data, Platform::World& world,
-                           const GlobalVariablesSeen& globals) {
+                           const GlobalVariablesSeen& globals, const AssetsSeen& assets) {
+  const ActionListAssetLookup lookup = LookupIn(assets);
   for (Platform::Scene* scene : world.Scenes()) {
     if (scene->Path().empty()) continue;
     const std::vector<GVar>* locals = SceneLocalVariables(*scene);
@@ -688,7 +733,7 @@ void CheckSceneActionLists(Platform::GameData& data, Platform::World& world,
       for (ActionList* list : object->GetComponents<ActionList>())
         CheckActions({data.Report(), scene->Path(), "ActionList '" + object->Name() + "'",
                       globals ? &*globals : nullptr, locals, scene, &data.BuildList(),
-                      list->useParameters ? &list->parameters : nullptr, &inputs},
+                      list->useParameters ? &list->parameters : nullptr, &inputs, &lookup},
                      list->actions);
   }
 }
@@ -697,7 +742,7 @@ void CheckSceneActionLists(Platform::GameData& data, Platform::World& world,
 // that run scene lists, and the scene-list fields of those that run assets.
 void CheckIgnoredSourceFields(Platform::GameData& data, Platform::DataLoader&, Platform::World& world) {
   auto warn = [&](const Platform::Scene& scene, const Object& object, const std::string& what) {
-    data.Report().Warning(scene.Path(), "", "object '" + object.Name() + "': " + what, kIgnoredField);
+    data.Report().Warning(scene.Path(), "", "object '" + object.Name() + "': " + what, CheckCode::kIgnoredField);
   };
   for (Platform::Scene* scene : world.Scenes()) {
     if (scene->Path().empty()) continue;  // the checker's own scene of templates
@@ -765,7 +810,7 @@ void NoteKindsWithoutEffect(Platform::DataReport& report, const LinkGraph& graph
                    kind + " ('" + (info ? ActionCatalogue::FullTitle(*info) : kind) +
                        "') has no effect yet: the part of the game it acts on is still to come; used " +
                        std::to_string(places.size()) + (places.size() == 1 ? " time: " : " times: ") + where,
-                   kNoEffectYet);
+                   CheckCode::kNoEffectYet);
   }
 }
 
@@ -785,6 +830,7 @@ void AddFrameworkDataChecks(Platform::DataCheck& check) {
   auto managers = std::make_shared<HotspotManagersSeen>();
   auto inventory = std::make_shared<InventorySeen>();
   auto links = std::make_shared<LinkGraph>();
+  auto assets = std::make_shared<AssetsSeen>();
   check.AddCheck([globals, managers, inventory](Platform::GameData& data, Platform::DataLoader& loader,
                                                 Platform::World&) {
     CheckReferences(data, loader, *globals, *managers, *inventory);
@@ -793,18 +839,21 @@ void AddFrameworkDataChecks(Platform::DataCheck& check) {
     CheckContainers(data, world, *inventory);
   });
   check.AddCheck(CheckConstantIDs);
-  check.AddCheck([globals, links](Platform::GameData& data, Platform::DataLoader& loader, Platform::World&) {
-    CheckActionListAssets(data, loader, *globals, *links);
-  });
-  check.AddCheck([globals](Platform::GameData& data, Platform::DataLoader&, Platform::World& world) {
-    CheckSceneActionLists(data, world, *globals);
+  check.AddCheck(
+      [globals, links, assets](Platform::GameData& data, Platform::DataLoader& loader, Platform::World&) {
+        CheckActionListAssets(data, loader, *globals, *links, *assets);
+      });
+  check.AddCheck([globals, assets](Platform::GameData& data, Platform::DataLoader&, Platform::World& world) {
+    CheckSceneActionLists(data, world, *globals, *assets);
   });
   check.AddCheck([links](Platform::GameData& data, Platform::DataLoader&, Platform::World& world) {
     CheckLinkedLoops(*links, data, world);
   });
   check.AddCheck(CheckIgnoredSourceFields);
   AddHotspotDataChecks(check, managers);
-  check.AddCheck(CheckWalking);
+  check.AddCheck([managers](Platform::GameData& data, Platform::DataLoader&, Platform::World& world) {
+    CheckWalking(data, world, managers->settings.get());
+  });
 }
 
 }  // namespace PX

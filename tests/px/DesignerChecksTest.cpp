@@ -100,6 +100,82 @@ TEST(DesignerChecksTest, EachCheckFiresOnItsBrokenGame) {
   }
 }
 
+// A game whose list "Script" runs `script`, beside "Tally", a scene list with the parameters "Coins" (ID 0,
+// an Integer) and "Who" (ID 1, a String) (id 2); the asset "Tally", likewise; "FromAsset", a scene list
+// that takes its actions from that asset (id 3); and the asset "Relay" (no parameters), whose one action is
+// `relay`.
+std::map<std::string, std::string> GameSending(const std::string& script,
+                                               const std::string& relay = R"({"type": "ActionComment"})") {
+  const std::string parameters = R"("useParameters": true, "parameters": [
+      {"label": "Coins", "ID": 0, "parameterType": "Integer"}, {"label": "Who", "ID": 1, "parameterType": "String"}])";
+  std::map<std::string, std::string> files = GameWithScript("[" + script + "]");
+  std::string& scene = files["scenes/Study.json"];
+  scene.resize(scene.rfind("]}"));
+  scene += R"(, {"id": 2, "name": "Tally", "components": [{"type": "Cutscene", )" + parameters + R"(}]},
+      {"id": 3, "name": "FromAsset", "components": [{"type": "Cutscene", "source": "AssetFile",
+       "assetFile": "actionlists/Tally"}]}]})";
+  files["actionlists/Tally.json"] = "{" + parameters + R"(, "actions": []})";
+  files["actionlists/Relay.json"] = R"({"actions": [)" + relay + "]}";
+  return files;
+}
+
+std::string Sends(const std::string& target, const std::string& entries) {
+  return R"({"type": "ActionRunActionList", )" + target + R"(, "setParameters": true, "localParameters": [)" +
+         entries + "]}";
+}
+
+// The values a "Run" sends, held against the target it names: a scene list (settled as the scene is
+// built), an asset or a scene list that takes its actions from one (settled by the check), from a scene or
+// from another asset.
+TEST(DesignerChecksTest, SentParametersAreHeldAgainstTheTargetsParameters) {
+  const std::string toList = R"("actionList": {"$ref": 2})";
+  const std::string toAsset = R"("listSource": "AssetFile", "actionListAsset": "actionlists/Tally")";
+  const std::string toListOfAsset = R"("actionList": {"$ref": 3})";
+  const std::string coins = R"({"label": "Coins", "parameterType": "Integer", "intValue": 5})";
+  const std::string who = R"({"ID": 1, "parameterType": "String", "stringValue": "Ada"})";
+  struct Case {
+    const char* what;
+    std::map<std::string, std::string> files;
+    const char* expected;  // part of the one problem reported; empty: none
+  };
+  const Case cases[] = {
+      {"every parameter named once, in another order", GameSending(Sends(toList, who + "," + coins)), ""},
+      {"a parameter the scene list lacks",
+       GameSending(Sends(toList, coins + R"(, {"label": "Gems", "parameterType": "Integer"}, )" + who)),
+       "scenes/Study.json: /objects/1/components/0/actions/0/localParameters/1: sends a value for parameter "
+       "'Gems', which the list 'Tally' does not have; it is not sent [no-such-parameter]"},
+      {"a parameter of the scene list left without a value", GameSending(Sends(toList, coins)),
+       "sends no value for parameter 'Who' (ID 1) of the list 'Tally': it keeps its own [unset-parameter]"},
+      {"a value of another type for the asset",
+       GameSending(Sends(toAsset, R"({"label": "Coins", "parameterType": "String"}, )" + who)),
+       "ActionList 'Script', action 0: 'ActionList: Run' the value sent for parameter 'Coins' is of type "
+       "String, but the parameter is of type Integer; it is not sent"},
+      {"a parameter named twice, for a list of the asset",
+       GameSending(Sends(toListOfAsset, coins + "," + coins + "," + who)),
+       "sends a second value for parameter 'Coins' of the list 'FromAsset'; only the first is sent "
+       "[no-such-parameter]"},
+      {"from one asset to another",
+       GameSending(R"({"type": "ActionComment"})",
+                   Sends(toAsset, coins + R"(, {"ID": 7, "parameterType": "Integer"}, )" + who)),
+       "actionlists/Relay.json: /actions/0/localParameters/1: sends a value for parameter ID 7, which the "
+       "asset 'Tally' does not have; it is not sent [no-such-parameter]"},
+      {"to an asset that takes no parameters",
+       GameSending(Sends(R"("listSource": "AssetFile", "actionListAsset": "actionlists/Relay")", coins)),
+       "sends 1 value, but the asset 'Relay' takes no parameters (its useParameters is off) "
+       "[no-such-parameter]"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::vector<std::string> problems = CheckGame(c.files);
+    if (*c.expected == '\0') {
+      EXPECT_TRUE(problems.empty()) << Joined(problems);
+      continue;
+    }
+    ASSERT_EQ(problems.size(), 1u) << Joined(problems);
+    EXPECT_NE(problems[0].find(c.expected), std::string::npos) << problems[0];
+  }
+}
+
 TEST(DesignerChecksTest, SilencedCodesAreDroppedAndOthersStay) {
   const std::string actions = R"([{"type": "ActionComment", "commentText": "[var:9]", "endAction": "Stop"},
       {"type": "ActionComment"}])";

@@ -371,7 +371,7 @@ TEST(FrameworkDataCheckTest, HotspotsTheCursorCannotFindOrThatNameMissingIconsAr
     return false;
   };
   const char* expectedWarnings[] = {
-      "Hotspot 'Painting' has no 2D collider on its object, so the cursor never finds it",
+      "Hotspot 'Painting' has no 2D collider on its object, so the cursor never finds it [hotspot-collider]",
       "Hotspot 'Painting': use button 1 names cursor icon 9, which the cursor manager does not have",
       "Hotspot 'Painting' can be examined, but the cursor manager's lookCursor_ID 4 names no cursor icon",
       "Hotspot 'Painting' has no highlight, but its icon shows only with one",

@@ -6,7 +6,9 @@
 
 namespace PX::Platform {
 
-Runtime::Runtime() : types_(std::make_unique<TypeRegistry>()), outer_(current_) {
+Runtime::Runtime() : Runtime(std::make_shared<TypeRegistry>()) {}
+
+Runtime::Runtime(std::shared_ptr<TypeRegistry> types) : types_(std::move(types)), outer_(current_) {
   current_ = this;
 }
 

@@ -15,6 +15,9 @@ class World;
 class Runtime {
  public:
   Runtime();
+  // A Runtime with state of its own whose type registry is `types`, filled once and shared by many (each
+  // input of a fuzz harness gets a fresh Runtime without registering every type again).
+  explicit Runtime(std::shared_ptr<TypeRegistry> types);
   ~Runtime();
   Runtime(const Runtime&) = delete;
   Runtime& operator=(const Runtime&) = delete;
@@ -24,6 +27,7 @@ class Runtime {
   static bool Exists() { return current_ != nullptr; }
 
   TypeRegistry& Types() { return *types_; }
+  std::shared_ptr<TypeRegistry> SharedTypes() const { return types_; }
 
   // The world the framework's static API works on: the first World made while this Runtime is current
   // registers itself, and leaves when it is destroyed.
@@ -79,7 +83,7 @@ class Runtime {
   // The innermost live Runtime: the framework's static API reaches it on every call.
   static inline Runtime* current_ = nullptr;
 
-  std::unique_ptr<TypeRegistry> types_;
+  std::shared_ptr<TypeRegistry> types_;
   std::vector<std::unique_ptr<HolderBase>> slots_;  // by SlotOf<T>(); empty where a type has no state here
   std::vector<std::size_t> order_;                  // slots in order of creation, destroyed in reverse
   Runtime* outer_;

@@ -89,11 +89,17 @@ class DataLoader::Session final : public RefResolver {
     return static_cast<int>(pointers_.size() - 1);
   }
   std::string Pointer(const Source& s) const {
-    std::vector<const std::string*> tokens;
+    std::size_t length = 0;
     for (int at = s.pointer; at != kRootPointer; at = pointers_[at].parent)
-      tokens.push_back(&pointers_[at].token);
-    std::string out;
-    for (auto it = tokens.rbegin(); it != tokens.rend(); ++it) out += "/" + **it;
+      length += pointers_[at].token.size() + 1;
+    // Filled from the end, the chain running from the leaf up.
+    std::string out(length, '/');
+    for (int at = s.pointer; at != kRootPointer; at = pointers_[at].parent) {
+      const std::string& token = pointers_[at].token;
+      length -= token.size();
+      out.replace(length, token.size(), token);
+      --length;
+    }
     return out;
   }
 
@@ -105,6 +111,9 @@ class DataLoader::Session final : public RefResolver {
   // Builds one object entry (and its children); `override` patches it (template placements).
   Object* Build(const Source& entry, Transform* parent, const Source* override, int depth);
   void ReadPending();
+  // Once everything is read: lets each component read from its own entry (by its index in pending_) settle
+  // what its links name.
+  void SettleLinks(const std::vector<std::size_t>& read);
   // Roots are built inactive so that no hook runs before their fields are read; this turns them on as
   // the data says, which runs their hooks when the scene is running.
   void ActivateRoots() {
@@ -125,6 +134,7 @@ class DataLoader::Session final : public RefResolver {
     RefBase target;
     Source source;
     bool transform;
+    bool patch = false;  // an override of a component read before from its own entry
   };
 
   void Register(const Source& at, const json& id, RefTarget& target);
@@ -290,7 +300,7 @@ void DataLoader::Session::ApplyComponentOverrides(Object& object, const Source& 
                          "the template has no component '" + key + "'");
           continue;
         }
-        pending_.push_back({target->Handle(), patchSource, false});
+        pending_.push_back({target->Handle(), patchSource, false, true});
       }
     }
   }
@@ -403,18 +413,39 @@ Object* DataLoader::Session::Build(const Source& entry, Transform* parent, const
 }
 
 void DataLoader::Session::ReadPending() {
+  // The reads of components from their own entries, for settling their links once everything is read.
+  std::vector<std::size_t> read;
   for (std::size_t i = 0; i < pending_.size(); ++i) {
-    PendingRead& read = pending_[i];
-    auto* target = dynamic_cast<Component*>(read.target.Resolve());
+    PendingRead& pending = pending_[i];
+    auto* target = dynamic_cast<Component*>(pending.target.Resolve());
     if (!target) continue;
-    readingScope_ = read.source.scope;
-    JsonFieldReader reader(read.source.file, Report(), loader_.types_, this, loader_.assets_);
-    if (read.transform)
-      reader.Read(*read.source.node, Pointer(read.source), *target, kObjectKeys);
-    else
-      reader.Read(*read.source.node, Pointer(read.source), *target, kComponentKeys);
+    readingScope_ = pending.source.scope;
+    JsonFieldReader reader(pending.source.file, Report(), loader_.types_, this, loader_.assets_);
+    if (pending.transform) {
+      reader.Read(*pending.source.node, Pointer(pending.source), *target, kObjectKeys);
+      continue;
+    }
+    reader.Read(*pending.source.node, Pointer(pending.source), *target, kComponentKeys);
+    if (!pending.patch) read.push_back(i);
   }
+  SettleLinks(read);
   pending_.clear();
+}
+
+void DataLoader::Session::SettleLinks(const std::vector<std::size_t>& read) {
+  std::vector<ReadProblem> problems;
+  for (std::size_t index : read) {
+    const PendingRead& pending = pending_[index];
+    // Only components are read from component entries.
+    auto* component = static_cast<Component*>(pending.target.Resolve());
+    if (!component) continue;
+    problems.clear();
+    component->LinksRead(problems);
+    // Named where the component's own entry is (a template's, for a placed one).
+    for (const ReadProblem& problem : problems)
+      Report().Problem(pending.source.file, Pointer(pending.source) + problem.pointer, problem.message,
+                       problem.warningCode);
+  }
 }
 
 // --- DataLoader --------------------------------------------------------------------------------------------

@@ -23,6 +23,14 @@ void DataReport::Warning(const std::string& file, const std::string& pointer, co
   Add({DataProblem::Severity::Warning, file, pointer, message, code});
 }
 
+void DataReport::Problem(const std::string& file, const std::string& pointer, const std::string& message,
+                         const std::string& warningCode) {
+  if (warningCode.empty())
+    Error(file, pointer, message);
+  else
+    Warning(file, pointer, message, warningCode);
+}
+
 bool DataReport::IsSilenced(const std::string& code) const {
   return std::find(silenced_.begin(), silenced_.end(), code) != silenced_.end();
 }

@@ -39,6 +39,10 @@ class DataReport {
   void Error(const std::string& file, const std::string& pointer, const std::string& message);
   void Warning(const std::string& file, const std::string& pointer, const std::string& message,
                const std::string& code = WarningCode::kOther);
+  // A warning of that code, or an error when the code is empty (how a value reports what it could not
+  // settle).
+  void Problem(const std::string& file, const std::string& pointer, const std::string& message,
+               const std::string& warningCode);
   // A field the type does not know: a warning when playing, an error when checking. `suggestion` follows
   // the message (" (did you mean 'x'?)").
   void UnknownField(const std::string& file, const std::string& pointer, const std::string& field,

@@ -135,7 +135,8 @@ void JsonFieldReader::Read(const json& node, const std::string& pointer, Reflect
 void JsonFieldReader::Settle(Reflected& target, const std::string& pointer) {
   std::vector<ReadProblem> problems;
   target.FieldsRead(problems);
-  for (const ReadProblem& problem : problems) Fail(pointer + problem.pointer, problem.message);
+  for (const ReadProblem& problem : problems)
+    report_.Problem(file_, pointer + problem.pointer, problem.message, problem.warningCode);
 }
 
 void JsonFieldReader::ReadRecord(const json& node, const std::string& pointer, RecordAccess& record) {

@@ -14,12 +14,11 @@
 #include "platform/world/Object.h"
 #include "platform/world/Scene.h"
 #include "platform/world/World.h"
+#include "px/DataCheckCodes.h"
 #include "px/characters/Char.h"
 #include "px/characters/Marker.h"
 #include "px/characters/NavigationMesh.h"
 #include "px/characters/Paths.h"
-#include "px/core/References.h"
-#include "px/core/Resources.h"
 #include "px/core/SettingsManager.h"
 #include "px/persistence/ConstantID.h"
 #include "px/scenes/SceneSettings.h"
@@ -113,8 +112,8 @@ void CheckCharacter(Platform::DataReport& report, const std::string& file, const
 
 // --- Walks the lists ask for ----------------------------------------------------------------------------
 
-constexpr const char* kOffWalkable = "off-walkable";
-constexpr const char* kEndlessWait = "endless-wait";
+using CheckCode::kEndlessWait;
+using CheckCode::kOffWalkable;
 
 // Where a list's actions are: a scene's list (by name) or an asset file (by pointer).
 struct WalkListPlace {
@@ -209,28 +208,9 @@ void CheckWalkActionsEverywhere(Platform::GameData& data, Platform::World& world
 
 }  // namespace
 
-void CheckWalking(Platform::GameData& data, Platform::DataLoader& /*loader*/, Platform::World& world) {
+void CheckWalking(Platform::GameData& data, Platform::World& world, const SettingsManager* settings) {
   Platform::DataReport& report = data.Report();
-  SettingsManager settings;
-  bool pointAndClick = false;
-  // The settings are read again on the side, so that their own problems (reported by the managers' check)
-  // are not reported twice.
-  Platform::GameData quiet(data.Root(), Platform::DataMode::Play);
-  Platform::DataLoader quietLoader(quiet, Platform::Runtime::Current().Types());
-  if (quiet.Exists("References.json")) {
-    References references;
-    if (quietLoader.LoadRecord("References.json", references) && !references.settingsManager.path.empty()) {
-      const std::string file = Resources::FileOf(references.settingsManager.path);
-      if (quiet.Exists(file) && quietLoader.LoadRecord(file, settings)) {
-        pointAndClick = settings.movementMethod == MovementMethod::PointAndClick;
-        if (!(settings.destinationAccuracy >= 0.f && settings.destinationAccuracy <= 1.f))
-          report.Warning(
-              file, "/destinationAccuracy",
-              "destinationAccuracy outside 0..1 is taken as the nearer end (1.1 or more would never "
-              "let a character arrive)");
-      }
-    }
-  }
+  const bool pointAndClick = settings && settings->movementMethod == MovementMethod::PointAndClick;
   for (Platform::Scene* scene : world.Scenes()) {
     if (scene->Path().empty()) continue;
     const std::string& file = scene->Path();

@@ -6,13 +6,15 @@
 // never ends.
 
 namespace PX::Platform {
-class DataLoader;
 class GameData;
 class World;
 }  // namespace PX::Platform
 
 namespace PX {
 
-void CheckWalking(Platform::GameData& data, Platform::DataLoader& loader, Platform::World& world);
+class SettingsManager;
+
+// `settings`: the game's settings as the References check read them (null when there are none).
+void CheckWalking(Platform::GameData& data, Platform::World& world, const SettingsManager* settings);
 
 }  // namespace PX

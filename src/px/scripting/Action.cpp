@@ -42,6 +42,20 @@ ActionEnd Action::DesignedEnding(int /*i*/) const {
   return end;
 }
 
+void Action::SettleLinks(Actions& actions, const ActionListAssetLookup& assets,
+                         std::vector<Platform::ReadProblem>& problems) {
+  std::vector<Platform::ReadProblem> own;
+  for (std::size_t i = 0; i < actions.size(); ++i) {
+    if (!actions[i]) continue;
+    own.clear();
+    actions[i]->SettleLinks(assets, own);
+    for (Platform::ReadProblem& problem : own) {
+      problem.pointer = "/actions/" + std::to_string(i) + problem.pointer;
+      problems.push_back(std::move(problem));
+    }
+  }
+}
+
 void Action::CollectSkipSlots(std::vector<SkipSlot>& slots) {
   slots.push_back({&skipAction, &skipLabel, "skipAction"});
 }

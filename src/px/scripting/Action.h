@@ -19,6 +19,7 @@
 #include "px/core/PXDebug.h"
 #include "px/scripting/ActionCategory.h"
 #include "px/scripting/ActionEnd.h"
+#include "px/scripting/ActionListAssetLookup.h"
 #include "px/scripting/ParameterType.h"
 #include "px/scripting/ResultAction.h"
 
@@ -108,6 +109,17 @@ class Action : public Reflected {
 
   // The variables and lists the action names, for the data checker.
   virtual void CollectDataLinks(ActionDataLinks& links) const { (void)links; }
+
+  // Once the list and what it links to are read: settles what depends on the lists the action names (the
+  // order of the values a "Run" sends), reporting what does not fit below the action ("/localParameters/1").
+  virtual void SettleLinks(const ActionListAssetLookup& assets,
+                           std::vector<Platform::ReadProblem>& problems) {
+    (void)assets;
+    (void)problems;
+  }
+  // The same for every action of a list; problems are placed below the list ("/actions/3/...").
+  static void SettleLinks(Actions& actions, const ActionListAssetLookup& assets,
+                          std::vector<Platform::ReadProblem>& problems);
 
   // Whether a skipped check takes its remembered branch instead of testing again.
   virtual bool RepeatsBranchWhenSkipped() const { return true; }

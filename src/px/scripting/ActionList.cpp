@@ -677,6 +677,10 @@ void ActionList::FieldsRead(std::vector<Platform::ReadProblem>& problems) {
   ActionLabels::Settle(actions, problems);
 }
 
+void ActionList::LinksRead(std::vector<Platform::ReadProblem>& problems) {
+  Action::SettleLinks(actions, ActionListAsset::LoadingLookup(), problems);
+}
+
 void ActionList::VisitFields(FieldVisitor& v) {
   Super::VisitFields(v);
   PX_FIELDS(v, actions, isSkippable, triggerTime, autosaveAfter, actionListType, conversation, assetFile,

@@ -134,6 +134,8 @@ class ActionList : public Component {
   void VisitFields(FieldVisitor& v) override;
   // Settles the skips given by label.
   void FieldsRead(std::vector<Platform::ReadProblem>& problems) override;
+  // Lets each action settle what depends on the lists it links to (the parameters a "Run" sends).
+  void LinksRead(std::vector<Platform::ReadProblem>& problems) override;
 
  protected:
   // Raises OnBeginActionList / OnEndActionList with the list's asset, if any.

@@ -1,6 +1,7 @@
 #include "px/scripting/ActionListAsset.h"
 #include "px/scripting/ActionLabels.h"
 
+#include <deque>
 #include <unordered_map>
 
 #include "platform/app/Engine.h"
@@ -22,7 +23,26 @@ namespace {
 // The assets loaded so far, by path without extension, for the life of the Runtime.
 struct LoadedAssets {
   std::unordered_map<std::string, std::unique_ptr<ActionListAsset>> byPath;
+  // Loaded assets whose links are still to be settled, with their files. Settling one may load the assets
+  // it names, which wait here in turn: so a chain or loop of assets loads in constant stack.
+  std::deque<std::pair<ActionListAsset*, std::string>> unsettled;
+  bool settling = false;
 };
+
+void SettleLoadedAssets(LoadedAssets& loaded, Platform::DataReport& report) {
+  if (loaded.settling) return;
+  loaded.settling = true;
+  std::vector<Platform::ReadProblem> problems;
+  while (!loaded.unsettled.empty()) {
+    auto [asset, file] = std::move(loaded.unsettled.front());
+    loaded.unsettled.pop_front();
+    problems.clear();
+    Action::SettleLinks(asset->actions, ActionListAsset::LoadingLookup(), problems);
+    for (const Platform::ReadProblem& problem : problems)
+      report.Problem(file, problem.pointer, problem.message, problem.warningCode);
+  }
+  loaded.settling = false;
+}
 
 std::string WithoutExtension(std::string_view path) {
   constexpr std::string_view kJson = ".json";
@@ -54,22 +74,38 @@ std::unique_ptr<ActionListAsset> ReadAsset(const std::string& key) {
   return asset;
 }
 
+// Queues the asset's links to be settled (the assets it names load in turn) and settles what waits.
+void Settle(LoadedAssets& state, ActionListAsset& asset, const std::string& key) {
+  Platform::Engine* engine = Resources::ActiveEngine();
+  if (!engine) return;
+  state.unsettled.emplace_back(&asset, key + ".json");
+  SettleLoadedAssets(state, engine->Data().Report());
+}
+
 }  // namespace
 
 const ActionListAsset* ActionListAsset::Load(std::string_view path) {
   if (path.empty()) return nullptr;
   std::string key = WithoutExtension(path);
-  auto& loaded = Platform::Runtime::Current().State<LoadedAssets>().byPath;
+  LoadedAssets& state = Platform::Runtime::Current().State<LoadedAssets>();
+  auto& loaded = state.byPath;
   if (auto it = loaded.find(key); it != loaded.end()) return it->second.get();
   std::unique_ptr<ActionListAsset> asset = ReadAsset(key);
   // Only assets that read are kept: a file fixed later is read then.
   if (!asset) return nullptr;
-  return (loaded[key] = std::move(asset)).get();
+  ActionListAsset* kept = (loaded[key] = std::move(asset)).get();
+  Settle(state, *kept, key);
+  return kept;
+}
+
+ActionListAssetLookup ActionListAsset::LoadingLookup() {
+  return [](const AssetRef<ActionListAsset>& slot) { return Resolve(slot); };
 }
 
 bool ActionListAsset::Reload(std::string_view path) {
   std::string key = WithoutExtension(path);
-  auto& loaded = Platform::Runtime::Current().State<LoadedAssets>().byPath;
+  LoadedAssets& state = Platform::Runtime::Current().State<LoadedAssets>();
+  auto& loaded = state.byPath;
   auto it = loaded.find(key);
   if (it == loaded.end()) return true;  // not read yet: its first use reads the file as it is now
   std::unique_ptr<ActionListAsset> fresh = ReadAsset(key);
@@ -89,6 +125,7 @@ bool ActionListAsset::Reload(std::string_view path) {
   asset.parameters = std::move(fresh->parameters);
   asset.tagID = fresh->tagID;
   asset.runtimeParameters.clear();
+  Settle(state, asset, key);
   return true;
 }
 

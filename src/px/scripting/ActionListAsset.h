@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "px/scripting/Action.h"
+#include "px/scripting/ActionListAssetLookup.h"
 #include "px/scripting/ActionListType.h"
 #include "px/scripting/ActionParameter.h"
 
@@ -47,6 +48,8 @@ class ActionListAsset : public Reflected {
   // its running instances end first, and its working parameters start from the new defaults. False, and
   // the asset kept as it was, when the file no longer reads.
   static bool Reload(std::string_view path);
+  // Resolve, as lists being read find the assets they name.
+  static ActionListAssetLookup LoadingLookup();
   // The path an asset of that name is found by.
   static std::string PathOf(std::string_view assetName) {
     return std::string(kFolder) + std::string(assetName);

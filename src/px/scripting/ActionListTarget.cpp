@@ -22,6 +22,26 @@ ActionListTarget ActionListTarget::Of(const ActionListAsset* asset) {
   return target;
 }
 
+std::optional<ActionListTarget::Known> ActionListTarget::KnownBeforeRunning(
+    const ActionListAssetLookup& assets) const {
+  if (listSource == ActionListSource::AssetFile) {
+    if (actionListAssetParameterID >= 0) return std::nullopt;
+    const ActionListAsset* asset = assets(actionListAsset);
+    if (!asset) return std::nullopt;
+    return Known{nullptr, asset, asset->useParameters, asset->parameters, "the asset '" + asset->name + "'"};
+  }
+  ActionList* list = actionList.Get();
+  if (!list || actionListParameterID >= 0) return std::nullopt;
+  Known known{list, nullptr, list->useParameters, list->parameters, "the list '" + list->Name() + "'"};
+  if (list->source != ActionListSource::AssetFile) return known;
+  // Its values go where its actions look for them: the asset's parameters, or its own copies of them.
+  const ActionListAsset* asset = assets(list->assetFile);
+  if (!asset) return std::nullopt;
+  known.takesParameters = asset->useParameters;
+  if (list->syncParamValues || list->parameters.empty()) known.parameters = asset->parameters;
+  return known;
+}
+
 void ActionListTarget::AssignValues(const Action& owner, Action::Parameters parameters) {
   runtimeList_.Reset();
   runtimeAsset_ = nullptr;

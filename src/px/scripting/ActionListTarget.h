@@ -4,14 +4,20 @@
 // action-list asset, named by its path or by an asset parameter. Its fields sit directly on the action in
 // designers' data.
 
+#include <optional>
+#include <span>
+#include <string>
+
 #include "px/core/Framework.h"
 #include "px/scripting/Action.h"
+#include "px/scripting/ActionListAssetLookup.h"
 #include "px/scripting/ActionListSource.h"
 
 namespace PX {
 
 class ActionList;
 class ActionListAsset;
+class ActionParameter;
 
 struct ActionListTarget {
   ActionListSource listSource = ActionListSource::InScene;
@@ -24,6 +30,18 @@ struct ActionListTarget {
   // A target naming that scene list, or that asset.
   static ActionListTarget Of(ActionList* list);
   static ActionListTarget Of(const ActionListAsset* asset);
+
+  // The target as the data names it, when that is known before anything runs: a linked scene list or an
+  // asset path, not one found by constant ID or bound to a parameter. `parameters` are those the values
+  // sent to it go into, when it takes any (for a list that takes its actions from an asset, the asset's).
+  struct Known {
+    ActionList* list = nullptr;
+    const ActionListAsset* asset = nullptr;
+    bool takesParameters = false;
+    std::span<const ActionParameter> parameters;
+    std::string name;  // for messages: "the list 'Door'", "the asset 'Chapter'"
+  };
+  std::optional<Known> KnownBeforeRunning(const ActionListAssetLookup& assets) const;
 
   // Works out the target for this run (logging, through `owner`, a link that names nothing).
   void AssignValues(const Action& owner, Action::Parameters parameters);

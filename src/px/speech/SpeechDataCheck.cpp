@@ -8,6 +8,7 @@
 #include "platform/base/Utf8.h"
 #include "platform/data/GameData.h"
 #include "platform/render/FontLibrary.h"
+#include "px/DataCheckCodes.h"
 #include "px/speech/SpeechManager.h"
 
 namespace PX {
@@ -18,14 +19,6 @@ constexpr std::string_view kTokenOpenings[] = {
     "[wait",      "[continue", "[hold",        "[expression:", "[var:",
     "[localvar:", "[param:",   "[paramlabel:", "[line:",       "[token:"};
 constexpr std::string_view kTags[] = {"b", "i", "size", "color"};
-
-// The codes of the warnings below, as `pxtool check --no-warn CODE` takes them.
-constexpr const char* kUntranslated = "untranslated";
-constexpr const char* kSpeechMarks = "speech-marks";
-constexpr const char* kTranslationTokens = "translation-tokens";
-constexpr const char* kMissingGlyph = "missing-glyph";
-constexpr const char* kNoLine = "no-line";
-constexpr const char* kStaleLine = "stale-line";
 
 std::string Pointer(std::size_t line, std::string_view field, int language = -1) {
   std::string pointer = "/lines/" + std::to_string(line) + "/" + std::string(field);
@@ -104,24 +97,24 @@ void CheckSpeechLines(Platform::GameData& data, const std::string& file, const S
       if (!text || (text->empty() && !line.text.empty())) {
         report.Warning(file, where,
                        "line " + Platform::FormatInt(line.lineID) + " has no " + languageName + " text yet",
-                       kUntranslated);
+                       CheckCode::kUntranslated);
         continue;
       }
       if (std::string problem = MarkProblem(*text); !problem.empty())
         report.Warning(file, where, "line " + Platform::FormatInt(line.lineID) + ": " + problem,
-                       kSpeechMarks);
+                       CheckCode::kSpeechMarks);
       if (language > 0 && Tokens(*text) != originalTokens)
         report.Warning(file, where,
                        "line " + Platform::FormatInt(line.lineID) + ": the " + languageName +
                            " text's tokens differ from the original's (a pause or mark was lost or added)",
-                       kTranslationTokens);
+                       CheckCode::kTranslationTokens);
       const std::vector<int>& order = fonts.FaceOrder("Default", manager.LanguageCode(language));
       for (char32_t codePoint : Platform::Utf8::ToCodePoints(*text)) {
         if (codePoint < 0x20 || order.empty() || fonts.FaceFor(order, codePoint) >= 0) continue;
         report.Warning(file, where,
                        "line " + Platform::FormatInt(line.lineID) + ": no font of the game shows " +
                            CodePointName(codePoint),
-                       kMissingGlyph);
+                       CheckCode::kMissingGlyph);
         break;
       }
     }
@@ -147,13 +140,14 @@ void CheckSpeechActionsIn(Platform::DataReport& report, const std::string& file,
     auto text = node.find("messageText");
     if (!line)
       report.Warning(file, pointer + "/lineID",
-                     "line ID " + Platform::FormatInt(id) + " is not in the speech manager", kNoLine);
+                     "line ID " + Platform::FormatInt(id) + " is not in the speech manager",
+                     CheckCode::kNoLine);
     else if (text != node.end() && text->is_string() && text->get<std::string>() != line->text &&
              !manager.separateLines)
       report.Warning(file, pointer + "/messageText",
                      "the text no longer matches line " + Platform::FormatInt(id) +
                          " of the speech manager: its translations are of an older text",
-                     kStaleLine);
+                     CheckCode::kStaleLine);
   }
   for (auto it = node.begin(); it != node.end(); ++it)
     if (it.value().is_structured())

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "platform/world/Transform.h"
+#include "platform/world/TypeRegistry.h"
 
 namespace PX::Platform {
 namespace {
@@ -60,6 +64,25 @@ TEST(RuntimeTest, StateGoesNewestFirstAndMayStillReadOlderStateOrMakeMore) {
   }
   g_journal = nullptr;
   EXPECT_EQ(journal.ended, (std::vector<std::string>{"dependent read 7", "state 3", "state 1", "state 2"}));
+}
+
+struct Counter {
+  int value = 0;
+};
+
+// A registry filled once can serve one Runtime after another; what each keeps is its own.
+TEST(RuntimeTest, RuntimesSharingARegistryKeepTheirOwnState) {
+  auto types = std::make_shared<TypeRegistry>();
+  types->Register<Transform>();
+  {
+    Runtime first(types);
+    EXPECT_EQ(&Runtime::Current(), &first);
+    first.State<Counter>().value = 5;
+    EXPECT_NE(first.Types().Find("Transform"), nullptr);
+  }
+  Runtime second(types);
+  EXPECT_EQ(&second.Types(), types.get());
+  EXPECT_EQ(second.State<Counter>().value, 0) << "state is not shared";
 }
 
 }  // namespace

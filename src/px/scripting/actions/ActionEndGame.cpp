@@ -16,7 +16,6 @@
 #include "px/scenes/SceneChanger.h"
 #include "px/scenes/SceneInfo.h"
 #include "px/scripting/ActionDataLinks.h"
-#include "px/scripting/ParameterBinding.h"
 #include "px/scripting/RuntimeVariables.h"
 
 namespace PX {
@@ -55,8 +54,7 @@ std::unique_ptr<ActionEndGame> ActionEndGame::CreateNew_ResetScene() {
 std::unique_ptr<ActionEndGame> ActionEndGame::CreateNew_RestartGame(int newSceneNumber, bool rebuildMenus) {
   auto action = std::make_unique<ActionEndGame>();
   action->endGameType = EndGameType::RestartGame;
-  action->chooseSceneBy = ChooseSceneBy::Number;
-  action->sceneNumber = newSceneNumber;
+  action->scene = SceneTarget::Of(newSceneNumber);
   action->resetMenus = rebuildMenus;
   return action;
 }
@@ -64,18 +62,12 @@ std::unique_ptr<ActionEndGame> ActionEndGame::CreateNew_RestartGame(int newScene
 std::unique_ptr<ActionEndGame> ActionEndGame::CreateNew_RestartGame(const std::string& newSceneName,
                                                                     bool rebuildMenus) {
   auto action = CreateNew_RestartGame(0, rebuildMenus);
-  action->chooseSceneBy = ChooseSceneBy::Name;
-  action->sceneName = newSceneName;
+  action->scene = SceneTarget::Of(newSceneName);
   return action;
 }
 
 void ActionEndGame::AssignValues(Parameters parameters) {
-  runtimeSceneNumber_ = sceneNumber;
-  runtimeSceneName_ = sceneName;
-  if (CheckParameterType(parameters, sceneNumberParameterID, {ParameterType::Integer}, "sceneNumber"))
-    runtimeSceneNumber_ = ParameterBinding::AssignInteger(parameters, sceneNumberParameterID, sceneNumber);
-  if (CheckParameterType(parameters, sceneNameParameterID, {ParameterType::String}, "sceneName"))
-    runtimeSceneName_ = ParameterBinding::AssignString(parameters, sceneNameParameterID, sceneName);
+  scene.AssignValues(*this, parameters);
 }
 
 float ActionEndGame::Run() {
@@ -144,21 +136,19 @@ void ActionEndGame::RestartGame() const {
     if (PlayerMenus* menus = KickStarter::playerMenus()) menus->RebuildMenus(KickStarter::menuManager());
   if (EventManager* events = KickStarter::eventManager()) events->Call_OnRestartGame();
   if (StateHandler* handler = KickStarter::stateHandler()) handler->CanGlobalOnStart();
-  ChangeSceneWithoutSaving(SceneInfo(chooseSceneBy, runtimeSceneName_, runtimeSceneNumber_));
+  ChangeSceneWithoutSaving(scene.Chosen());
 }
 
 // Only a restart changes to a scene of its own choosing.
 void ActionEndGame::CollectDataLinks(ActionDataLinks& links) const {
-  if (endGameType != EndGameType::RestartGame) return;
-  const int boundParameter =
-      chooseSceneBy == ChooseSceneBy::Number ? sceneNumberParameterID : sceneNameParameterID;
-  if (boundParameter < 0) links.Scene(chooseSceneBy, sceneName, sceneNumber, "the scene to restart in");
+  if (endGameType == EndGameType::RestartGame) scene.CollectDataLinks(links, "the scene to restart in");
 }
 
 void ActionEndGame::VisitFields(FieldVisitor& v) {
   Super::VisitFields(v);
-  PX_FIELDS(v, endGameType, chooseSceneBy, sceneNumber, sceneNumberParameterID, sceneName,
-            sceneNameParameterID, resetMenus);
+  PX_FIELDS(v, endGameType);
+  scene.VisitFields(v);
+  PX_FIELDS(v, resetMenus);
 }
 
 }  // namespace PX

@@ -14,9 +14,9 @@
 #include <memory>
 #include <string>
 
-#include "px/scenes/ChooseSceneBy.h"
 #include "px/scripting/Action.h"
 #include "px/scripting/EndGameType.h"
+#include "px/scripting/SceneTarget.h"
 
 namespace PX {
 
@@ -24,12 +24,9 @@ class ActionEndGame : public Action {
   PX_ACTION(ActionEndGame, Action)
 
   EndGameType endGameType = EndGameType::QuitGame;
-  // The scene a restarted game begins in.
-  ChooseSceneBy chooseSceneBy = ChooseSceneBy::Number;
-  int sceneNumber = 0;
-  int sceneNumberParameterID = -1;  // an Integer parameter
-  std::string sceneName;
-  int sceneNameParameterID = -1;  // a String parameter
+  // The scene a restarted game begins in: chooseSceneBy, sceneNumber, sceneNumberParameterID, sceneName,
+  // sceneNameParameterID.
+  SceneTarget scene;
   bool resetMenus = false;
 
   ActionEndGame();
@@ -54,9 +51,6 @@ class ActionEndGame : public Action {
   void ResetScene() const;
   void WarnLevelStoreHasNoEffect() const;
   void RestartGame() const;
-
-  int runtimeSceneNumber_ = 0;
-  std::string runtimeSceneName_;
 };
 
 }  // namespace PX

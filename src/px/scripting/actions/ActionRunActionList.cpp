@@ -9,7 +9,6 @@
 #include "px/scripting/ActionListManager.h"
 #include "px/scripting/AdvGame.h"
 #include "px/scripting/RuntimeActionList.h"
-#include "px/scripting/SentParameters.h"
 #include "px/scripting/SetParametersBase.h"
 
 namespace PX {
@@ -53,18 +52,40 @@ void ActionRunActionList::ConvertToParallel() {
   endAction = ResultAction::Stop;
 }
 
+void ActionRunActionList::SettleLinks(const ActionListAssetLookup& assets,
+                                      std::vector<Platform::ReadProblem>& problems) {
+  sent_.Clear();
+  if (!setParameters) return;
+  if (std::optional<ActionListTarget::Known> known = target.KnownBeforeRunning(assets))
+    sent_.Settle(localParameters, *known, problems);
+}
+
 void ActionRunActionList::SendParameters(ActionList& list) const {
   if (!setParameters || !list.UsesParameters()) return;
   const bool toAsset = list.source == ActionListSource::AssetFile && list.syncParamValues;
-  SendFittingValues(list.GetParameters(), toAsset);
+  SendFittingValues(list.GetParameters(), toAsset, sent_.IsSettledFor(list));
 }
 
 void ActionRunActionList::SendParameters(const ActionListAsset& asset) const {
   if (!setParameters || !asset.useParameters) return;
-  SendFittingValues(asset.GetParameters(), true);
+  SendFittingValues(asset.GetParameters(), true, sent_.IsSettledFor(asset));
 }
 
-void ActionRunActionList::SendFittingValues(std::span<ActionParameter> parameters, bool toAsset) const {
+void ActionRunActionList::SendOne(std::span<ActionParameter> parameters, std::size_t place, std::size_t entry,
+                                  bool toAsset) const {
+  SetParametersBase::BulkAssignParameterValues(
+      parameters.subspan(place, 1), std::span(localParameters).subspan(entry, 1), toAsset, isAssetFile);
+}
+
+void ActionRunActionList::SendFittingValues(std::span<ActionParameter> parameters, bool toAsset,
+                                            bool settled) const {
+  // The settled order was worked out for these very parameters; were there ever others, go by position.
+  if (settled && sent_.Places() == parameters.size()) {
+    for (std::size_t place = 0; place < parameters.size(); ++place)
+      if (const int entry = sent_.EntryAt(place); entry >= 0)
+        SendOne(parameters, place, static_cast<std::size_t>(entry), toAsset);
+    return;
+  }
   const std::size_t count = std::min(parameters.size(), localParameters.size());
   for (std::size_t i = 0; i < count; ++i) {
     const std::string problem = SentParameters::Problem(localParameters[i], parameters[i]);
@@ -72,8 +93,7 @@ void ActionRunActionList::SendFittingValues(std::span<ActionParameter> parameter
       LogError("Cannot send parameter " + std::to_string(i) + ": " + problem + " - it keeps its value.");
       continue;
     }
-    SetParametersBase::BulkAssignParameterValues(
-        parameters.subspan(i, 1), std::span(localParameters).subspan(i, 1), toAsset, isAssetFile);
+    SendOne(parameters, i, i, toAsset);
   }
 }
 

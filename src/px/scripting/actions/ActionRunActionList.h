@@ -13,6 +13,7 @@
 #include "px/scripting/ActionDataLinks.h"
 #include "px/scripting/ActionListTarget.h"
 #include "px/scripting/ActionParameter.h"
+#include "px/scripting/SentParameters.h"
 
 namespace PX {
 
@@ -24,8 +25,8 @@ class ActionRunActionList : public Action {
   int jumpToAction = 0;  // the target's action to start from, without runFromStart
   bool runInParallel = false;
   bool setParameters = false;
-  // The values sent, by position; each names its parameter (label, else ID) and must match it in place
-  // and type, or it is reported and not sent.
+  // The values sent; each names its parameter (label, else ID). Put in the target's order when the target
+  // is known before running (see SentParameters), else sent by position.
   std::vector<ActionParameter> localParameters;
   // Set by the running list: whether that list may be skipped (a list it starts then stays out of the
   // skip queue, as the skip of the outer list runs it again).
@@ -42,6 +43,11 @@ class ActionRunActionList : public Action {
   void Skip() override;
 
   void CollectDataLinks(ActionDataLinks& links) const override { links.List(target, "its target"); }
+  // Puts the values sent in the order of the target's parameters, when the data names the target.
+  void SettleLinks(const ActionListAssetLookup& assets,
+                   std::vector<Platform::ReadProblem>& problems) override;
+  // Whether that was done (the target was known when the list was read).
+  bool SendsInTargetOrder() const { return sent_.IsSettled(); }
 
   void VisitFields(FieldVisitor& v) override;
 
@@ -50,10 +56,14 @@ class ActionRunActionList : public Action {
   int StartIndex() const { return runFromStart ? 0 : jumpToAction; }
   void SendParameters(ActionList& list) const;
   void SendParameters(const ActionListAsset& asset) const;
-  void SendFittingValues(std::span<ActionParameter> parameters, bool toAsset) const;
+  // Sends the values in the settled order when `settled`, else by position (reporting what does not fit).
+  void SendFittingValues(std::span<ActionParameter> parameters, bool toAsset, bool settled) const;
+  void SendOne(std::span<ActionParameter> parameters, std::size_t place, std::size_t entry,
+               bool toAsset) const;
   // Starts (or, skipping, fast-forwards) the target; the list started, if any.
   ActionList* StartTarget(bool skip);
 
+  SentParameters sent_;
   Ref<ActionList> startedList_;
 };
 

@@ -4,8 +4,6 @@
 #include "px/core/KickStarter.h"
 #include "px/scenes/SceneChanger.h"
 #include "px/scenes/SceneInfo.h"
-#include "px/scripting/ActionDataLinks.h"
-#include "px/scripting/AdvGame.h"
 #include "px/scripting/ParameterBinding.h"
 
 namespace PX {
@@ -16,25 +14,18 @@ ActionScene::ActionScene() {
 
 std::unique_ptr<ActionScene> ActionScene::CreateNew(int sceneNumber) {
   auto action = std::make_unique<ActionScene>();
-  action->chooseSceneBy = ChooseSceneBy::Number;
-  action->sceneNumber = sceneNumber;
+  action->scene = SceneTarget::Of(sceneNumber);
   return action;
 }
 
 std::unique_ptr<ActionScene> ActionScene::CreateNew(std::string sceneName) {
   auto action = std::make_unique<ActionScene>();
-  action->chooseSceneBy = ChooseSceneBy::Name;
-  action->sceneName = std::move(sceneName);
+  action->scene = SceneTarget::Of(std::move(sceneName));
   return action;
 }
 
 void ActionScene::AssignValues(Parameters parameters) {
-  runtimeSceneNumber_ = sceneNumber;
-  if (CheckParameterType(parameters, sceneNumberParameterID, {ParameterType::Integer}, "sceneNumber"))
-    runtimeSceneNumber_ = ParameterBinding::AssignInteger(parameters, sceneNumberParameterID, sceneNumber);
-  runtimeSceneName_ = sceneName;
-  if (CheckParameterType(parameters, sceneNameParameterID, {ParameterType::String}, "sceneName"))
-    runtimeSceneName_ = ParameterBinding::AssignString(parameters, sceneNameParameterID, sceneName);
+  scene.AssignValues(*this, parameters);
   runtimeRelativeMarker_ = relativeMarker;
   if (CheckParameterType(parameters, relativeMarkerParameterID, {ParameterType::SceneObject},
                          "relativeMarker"))
@@ -56,12 +47,9 @@ float ActionScene::Run() {
 }
 
 void ActionScene::ChangeScene() const {
-  if (chooseSceneBy == ChooseSceneBy::Number && runtimeSceneNumber_ < 0) return;
-  const std::string name = AdvGame::ConvertTokens(runtimeSceneName_);
+  const SceneInfo next = scene.Chosen();
   // A scene to be chosen by name that has none is no choice: the number is not a fallback for it.
-  if (chooseSceneBy == ChooseSceneBy::Name && name.empty()) return;
-  const SceneInfo next(chooseSceneBy, name, runtimeSceneNumber_);
-  if (next.IsNull()) return;
+  if (!next.IsValid() || (scene.chooseSceneBy == ChooseSceneBy::Name && next.name.empty())) return;
   SceneChanger* changer = KickStarter::sceneChanger();
   if (!changer) {
     LogWarning("Cannot change scene - no SceneChanger found.");
@@ -78,15 +66,13 @@ void ActionScene::ChangeScene() const {
 
 // The scene chosen, unless a parameter chooses it while running.
 void ActionScene::CollectDataLinks(ActionDataLinks& links) const {
-  const int boundParameter =
-      chooseSceneBy == ChooseSceneBy::Number ? sceneNumberParameterID : sceneNameParameterID;
-  if (boundParameter < 0) links.Scene(chooseSceneBy, sceneName, sceneNumber, "the scene to switch to");
+  scene.CollectDataLinks(links, "the scene to switch to");
 }
 
 void ActionScene::VisitFields(FieldVisitor& v) {
   Super::VisitFields(v);
-  PX_FIELDS(v, chooseSceneBy, sceneNumber, sceneNumberParameterID, sceneName, sceneNameParameterID,
-            assignScreenOverlay, onlyPreload, relativePosition, relativeMarker, relativeMarkerID,
+  scene.VisitFields(v);
+  PX_FIELDS(v, assignScreenOverlay, onlyPreload, relativePosition, relativeMarker, relativeMarkerID,
             relativeMarkerParameterID, forceReload);
 }
 

@@ -8,19 +8,16 @@
 #include <string>
 
 #include "px/characters/Marker.h"
-#include "px/scenes/ChooseSceneBy.h"
 #include "px/scripting/Action.h"
+#include "px/scripting/SceneTarget.h"
 
 namespace PX {
 
 class ActionScene : public Action {
   PX_ACTION(ActionScene, Action)
 
-  ChooseSceneBy chooseSceneBy = ChooseSceneBy::Number;
-  int sceneNumber = 0;
-  int sceneNumberParameterID = -1;  // an Integer parameter that gives the number
-  std::string sceneName;            // may hold text tokens
-  int sceneNameParameterID = -1;    // a String parameter that gives the name
+  // The scene: chooseSceneBy, sceneNumber, sceneNumberParameterID, sceneName, sceneNameParameterID.
+  SceneTarget scene;
   bool assignScreenOverlay = false;
   bool onlyPreload = false;
   bool relativePosition = false;
@@ -44,8 +41,6 @@ class ActionScene : public Action {
  private:
   void ChangeScene() const;
 
-  int runtimeSceneNumber_ = 0;
-  std::string runtimeSceneName_;
   Ref<Marker> runtimeRelativeMarker_;
 };
 

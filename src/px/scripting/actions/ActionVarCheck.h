@@ -10,6 +10,7 @@
 #include "px/scripting/BoolCondition.h"
 #include "px/scripting/BoolValue.h"
 #include "px/scripting/IntCondition.h"
+#include "px/scripting/VariableActionFactory.h"
 #include "px/scripting/VariableLocation.h"
 #include "px/scripting/VariableTarget.h"
 #include "px/scripting/VectorCondition.h"
@@ -45,54 +46,39 @@ class ActionVarCheck : public ActionCheck {
   int valueParameterID = -1;  // overrides the entered value of the parameter's type
 
   ActionVarCheck();
-  static std::unique_ptr<ActionVarCheck> CreateNew_Global(int variableID, int checkValue,
-                                                          IntCondition condition = IntCondition::EqualTo);
-  static std::unique_ptr<ActionVarCheck> CreateNew_Global(int variableID, float checkValue,
-                                                          IntCondition condition = IntCondition::EqualTo);
-  static std::unique_ptr<ActionVarCheck> CreateNew_Global(int variableID, bool checkValue,
-                                                          BoolCondition condition = BoolCondition::EqualTo);
-  static std::unique_ptr<ActionVarCheck> CreateNew_Global(int variableID, const std::string& checkValue,
-                                                          bool caseSensitive = true,
-                                                          BoolCondition condition = BoolCondition::EqualTo);
-  static std::unique_ptr<ActionVarCheck> CreateNew_Global(int variableID, const char* checkValue,
-                                                          bool caseSensitive = true,
-                                                          BoolCondition condition = BoolCondition::EqualTo);
-  static std::unique_ptr<ActionVarCheck> CreateNew_Global(
-      int variableID, Vector3 checkValue, VectorCondition condition = VectorCondition::EqualTo);
+  // The condition a check of a value of type T compares by: numbers by IntCondition, flags and texts by
+  // BoolCondition (texts with checkCase), vectors by VectorCondition.
+  template <VariableValue T>
+  using ConditionFor =
+      std::conditional_t<std::same_as<T, int> || std::same_as<T, float>, IntCondition,
+                         std::conditional_t<std::same_as<T, Vector3>, VectorCondition, BoolCondition>>;
 
-  static std::unique_ptr<ActionVarCheck> CreateNew_Local(int variableID, int checkValue,
-                                                         IntCondition condition = IntCondition::EqualTo);
-  static std::unique_ptr<ActionVarCheck> CreateNew_Local(int variableID, float checkValue,
-                                                         IntCondition condition = IntCondition::EqualTo);
-  static std::unique_ptr<ActionVarCheck> CreateNew_Local(int variableID, bool checkValue,
-                                                         BoolCondition condition = BoolCondition::EqualTo);
-  static std::unique_ptr<ActionVarCheck> CreateNew_Local(int variableID, const std::string& checkValue,
-                                                         bool caseSensitive = true,
-                                                         BoolCondition condition = BoolCondition::EqualTo);
-  static std::unique_ptr<ActionVarCheck> CreateNew_Local(int variableID, const char* checkValue,
-                                                         bool caseSensitive = true,
-                                                         BoolCondition condition = BoolCondition::EqualTo);
-  static std::unique_ptr<ActionVarCheck> CreateNew_Local(
-      int variableID, Vector3 checkValue, VectorCondition condition = VectorCondition::EqualTo);
-
+  // Made in code: a variable compared with a value of any type it holds (by default: EqualTo, the first of
+  // each condition).
+  template <VariableValue T>
+  static std::unique_ptr<ActionVarCheck> CreateNew_Global(int variableID, const T& checkValue,
+                                                          ConditionFor<T> condition = {}) {
+    return CreateNew(VariableLocation::Global, nullptr, variableID, checkValue, condition);
+  }
+  template <VariableValue T>
+  static std::unique_ptr<ActionVarCheck> CreateNew_Local(int variableID, const T& checkValue,
+                                                         ConditionFor<T> condition = {}) {
+    return CreateNew(VariableLocation::Local, nullptr, variableID, checkValue, condition);
+  }
+  template <VariableValue T>
   static std::unique_ptr<ActionVarCheck> CreateNew_Component(Variables* variables, int variableID,
-                                                             int checkValue,
-                                                             IntCondition condition = IntCondition::EqualTo);
-  static std::unique_ptr<ActionVarCheck> CreateNew_Component(Variables* variables, int variableID,
-                                                             float checkValue,
-                                                             IntCondition condition = IntCondition::EqualTo);
-  static std::unique_ptr<ActionVarCheck> CreateNew_Component(
-      Variables* variables, int variableID, bool checkValue,
-      BoolCondition condition = BoolCondition::EqualTo);
-  static std::unique_ptr<ActionVarCheck> CreateNew_Component(
-      Variables* variables, int variableID, const std::string& checkValue, bool caseSensitive = true,
-      BoolCondition condition = BoolCondition::EqualTo);
-  static std::unique_ptr<ActionVarCheck> CreateNew_Component(
-      Variables* variables, int variableID, const char* checkValue, bool caseSensitive = true,
-      BoolCondition condition = BoolCondition::EqualTo);
-  static std::unique_ptr<ActionVarCheck> CreateNew_Component(
-      Variables* variables, int variableID, Vector3 checkValue,
-      VectorCondition condition = VectorCondition::EqualTo);
+                                                             const T& checkValue,
+                                                             ConditionFor<T> condition = {}) {
+    return CreateNew(VariableLocation::Component, variables, variableID, checkValue, condition);
+  }
+  template <VariableValue T>
+  static std::unique_ptr<ActionVarCheck> CreateNew(VariableLocation location, Variables* variables,
+                                                   int variableID, const T& checkValue,
+                                                   ConditionFor<T> condition = {}) {
+    auto check = VariableActionFactory::Make<ActionVarCheck>(location, variableID, variables, checkValue);
+    check->SetCondition(condition);
+    return check;
+  }
 
   void AssignParentList(ActionList* list) override;
   void AssignValues(Parameters parameters) override;
@@ -104,8 +90,9 @@ class ActionVarCheck : public ActionCheck {
   void VisitFields(FieldVisitor& v) override;
 
  private:
-  static std::unique_ptr<ActionVarCheck> Make(VariableLocation location, int variableID,
-                                              Variables* component);
+  void SetCondition(IntCondition condition) { intCondition = condition; }
+  void SetCondition(BoolCondition condition) { boolCondition = condition; }
+  void SetCondition(VectorCondition condition) { vectorCondition = condition; }
   // Where the compare variable lives; EnteredValue has none.
   bool UsesCompareVariable() const { return getVarMethod != GetVarMethod::EnteredValue; }
   VariableLocation CompareLocation() const;

@@ -35,91 +35,9 @@ ActionVarSet::ActionVarSet() {
 
 // --- Factories --------------------------------------------------------------------------------------------
 
-std::unique_ptr<ActionVarSet> ActionVarSet::Make(VariableLocation location, int variableID) {
-  auto action = std::make_unique<ActionVarSet>();
-  action->target.location = location;
-  action->target.variableID = variableID;
-  return action;
-}
-
-std::unique_ptr<ActionVarSet> ActionVarSet::CreateNew_Global(int variableID, int value, SetVarMethod method) {
-  auto action = Make(VariableLocation::Global, variableID);
-  action->intValue = value;
-  action->setVarMethod = method;
-  return action;
-}
-
-std::unique_ptr<ActionVarSet> ActionVarSet::CreateNew_Local(int variableID, int value, SetVarMethod method) {
-  auto action = CreateNew_Global(variableID, value, method);
-  action->target.location = VariableLocation::Local;
-  return action;
-}
-
-std::unique_ptr<ActionVarSet> ActionVarSet::CreateNew_Global(int variableID, float value,
-                                                             SetVarMethod method) {
-  auto action = Make(VariableLocation::Global, variableID);
-  action->floatValue = value;
-  action->setVarMethod = method;
-  return action;
-}
-
-std::unique_ptr<ActionVarSet> ActionVarSet::CreateNew_Local(int variableID, float value,
-                                                            SetVarMethod method) {
-  auto action = CreateNew_Global(variableID, value, method);
-  action->target.location = VariableLocation::Local;
-  return action;
-}
-
-std::unique_ptr<ActionVarSet> ActionVarSet::CreateNew_Global(int variableID, bool value) {
-  auto action = Make(VariableLocation::Global, variableID);
-  action->boolValue = value ? BoolValue::True : BoolValue::False;
-  return action;
-}
-
-std::unique_ptr<ActionVarSet> ActionVarSet::CreateNew_Local(int variableID, bool value) {
-  auto action = CreateNew_Global(variableID, value);
-  action->target.location = VariableLocation::Local;
-  return action;
-}
-
-std::unique_ptr<ActionVarSet> ActionVarSet::CreateNew_Global(int variableID, const std::string& value) {
-  auto action = Make(VariableLocation::Global, variableID);
-  action->stringValue = value;
-  return action;
-}
-
-std::unique_ptr<ActionVarSet> ActionVarSet::CreateNew_Local(int variableID, const std::string& value) {
-  auto action = CreateNew_Global(variableID, value);
-  action->target.location = VariableLocation::Local;
-  return action;
-}
-
-std::unique_ptr<ActionVarSet> ActionVarSet::CreateNew_Global(int variableID, const char* value) {
-  return CreateNew_Global(variableID, std::string(value));
-}
-
-std::unique_ptr<ActionVarSet> ActionVarSet::CreateNew_Local(int variableID, const char* value) {
-  return CreateNew_Local(variableID, std::string(value));
-}
-
-std::unique_ptr<ActionVarSet> ActionVarSet::CreateNew_Global(int variableID, Vector3 value,
-                                                             SetVarMethod method) {
-  auto action = Make(VariableLocation::Global, variableID);
-  action->vector3Value = value;
-  action->setVarMethod = method;
-  return action;
-}
-
-std::unique_ptr<ActionVarSet> ActionVarSet::CreateNew_Local(int variableID, Vector3 value,
-                                                            SetVarMethod method) {
-  auto action = CreateNew_Global(variableID, value, method);
-  action->target.location = VariableLocation::Local;
-  return action;
-}
-
 std::unique_ptr<ActionVarSet> ActionVarSet::CreateNew_Formula(VariableLocation location, int variableID,
                                                               std::string formula) {
-  auto action = Make(location, variableID);
+  auto action = VariableActionFactory::Make<ActionVarSet>(location, variableID);
   action->setVarMethod = SetVarMethod::Formula;
   action->formula = std::move(formula);
   return action;

@@ -13,6 +13,7 @@
 #include "px/scripting/BoolValue.h"
 #include "px/scripting/ParameterType.h"
 #include "px/scripting/SetVarMethod.h"
+#include "px/scripting/VariableActionFactory.h"
 #include "px/scripting/VariableLocation.h"
 #include "px/scripting/VariableTarget.h"
 #include "px/scripting/actions/SetVarMethodIntBool.h"
@@ -48,24 +49,25 @@ class ActionVarSet : public Action {
   std::string parameterName;  // the animator parameter's name
 
   ActionVarSet();
-  static std::unique_ptr<ActionVarSet> CreateNew_Global(int variableID, int value,
-                                                        SetVarMethod method = SetVarMethod::SetValue);
-  static std::unique_ptr<ActionVarSet> CreateNew_Local(int variableID, int value,
-                                                       SetVarMethod method = SetVarMethod::SetValue);
-  static std::unique_ptr<ActionVarSet> CreateNew_Global(int variableID, float value,
-                                                        SetVarMethod method = SetVarMethod::SetValue);
-  static std::unique_ptr<ActionVarSet> CreateNew_Local(int variableID, float value,
-                                                       SetVarMethod method = SetVarMethod::SetValue);
-  static std::unique_ptr<ActionVarSet> CreateNew_Global(int variableID, bool value);
-  static std::unique_ptr<ActionVarSet> CreateNew_Local(int variableID, bool value);
-  static std::unique_ptr<ActionVarSet> CreateNew_Global(int variableID, const std::string& value);
-  static std::unique_ptr<ActionVarSet> CreateNew_Local(int variableID, const std::string& value);
-  static std::unique_ptr<ActionVarSet> CreateNew_Global(int variableID, const char* value);
-  static std::unique_ptr<ActionVarSet> CreateNew_Local(int variableID, const char* value);
-  static std::unique_ptr<ActionVarSet> CreateNew_Global(int variableID, Vector3 value,
-                                                        SetVarMethod method = SetVarMethod::SetValue);
-  static std::unique_ptr<ActionVarSet> CreateNew_Local(int variableID, Vector3 value,
-                                                       SetVarMethod method = SetVarMethod::SetValue);
+  // Made in code: a variable given a value of any type it holds; numbers and vectors are set, increased
+  // or drawn at random by `method`.
+  template <VariableValue T>
+  static std::unique_ptr<ActionVarSet> CreateNew_Global(int variableID, const T& value,
+                                                        SetVarMethod method = SetVarMethod::SetValue) {
+    return CreateNew(VariableLocation::Global, variableID, value, method);
+  }
+  template <VariableValue T>
+  static std::unique_ptr<ActionVarSet> CreateNew_Local(int variableID, const T& value,
+                                                       SetVarMethod method = SetVarMethod::SetValue) {
+    return CreateNew(VariableLocation::Local, variableID, value, method);
+  }
+  template <VariableValue T>
+  static std::unique_ptr<ActionVarSet> CreateNew(VariableLocation location, int variableID, const T& value,
+                                                 SetVarMethod method = SetVarMethod::SetValue) {
+    auto action = VariableActionFactory::Make<ActionVarSet>(location, variableID, nullptr, value);
+    action->setVarMethod = method;
+    return action;
+  }
   // A number variable set to a formula's result.
   static std::unique_ptr<ActionVarSet> CreateNew_Formula(VariableLocation location, int variableID,
                                                          std::string formula);
@@ -78,7 +80,6 @@ class ActionVarSet : public Action {
   void VisitFields(FieldVisitor& v) override;
 
  private:
-  static std::unique_ptr<ActionVarSet> Make(VariableLocation location, int variableID);
   // Each returns whether the variable was given a value.
   bool SetBoolean(GVar& variable);
   bool SetNumber(GVar& variable, bool fromBackup);

@@ -38,7 +38,7 @@ TEST(ActionSceneTest, ChangesToTheSceneChosenByNumberOrName) {
 
 TEST(ActionSceneTest, NamesNothingOrOnlyPreloadingStaysInTheScene) {
   auto byName = ActionScene::CreateNew(std::string());
-  byName->sceneNumber = 1;  // not a fallback for a missing name
+  byName->scene.sceneNumber = 1;  // not a fallback for a missing name
   auto preload = ActionScene::CreateNew(1);
   preload->onlyPreload = true;
   EXPECT_EQ(SceneAfter(ActionScene::CreateNew(-1)), "Study");

@@ -66,7 +66,12 @@ TEST(ActionVarCheckTest, ComparesEachTypeByItsCondition) {
       {"true != false", VariableType::Boolean, [](GVar& v) { v.val = 1; },
        [] { return ActionVarCheck::CreateNew_Global(0, false, BoolCondition::NotEqualTo); }, true},
       {"Ink == ink, case ignored", VariableType::String, [](GVar& v) { v.textVal = "Ink"; },
-       [] { return ActionVarCheck::CreateNew_Global(0, "ink", false); }, true},
+       [] {
+         auto check = ActionVarCheck::CreateNew_Global(0, "ink");
+         check->checkCase = false;
+         return check;
+       },
+       true},
       {"Ink == ink, case kept", VariableType::String, [](GVar& v) { v.textVal = "Ink"; },
        [] { return ActionVarCheck::CreateNew_Global(0, "ink"); }, false},
       {"text against a token", VariableType::String, [](GVar& v) { v.textVal = "3 stones"; },
