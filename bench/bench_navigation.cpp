@@ -1,10 +1,8 @@
 // Polygon navigation on the generated rooms of the navigation benchmark folder (argument, by default
 // ../shared/bench/nav beside the project): per room, the cost of a path query (mean and p99), the cache's
-// build time and size, and every path's length against the room's exact optimum.
-//
-// The engine measured is the reference pathfinder (every line test sample one exact area test, no
-// acceleration structure). Rooms whose cache it cannot build within the time budget are measured
-// uncached on as many queries as fit, and say so. Exit status 1 when a path fails the length check.
+// build time and size, every path's length against the room's exact optimum, whether the fast engine's
+// paths are the reference pathfinder's point for point, and the cost with five characters cut out of the
+// floor. Exit status 1 when a path fails the length check or differs from the reference's.
 
 #include <algorithm>
 #include <chrono>
@@ -16,10 +14,12 @@
 #include <string>
 #include <vector>
 
+#include "px/characters/PolygonNavigator.h"
 #include "px/characters/PolygonPathfinder.h"
 
 namespace {
 
+using PX::PolygonNavigator;
 using PX::PolygonPathfinder;
 using PX::Platform::ColliderArea;
 using PX::Platform::Vector2;
@@ -89,59 +89,141 @@ double Micros(Clock::duration d) {
   return std::chrono::duration<double, std::micro>(d).count();
 }
 
-// Returns false when a path fails the length check.
-bool MeasureRoom(const Room& room, double budgetSeconds) {
-  std::printf("\n%s: %zu paths (outline and holes), %zu queries\n", room.name.c_str(), room.area.paths.size(),
-              room.queries.size());
-  PolygonPathfinder finder;
-  finder.SetAreas({room.area}, 1);
-  finder.SetAccuracy(1.f);
-  const std::size_t vertices = finder.Vertices(0).size();
-  // The cache tests every pair of vertices: skip it where even the queries' rows alone blow the budget.
-  const bool cached = vertices <= 120;
-  if (cached) {
-    const auto begin = Clock::now();
-    finder.BuildCaches();
-    const double ms = Micros(Clock::now() - begin) / 1000.0;
-    const double bytes = double(vertices + 2) * double(vertices + 2) * sizeof(float);
-    std::printf("  cache: %zu vertices, built in %.1f ms, %.1f KB\n", vertices, ms, bytes / 1024.0);
-  } else {
-    std::printf(
-        "  cache: %zu vertices - not built (the reference tests all %zu pairs one sample at a time)\n",
-        vertices, vertices * (vertices - 1) / 2);
-  }
+struct Timing {
+  double mean = 0, p99 = 0;
+  std::size_t count = 0;
+};
 
-  std::vector<double> times;
-  if (!cached && vertices > 1000) {
-    std::printf("  queries: not measured - one uncached reference query takes longer than the budget\n");
-    return true;
-  }
+Timing Summarise(std::vector<double> times) {
+  Timing timing;
+  timing.count = times.size();
+  if (times.empty()) return timing;
+  std::sort(times.begin(), times.end());
+  for (double t : times) timing.mean += t;
+  timing.mean /= double(times.size());
+  timing.p99 = times[std::min(times.size() - 1, times.size() * 99 / 100)];
+  return timing;
+}
+
+// Path lengths against the exact optimum: never longer than it (beyond float rounding), never shorter than
+// the line test's corner tolerance allows.
+struct LengthCheck {
   double worstLonger = -1e9, worstShorter = 1e9;
   bool ok = true;
+  void Add(const Query& q, const std::vector<Vector2>& points) {
+    const double length = PathLength(q.start, points);
+    const double n = static_cast<double>(points.size());
+    const double over = length - q.optimal;
+    worstLonger = std::max(worstLonger, over - 3e-6 * n);
+    worstShorter = std::min(worstShorter, over + 0.08 * n);
+    if (over > 1e-6 + 3e-6 * n || over < -0.08 * n) ok = false;
+  }
+};
+
+// Five characters standing on the floor, cut out as four-point holes round them, as the engine makes them.
+std::vector<std::vector<Vector2>> CutOuts(const Room& room, int moved) {
+  std::vector<std::vector<Vector2>> cuts;
+  const float radius = 0.15f;
+  for (std::size_t i = 0; cuts.size() < 5 && i < room.queries.size(); ++i) {
+    Vector2 centre = room.queries[i * 7 % room.queries.size()].goal;
+    if (static_cast<int>(cuts.size()) == moved)
+      centre = room.queries[(i * 7 + 3) % room.queries.size()].start;
+    cuts.push_back({centre + Vector2{0, radius}, centre + Vector2{radius, 0}, centre + Vector2{0, -radius},
+                    centre + Vector2{-radius, 0}});
+  }
+  return cuts;
+}
+
+// Returns false when a path fails the length check or differs from the reference's.
+bool MeasureRoom(const Room& room, std::size_t identityQueries) {
+  std::printf("\n%s: %zu paths (outline and holes), %zu queries\n", room.name.c_str(), room.area.paths.size(),
+              room.queries.size());
+  PolygonNavigator navigator;
+  navigator.SetAreas({room.area}, 1);
+  navigator.SetAccuracy(1.f);
+  const std::size_t vertices = navigator.Vertices(0).size();
+  auto begin = Clock::now();
+  navigator.BuildCaches();
+  const double buildMs = Micros(Clock::now() - begin) / 1000.0;
+  std::printf("  fast engine: %zu vertices, graph and grid built in %.1f ms, %.1f KB\n", vertices, buildMs,
+              double(navigator.MemoryBytes()) / 1024.0);
+
+  std::vector<double> times;
+  std::vector<std::vector<Vector2>> paths;
+  LengthCheck lengths;
   const auto started = Clock::now();
   for (const Query& q : room.queries) {
-    if (std::chrono::duration<double>(Clock::now() - started).count() > budgetSeconds) break;
-    const auto begin = Clock::now();
-    const PolygonPathfinder::Result result = finder.FindPath(q.start, q.goal, cached);
+    begin = Clock::now();
+    PolygonNavigator::Result result = navigator.FindPath(q.start, q.goal);
     times.push_back(Micros(Clock::now() - begin));
-    const double length = PathLength(q.start, result.points);
-    const double points = static_cast<double>(result.points.size());
-    const double over = length - q.optimal;
-    worstLonger = std::max(worstLonger, over - 3e-6 * points);
-    worstShorter = std::min(worstShorter, over + 0.08 * points);
-    if (over > 1e-6 + 3e-6 * points || over < -0.08 * points) ok = false;
+    lengths.Add(q, result.points);
+    paths.push_back(std::move(result.points));
   }
-  std::sort(times.begin(), times.end());
-  double mean = 0;
-  for (double t : times) mean += t;
-  mean /= std::max<std::size_t>(times.size(), 1);
-  const double p99 = times.empty() ? 0.0 : times[std::min(times.size() - 1, times.size() * 99 / 100)];
-  std::printf("  %s queries measured: %zu of %zu; mean %.1f us, p99 %.1f us\n",
-              cached ? "cached" : "uncached", times.size(), room.queries.size(), mean, p99);
+  const double allSeconds = std::chrono::duration<double>(Clock::now() - started).count() + buildMs / 1000.0;
+  const Timing fast = Summarise(times);
+  std::printf("  fast queries: %zu; mean %.1f us, p99 %.1f us (build and all queries %.1f s)\n", fast.count,
+              fast.mean, fast.p99, allSeconds);
   std::printf(
       "  length check: longest over optimal %.2e (limit 1e-6), shortest margin %.3f (must stay >= 0): %s\n",
-      worstLonger, worstShorter, ok ? "pass" : "FAIL");
-  std::printf("  identity with the reference: this is the reference (no faster engine yet)\n");
+      lengths.worstLonger, lengths.worstShorter, lengths.ok ? "pass" : "FAIL");
+  bool ok = lengths.ok;
+
+  // The reference on the same queries: its cost, and whether every path is the same point for point.
+  if (identityQueries > 0) {
+    PolygonPathfinder reference;
+    reference.SetAreas({room.area}, 1);
+    reference.SetAccuracy(1.f);
+    begin = Clock::now();
+    reference.BuildCaches();
+    const double referenceBuildMs = Micros(Clock::now() - begin) / 1000.0;
+    std::vector<double> referenceTimes;
+    std::size_t same = 0;
+    const std::size_t n = std::min(identityQueries, room.queries.size());
+    for (std::size_t i = 0; i < n; ++i) {
+      begin = Clock::now();
+      const PolygonPathfinder::Result result =
+          reference.FindPath(room.queries[i].start, room.queries[i].goal, true);
+      referenceTimes.push_back(Micros(Clock::now() - begin));
+      if (result.points == paths[i]) ++same;
+    }
+    const Timing slow = Summarise(referenceTimes);
+    std::printf("  reference: cache %.1f ms; %zu queries, mean %.1f us, p99 %.1f us (%.0fx the fast mean)\n",
+                referenceBuildMs, slow.count, slow.mean, slow.p99, slow.mean / std::max(fast.mean, 1e-9));
+    std::printf("  identity with the reference: %zu of %zu paths the same point for point: %s\n", same, n,
+                same == n ? "pass" : "FAIL");
+    ok = ok && same == n;
+  } else {
+    std::printf("  identity with the reference: not measured here (the reference's cache takes too long)\n");
+  }
+
+  // Character evasion: five characters standing (their cut-outs kept while they stand), then one moves.
+  auto withCuts = [&](int moved) {
+    ColliderArea area = room.area;
+    for (auto& cut : CutOuts(room, moved)) area.paths.push_back(std::move(cut));
+    return area;
+  };
+  const std::size_t evasionQueries = std::min<std::size_t>(200, room.queries.size());
+  navigator.SetAreas({withCuts(-1)}, 1, 5);
+  std::vector<double> evasionTimes;
+  for (std::size_t i = 0; i < evasionQueries; ++i) {
+    begin = Clock::now();
+    navigator.FindPath(room.queries[i].start, room.queries[i].goal);
+    evasionTimes.push_back(Micros(Clock::now() - begin));
+  }
+  std::vector<double> firstAfterMove;
+  for (int moved = 0; moved < 5; ++moved) {
+    const Query& q = room.queries[static_cast<std::size_t>(moved) * 11 % room.queries.size()];
+    begin = Clock::now();
+    navigator.SetAreas({withCuts(moved)}, 1, 5);
+    navigator.FindPath(q.start, q.goal);
+    firstAfterMove.push_back(Micros(Clock::now() - begin));
+  }
+  const Timing evasion = Summarise(evasionTimes), moved = Summarise(firstAfterMove);
+  std::printf(
+      "  evasion, 5 standing: mean %.1f us, p99 %.1f us (%.2fx plain); first query after one moves: "
+      "mean %.1f us (%.2fx plain)\n",
+      evasion.mean, evasion.p99, evasion.mean / std::max(fast.mean, 1e-9), moved.mean,
+      moved.mean / std::max(fast.mean, 1e-9));
   return ok;
 }
 
@@ -154,18 +236,20 @@ int main(int argc, char** argv) {
     std::printf("bench_navigation: no room folder at %s - nothing measured.\n", folder.string().c_str());
     return 0;
   }
-  std::printf("Polygon navigation, reference pathfinder, accuracy 1 (search radius 0.02)\n");
+  std::printf(
+      "Polygon navigation, fast engine against the reference pathfinder, accuracy 1 (search radius 0.02)\n");
   std::printf(
       "targets: N=10 mean <= 5 us; N=100 mean <= 20 us, p99 <= 100 us, build <= 50 ms, 1 MB; "
       "N=1000 mean <= 1 ms\n");
   bool ok = true;
-  for (const char* name : {"room10", "room100", "room1000"}) {
+  const std::pair<const char*, std::size_t> rooms[] = {{"room10", 1000}, {"room100", 0}, {"room1000", 0}};
+  for (const auto& [name, identityQueries] : rooms) {
     Room room;
     if (!ReadRoom(folder, name, room)) {
       std::printf("\n%s: not found or unreadable in %s\n", name, folder.string().c_str());
       continue;
     }
-    ok = MeasureRoom(room, 15.0) && ok;
+    ok = MeasureRoom(room, identityQueries) && ok;
   }
   return ok ? 0 : 1;
 }

@@ -43,15 +43,15 @@ struct Fixture {
   Fixture() {
     for (int i = 0; i < 100; ++i) {
       Object& o = world.CreateObject("C" + std::to_string(i));
-      o.GetTransform().localPosition = {float(i % 10) * 2, float(i / 10) * 2, 0};
+      o.GetTransform().SetLocalPosition({float(i % 10) * 2, float(i / 10) * 2, 0});
       if (i % 5 == 0) {
-        o.AddComponent<CircleCollider2D>()->radius = 1.2f;
+        o.AddComponent<CircleCollider2D>()->SetRadius(1.2f);
       } else if (i % 3 == 0) {
         auto* p = o.AddComponent<PolygonCollider2D>();
         p->SetPath(0, Ring({0, 0}, 1.2f, 12));
         p->SetPath(1, Ring({0, 0}, 0.3f, 6));
       } else {
-        o.AddComponent<BoxCollider2D>()->size = {2.4f, 2.4f};
+        o.AddComponent<BoxCollider2D>()->SetSize({2.4f, 2.4f});
       }
     }
     for (int i = 0; i < 64; ++i)
@@ -178,9 +178,9 @@ void BM_Triggers50With10Movers(benchmark::State& state) {
   std::vector<Transform*> movers;
   for (int i = 0; i < 50; ++i) {
     Object& o = world.CreateObject("T" + std::to_string(i));
-    o.GetTransform().localPosition = {float(i % 10) * 1.5f, float(i / 10) * 1.5f, 0};
+    o.GetTransform().SetLocalPosition({float(i % 10) * 1.5f, float(i / 10) * 1.5f, 0});
     auto* c = o.AddComponent<CircleCollider2D>();
-    c->radius = 0.8f;
+    c->SetRadius(0.8f);
     c->isTrigger = i % 5 == 0;
     if (i % 5 == 1) movers.push_back(&o.GetTransform());
   }
@@ -189,7 +189,7 @@ void BM_Triggers50With10Movers(benchmark::State& state) {
   AllocationCount allocations(state, "allocs");
   for (auto _ : state) {
     t += 0.02f;
-    for (Transform* m : movers) m->localPosition.x += std::sin(t) * 0.05f;
+    for (Transform* m : movers) m->SetLocalPosition(m->LocalPosition() + Vector3{std::sin(t) * 0.05f, 0, 0});
     world.Physics().Step();
   }
 }

@@ -4,7 +4,7 @@
 The study is a background of walls and floor with each piece of furniture painted as its own sprite, so
 the scene can place, sort, highlight and click on every piece by itself. Every piece is lit by the same
 desk lamp and moonlit window as the background, from its place in the room (PIECES below), so the sprites
-sit in the background's light. The detective has an idle cycle and a walk cycle of numbered frames.
+sit in the background's light. The detective has an idle cycle and a walk cycle of numbered frames; a ring marks where the floor is tapped.
 
 Run from the repository root: python3 scripts/make_demo_art.py. Uses only the standard library.
 The pieces' rectangles are listed in docs/study-layout.md; change both together.
@@ -579,6 +579,23 @@ def paint_detective(phase, walking):
     return c
 
 
+MARKER_W, MARKER_H = 64, 32
+
+
+def paint_click_marker():
+    """The ring shown where the floor is tapped: an ellipse lying on the floor, soft at its edges."""
+    c = Canvas(MARKER_W, MARKER_H)
+    cx, cy = MARKER_W / 2, MARKER_H / 2
+    for y in range(MARKER_H):
+        for x in range(MARKER_W):
+            # Distance from the ring's middle line, in ring widths.
+            r = math.hypot((x + 0.5 - cx) / (cx - 2), (y + 0.5 - cy) / (cy - 2))
+            t = 1 - abs(r - 0.8) / 0.16
+            if t > 0:
+                c.put(x, y, (236, 208, 140), int(230 * min(1.0, t * 1.5)))
+    return c
+
+
 if __name__ == "__main__":
     art = "data/demo/art"
     write_png(f"{art}/study.png", WIDTH, HEIGHT, paint_background().px)
@@ -594,3 +611,4 @@ if __name__ == "__main__":
         write_png(f"{art}/detective/walk_{i}.png", FRAME_W, FRAME_H, paint_detective(i / walk_frames, True).px)
     # The standing pose, the sprite the scene shows before any animation plays.
     write_png(f"{art}/detective.png", FRAME_W, FRAME_H, paint_detective(0, False).px)
+    write_png(f"{art}/click_marker.png", MARKER_W, MARKER_H, paint_click_marker().px)

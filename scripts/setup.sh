@@ -13,6 +13,7 @@ packages=(
   libfribidi-dev libharfbuzz-dev libunibreak-dev fonts-dejavu-core xvfb xauth
   clang-14 libfuzzer-14-dev python3
   imagemagick
+  xdotool
 )
 
 missing=()

@@ -20,10 +20,11 @@
 #include "platform/data/SceneLoader.h"
 #include "px/core/KickStarter.h"
 #include "px/core/SettingsManager.h"
-#include "px/speech/SpeechManager.h"
 #include "px/core/StateHashParts.h"
 #include "px/core/TourPlayer.h"
+#include "px/scenes/LiveReload.h"
 #include "px/scripting/ActionTrace.h"
+#include "px/speech/SpeechManager.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ struct Options {
   bool fullLog = false;
   bool trace = false;
   bool strict = false;
+  bool watch = false;          // reload the scene in play when a data file changes
   bool hash = false;           // print the state hash last
   std::int64_t hashEvery = 0;  // and every N frames
   std::string tour;            // a tour to play headless
@@ -47,8 +49,10 @@ struct Options {
 
 constexpr std::int64_t kDefaultHeadlessFrames = 300;  // five seconds at 60 Hz
 constexpr const char* kDefaultScreenshot = "out/pennatrix-headless.png";
+constexpr const char* kTourScreenshots = "out/tour";
 constexpr std::int64_t kFramesPerProgressLine = 60;
 constexpr std::int64_t kFramesPerScreenshot = 3600;
+constexpr double kWatchSeconds = 0.25;  // how often --watch looks at the data files
 
 // Where the autoplay's intermediate pictures go: beside the last frame's, numbered by frame.
 std::string StepScreenshot(const std::string& last, std::int64_t frame) {
@@ -60,7 +64,7 @@ std::string StepScreenshot(const std::string& last, std::int64_t frame) {
 void PrintHelp() {
   std::fputs(
       "usage: pennatrix [--data DIR] [--headless] [--frames N] [--screenshot FILE] [--seed S]\n"
-      "                 [--log line|full] [--trace] [--strict] [--hash] [--hash-every N]\n"
+      "                 [--log line|full] [--trace] [--strict] [--watch] [--hash] [--hash-every N]\n"
       "                 [--tour FILE [--update-hashes]] [--language X]\n"
       "  --data DIR         the game's data folder (default: the demo chapter, data/demo)\n"
       "  --headless         no window: a fixed 60 Hz step, no devices (the default without a display)\n"
@@ -72,6 +76,7 @@ void PrintHelp() {
       "  --log line|full    each log message on one line with frame and time (default), or in full\n"
       "  --trace            log each action as it starts and the ending it takes\n"
       "  --strict           stop with exit status 1 at the first data error or warning\n"
+      "  --watch            when a data file changes, reload the scene in play from its start\n"
       "  --hash             print the state hash last (\"state hash: <16 hex>\")\n"
       "  --hash-every N     print it every N frames as well (implies --hash)\n"
       "  --tour FILE        play a tour (steps a player takes, one a line) headless; exit 1 when it fails\n"
@@ -107,8 +112,8 @@ std::optional<Options> ParseArguments(int argc, char** argv, int& exitCode) {
       o.headless = true;
       continue;
     }
-    if (arg == "--trace" || arg == "--strict") {
-      (arg == "--trace" ? o.trace : o.strict) = true;
+    if (arg == "--trace" || arg == "--strict" || arg == "--watch") {
+      (arg == "--trace" ? o.trace : arg == "--strict" ? o.strict : o.watch) = true;
       continue;
     }
     const char* v = nullptr;
@@ -214,8 +219,15 @@ int RunTour(Engine& engine, const Options& options) {
   std::stringstream text;
   text << in.rdbuf();
   PX::TourPlayer tour(options.tour, text.str());
+  // Headless with pixels, each step leaves its picture.
+  if (engine.Config().render == RenderMode::Software) tour.SetScreenshotFolder(kTourScreenshots);
   PX::TourResult result =
       tour.Play(engine, options.updateHashes, [](const std::string& line) { std::printf("%s\n", line.c_str()); });
+  if (PX::TerminalLog::StrictFailed()) {
+    // The strict stop was the run's last word: no hashes are written back and the tour has not passed.
+    PrintFinalHash(engine, options);
+    return 1;
+  }
   if (!result.ok) {
     std::fprintf(stderr, "pennatrix: tour failed: %s\n", result.failure.c_str());
     PrintFinalHash(engine, options);
@@ -251,6 +263,7 @@ int RunHeadless(Engine& engine, const Options& options) {
       engine.RequestScreenshot(StepScreenshot(screenshot, frame));
     engine.RunFrame(Engine::kHeadlessFrameTicks);
     PrintEveryHash(engine, options, frame);
+    if (PX::TerminalLog::StrictFailed()) break;
     if (frame % kFramesPerProgressLine == 0 || frame == frames) {
       Scene* scene = engine.GetWorld().ActiveScene();
       std::printf("  frame %lld, %s s: scene '%s', %zu objects\n", static_cast<long long>(frame),
@@ -258,6 +271,11 @@ int RunHeadless(Engine& engine, const Options& options) {
                   scene ? scene->Name().c_str() : "(none)", scene ? scene->ObjectCount() : 0u);
       std::fflush(stdout);
     }
+  }
+  if (PX::TerminalLog::StrictFailed()) {
+    // The strict stop was the run's last word: no closing lines, and the last frame's picture is not it.
+    PrintFinalHash(engine, options);
+    return 1;
   }
   if (frames == 0)
     std::printf("pennatrix: done; no frame was played, so no picture was written\n");
@@ -315,7 +333,11 @@ int main(int argc, char** argv) {
     Log::Error("The game has no first scene to play (" + options->data + "/scenes/build.json).");
     return 1;
   }
+  if (PX::TerminalLog::StrictFailed()) return 1;  // stopped while the first scene was read
+  std::optional<PX::LiveReload> watch;
+  if (options->watch) watch.emplace(*engine, kWatchSeconds);
   const int status = Play(*engine, *options);
+  watch.reset();
   if (!engine->IsHeadless()) PrintFinalHash(*engine, *options);
   PX::TerminalLog::Attach(nullptr);
   return PX::TerminalLog::StrictFailed() ? 1 : status;

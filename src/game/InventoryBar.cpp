@@ -83,12 +83,14 @@ Container* InventoryBar::OpenContainer() const {
   return input ? input->activeContainer.Get() : nullptr;
 }
 
-void InventoryBar::UpdateArea() {
-  PlayerMenus* menus = KickStarter::playerMenus();
-  if (!menus) return;
+Rect InventoryBar::Area() const {
   const int rows = OpenContainer() ? 2 : 1;
   const Rect last = SlotRect(rows - 1, maxSlots - 1);
-  menus->SetStandInArea(this, {0.f, 0.f, last.x + last.width + margin, last.y + last.height + margin});
+  return {0.f, 0.f, last.x + last.width + margin, last.y + last.height + margin};
+}
+
+void InventoryBar::UpdateArea() {
+  if (PlayerMenus* menus = KickStarter::playerMenus()) menus->SetStandInArea(this, Area());
 }
 
 InvItem* InventoryBar::GetItem(int slot) const {

@@ -43,6 +43,8 @@ class InventoryBar final : public Platform::Component, public InventoryBox {
 
   // The slot's rectangle (pixels from the top left) in row 0 (carried) or 1 (container).
   Platform::Rect SlotRect(int row, int slot) const;
+  // What the bar covers, pixels from the top left: both rows while a container is open.
+  Platform::Rect Area() const;
   // The row and slot under a point from the bottom left; false when none.
   bool SlotAt(Platform::Vector2 point, int& row, int& slot) const;
 

@@ -15,6 +15,7 @@ inline constexpr const char* kInstantLoop = "instant-loop";
 inline constexpr const char* kInputName = "input-name";
 inline constexpr const char* kNoSuchParameter = "no-such-parameter";
 inline constexpr const char* kUnsetParameter = "unset-parameter";
+inline constexpr const char* kNoEffectYet = "no-effect-yet";
 // The game's records.
 inline constexpr const char* kNoReferences = "no-references";
 // Speech lines and the actions that speak them.

@@ -7,9 +7,13 @@
 #include <nlohmann/json.hpp>
 #include <set>
 #include <system_error>
+#include <vector>
 
+#include "platform/render/FontSets.h"
 #include "platform/world/FieldVisitor.h"
 #include "platform/world/TypeRegistry.h"
+#include "px/DataFormatText.h"
+#include "px/FieldNotes.h"
 #include "px/core/References.h"
 #include "px/core/SettingsManager.h"
 #include "px/interaction/CursorManager.h"
@@ -48,7 +52,9 @@ class SchemaVisitor final : public Platform::FieldVisitor {
  public:
   using Define = std::function<std::string(const Platform::TypeInfo& base)>;
 
-  explicit SchemaVisitor(Define define) : define_(std::move(define)) {}
+  // `scopes` are the names the reference documents the fields under, the most particular first.
+  SchemaVisitor(Define define, const FieldNotes& notes, std::vector<std::string> scopes)
+      : define_(std::move(define)), notes_(notes), scopes_(std::move(scopes)) {}
 
   json properties = json::object();
   json single;  // the schema of an unnamed value (a list element)
@@ -89,7 +95,7 @@ class SchemaVisitor final : public Platform::FieldVisitor {
     Put(name, {{"type", {"string", "null"}}, {"description", "a path under the data folder"}});
   }
   void Record(std::string_view name, Platform::RecordAccess& record) override {
-    SchemaVisitor inner(define_);
+    SchemaVisitor inner = Inner(name);
     record.Visit(inner);
     Put(name, Object(inner.properties));
   }
@@ -97,7 +103,7 @@ class SchemaVisitor final : public Platform::FieldVisitor {
     json items = json::object();
     if (list.Size() == 0) list.Resize(1);  // a fresh default element shows the element's shape
     if (list.Size() > 0) {
-      SchemaVisitor inner(define_);
+      SchemaVisitor inner = Inner(name);
       list.VisitElement(0, inner);
       items = inner.single.is_null() ? Object(inner.properties) : inner.single;
     }
@@ -115,21 +121,44 @@ class SchemaVisitor final : public Platform::FieldVisitor {
   }
 
  private:
+  // The visitor of a record inside the field `name`: documented under "Owner.name", then as its owner.
+  SchemaVisitor Inner(std::string_view name) const {
+    std::vector<std::string> scopes;
+    for (const std::string& scope : scopes_) scopes.push_back(scope + "." + std::string(name));
+    scopes.insert(scopes.end(), scopes_.begin(), scopes_.end());
+    return SchemaVisitor(define_, notes_, std::move(scopes));
+  }
+
   void Put(std::string_view name, json schema) {
-    if (name.empty())
+    if (name.empty()) {
       single = std::move(schema);
-    else
-      properties[std::string(name)] = std::move(schema);
+      return;
+    }
+    // The reference's words first; what the schema itself said of the value follows in brackets.
+    if (std::string meaning = notes_.Find(scopes_, name); !meaning.empty()) {
+      if (schema.contains("description")) meaning += " (" + schema["description"].get<std::string>() + ")";
+      schema["description"] = meaning;
+    }
+    properties[std::string(name)] = std::move(schema);
   }
 
   Define define_;
+  const FieldNotes& notes_;
+  std::vector<std::string> scopes_;
 };
+
+// A type's name and its bases', under which the reference documents its fields.
+std::vector<std::string> ScopesOf(const Platform::TypeInfo& type) {
+  std::vector<std::string> scopes;
+  for (const Platform::TypeInfo* t = &type; t; t = t->base) scopes.emplace_back(t->name);
+  return scopes;
+}
 
 // Builds the definitions shared by one schema: the link form, and one per polymorphic base (a choice of
 // its concrete types, each an object whose "type" names it).
 class SchemaBuilder {
  public:
-  explicit SchemaBuilder(const Platform::TypeRegistry& types) : types_(types) {
+  SchemaBuilder(const Platform::TypeRegistry& types, const FieldNotes& notes) : types_(types), notes_(notes) {
     defs_["link"] = {{"anyOf",
                       {{{"type", "object"},
                         {"properties", {{"$ref", {{"type", {"integer", "string"}}}}}},
@@ -139,13 +168,14 @@ class SchemaBuilder {
                        {{"type", "null"}}}}};
   }
 
-  SchemaVisitor Visitor() {
-    return SchemaVisitor([this](const Platform::TypeInfo& base) { return DefineBase(base); });
+  SchemaVisitor Visitor(const Platform::TypeInfo& type) {
+    return SchemaVisitor([this](const Platform::TypeInfo& base) { return DefineBase(base); }, notes_,
+                         ScopesOf(type));
   }
 
   // The fields of a value, as an object schema; `extra` adds keys the loader reads itself.
   json FieldsOf(Platform::Reflected& value, const json& extra = json::object()) {
-    SchemaVisitor visitor = Visitor();
+    SchemaVisitor visitor = Visitor(value.Type());
     value.VisitFields(visitor);
     json props = visitor.properties;
     for (const auto& [key, schema] : extra.items()) props[key] = schema;
@@ -190,6 +220,7 @@ class SchemaBuilder {
 
  private:
   const Platform::TypeRegistry& types_;
+  const FieldNotes& notes_;
   json defs_ = json::object();
   std::set<std::string> defining_;
 };
@@ -216,8 +247,8 @@ json ObjectEntry(SchemaBuilder& builder, const Platform::TypeRegistry& types) {
 }
 
 template <class Record>
-json RecordSchema(const Platform::TypeRegistry& types, const std::string& title) {
-  SchemaBuilder builder(types);
+json RecordSchema(const Platform::TypeRegistry& types, const FieldNotes& notes, const std::string& title) {
+  SchemaBuilder builder(types, notes);
   Record record;
   return builder.Finish(builder.FieldsOf(record), title);
 }
@@ -225,9 +256,10 @@ json RecordSchema(const Platform::TypeRegistry& types, const std::string& title)
 }  // namespace
 
 std::map<std::string, std::string> DataSchema::Generate(const Platform::TypeRegistry& types) {
+  const FieldNotes notes = FieldNotes::Parse(DataFormatText());
   std::map<std::string, json> schemas;
   {
-    SchemaBuilder builder(types);
+    SchemaBuilder builder(types, notes);
     json entry = ObjectEntry(builder, types);
     json root = {{"type", "object"},
                  {"properties",
@@ -240,7 +272,7 @@ std::map<std::string, std::string> DataSchema::Generate(const Platform::TypeRegi
     schemas["scene.schema.json"] = root;
   }
   {
-    SchemaBuilder builder(types);
+    SchemaBuilder builder(types, notes);
     json entry = ObjectEntry(builder, types);
     json root = builder.Finish(entry, "Pennatrix template");
     root["$defs"]["entry"] = entry;
@@ -272,18 +304,22 @@ std::map<std::string, std::string> DataSchema::Generate(const Platform::TypeRegi
     schemas["input.schema.json"] = {
         {"$schema", kDialect}, {"title", "Pennatrix input"}, {"type", "array"}, {"items", entry}};
   }
-  schemas["actionlist.schema.json"] = RecordSchema<ActionListAsset>(types, "Pennatrix action-list asset");
-  schemas["References.schema.json"] = RecordSchema<References>(types, "Pennatrix References");
-  schemas["ActionsManager.schema.json"] = RecordSchema<ActionsManager>(types, "Pennatrix ActionsManager");
-  schemas["SceneManager.schema.json"] = RecordSchema<SceneManager>(types, "Pennatrix SceneManager");
-  schemas["SettingsManager.schema.json"] = RecordSchema<SettingsManager>(types, "Pennatrix SettingsManager");
+  schemas["actionlist.schema.json"] =
+      RecordSchema<ActionListAsset>(types, notes, "Pennatrix action-list asset");
+  schemas["References.schema.json"] = RecordSchema<References>(types, notes, "Pennatrix References");
+  schemas["ActionsManager.schema.json"] =
+      RecordSchema<ActionsManager>(types, notes, "Pennatrix ActionsManager");
+  schemas["SceneManager.schema.json"] = RecordSchema<SceneManager>(types, notes, "Pennatrix SceneManager");
+  schemas["SettingsManager.schema.json"] =
+      RecordSchema<SettingsManager>(types, notes, "Pennatrix SettingsManager");
   schemas["InventoryManager.schema.json"] =
-      RecordSchema<InventoryManager>(types, "Pennatrix InventoryManager");
+      RecordSchema<InventoryManager>(types, notes, "Pennatrix InventoryManager");
   schemas["VariablesManager.schema.json"] =
-      RecordSchema<VariablesManager>(types, "Pennatrix VariablesManager");
-  schemas["SpeechManager.schema.json"] = RecordSchema<SpeechManager>(types, "Pennatrix SpeechManager");
-  schemas["CursorManager.schema.json"] = RecordSchema<CursorManager>(types, "Pennatrix CursorManager");
-  schemas["MenuManager.schema.json"] = RecordSchema<MenuManager>(types, "Pennatrix MenuManager");
+      RecordSchema<VariablesManager>(types, notes, "Pennatrix VariablesManager");
+  schemas["SpeechManager.schema.json"] = RecordSchema<SpeechManager>(types, notes, "Pennatrix SpeechManager");
+  schemas["CursorManager.schema.json"] = RecordSchema<CursorManager>(types, notes, "Pennatrix CursorManager");
+  schemas["MenuManager.schema.json"] = RecordSchema<MenuManager>(types, notes, "Pennatrix MenuManager");
+  schemas["FontSets.schema.json"] = RecordSchema<Platform::FontSets>(types, notes, "Pennatrix font sets");
   std::map<std::string, std::string> texts;
   for (const auto& [file, schema] : schemas) texts[file] = schema.dump(1, '\t') + "\n";
   return texts;
@@ -296,25 +332,30 @@ bool DataSchema::Write(const Platform::TypeRegistry& types, const std::string& d
     error = "cannot make the folder '" + dir + "'";
     return false;
   }
-  for (const auto& [file, text] : Generate(types)) {
-    const fs::path target = fs::path(dir) / file;
+  // Every file goes to a temporary name first; only when all are written do they replace the old ones, so
+  // a failure leaves the folder as it was.
+  const std::map<std::string, std::string> texts = Generate(types);
+  std::vector<fs::path> written;
+  auto giveUp = [&](const fs::path& target) {
+    for (const fs::path& temporary : written) fs::remove(temporary, ec);
+    error = "cannot write '" + target.string() + "': nothing was changed";
+    return false;
+  };
+  for (const auto& [file, text] : texts) {
     const fs::path temporary = fs::path(dir) / (file + ".tmp");
-    {
-      std::ofstream out(temporary, std::ios::binary);
-      out << text;
-      out.close();
-      if (!out) {
-        fs::remove(temporary, ec);
-        error = "cannot write '" + target.string() + "'";
-        return false;
-      }
-    }
-    fs::rename(temporary, target, ec);
-    if (ec) {
-      fs::remove(temporary, ec);
-      error = "cannot write '" + target.string() + "'";
-      return false;
-    }
+    written.push_back(temporary);
+    std::ofstream out(temporary, std::ios::binary);
+    out << text;
+    out.close();
+    if (!out) return giveUp(fs::path(dir) / file);
+  }
+  for (const auto& [file, text] : texts) {
+    const fs::path target = fs::path(dir) / file;
+    if (fs::exists(target, ec) && !fs::is_regular_file(target, ec)) return giveUp(target);
+  }
+  for (const auto& [file, text] : texts) {
+    fs::rename(fs::path(dir) / (file + ".tmp"), fs::path(dir) / file, ec);
+    if (ec) return giveUp(fs::path(dir) / file);
   }
   return true;
 }

@@ -577,15 +577,19 @@ struct LinkNode {
   std::string file;
   std::string pointer;
   bool allInstant = true;
-  std::vector<std::string> links;  // keys of the nodes its endings run
+  std::vector<std::string> links;                          // keys of the nodes its endings run
+  std::vector<std::pair<std::string, int>> withoutEffect;  // (kind, index) of actions that do nothing yet
 };
 
 using LinkGraph = std::map<std::string, LinkNode>;
 
 void AddLinkNode(LinkGraph& graph, std::string key, LinkNode node, const Action::Actions& actions,
                  const std::map<const ActionList*, std::string>& sceneKeys) {
-  for (const auto& action : actions) {
+  for (std::size_t i = 0; i < actions.size(); ++i) {
+    const Action* action = actions[i].get();
     if (!action) continue;
+    if (!ActionCatalogue::HasEffectYet(action->Type().name))
+      node.withoutEffect.emplace_back(std::string(action->Type().name), static_cast<int>(i));
     if (!IsSurelyInstant(*action)) node.allInstant = false;
     if (action->endAction != ResultAction::RunCutscene) continue;
     if (!action->linkedAsset.path.empty()) {
@@ -713,11 +717,44 @@ std::map<const ActionList*, std::string> SceneListKeys(Platform::World& world) {
   return keys;
 }
 
+// One note per kind that has no effect yet, at its first use, listing every list that uses it.
+void NoteKindsWithoutEffect(Platform::DataReport& report, const LinkGraph& graph) {
+  struct Use {
+    std::string file;
+    std::string pointer;
+    std::string place;
+  };
+  std::map<std::string, std::vector<Use>> uses;
+  for (const auto& [key, node] : graph) {
+    if (node.file.empty()) continue;  // the checker's own scene of templates
+    for (const auto& [kind, index] : node.withoutEffect) {
+      const bool asset = node.file == key;  // an asset's node is keyed by its file
+      uses[kind].push_back({node.file, asset ? "/actions/" + std::to_string(index) : std::string(),
+                            (asset ? node.file + " action " : key + ", action ") + std::to_string(index)});
+    }
+  }
+  constexpr std::size_t kPlacesNamed = 8;
+  for (const auto& [kind, places] : uses) {
+    const ActionKindInfo* info = ActionCatalogue::Find(kind);
+    std::string where;
+    for (std::size_t i = 0; i < places.size() && i < kPlacesNamed; ++i)
+      where += (i ? "; " : "") + places[i].place;
+    if (places.size() > kPlacesNamed)
+      where += "; and " + std::to_string(places.size() - kPlacesNamed) + " more";
+    report.Warning(places.front().file, places.front().pointer,
+                   kind + " ('" + (info ? ActionCatalogue::FullTitle(*info) : kind) +
+                       "') has no effect yet: the part of the game it acts on is still to come; used " +
+                       std::to_string(places.size()) + (places.size() == 1 ? " time: " : " times: ") + where,
+                   CheckCode::kNoEffectYet);
+  }
+}
+
 void CheckLinkedLoops(LinkGraph& graph, Platform::GameData& data, Platform::World& world) {
   const std::map<const ActionList*, std::string> sceneKeys = SceneListKeys(world);
   for (const auto& [list, key] : sceneKeys)
     AddLinkNode(graph, key, {key, list->GetObject().GetScene().Path(), ""}, list->actions, sceneKeys);
   WarnOfInstantLoops(data.Report(), graph);
+  NoteKindsWithoutEffect(data.Report(), graph);
 }
 
 }  // namespace

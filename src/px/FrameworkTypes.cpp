@@ -36,6 +36,7 @@
 #include "px/events/EventManager.h"
 #include "px/interaction/ArrowPrompt.h"
 #include "px/interaction/CursorManager.h"
+#include "px/interaction/DetectHotspots.h"
 #include "px/interaction/DragBase.h"
 #include "px/interaction/Highlight.h"
 #include "px/interaction/Hotspot.h"
@@ -124,6 +125,7 @@ void RegisterFrameworkTypes(Platform::TypeRegistry& registry) {
   registry.Register<EventManager>();
   registry.Register<ArrowPrompt>();
   registry.Register<CursorManager>();
+  registry.Register<DetectHotspots>();
   registry.Register<DragBase>();
   registry.Register<Highlight>();
   registry.Register<Hotspot>();

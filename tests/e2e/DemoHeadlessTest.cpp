@@ -435,5 +435,40 @@ TEST(DemoHeadless, TheOpeningWalksTheDetectiveRoundTheDeskAnimated) {
   EXPECT_EQ(log.Count(LogLevel::Warning), 0) << log.Joined();
 }
 
+// After the opening, the player taps the floor in front of the desk: the detective, standing behind it,
+// walks round the desk's hole to the spot, animated, and a ring marks the spot while it shrinks away.
+TEST(DemoHeadless, ATapOnTheFloorBeyondTheDeskWalksTheDetectiveRoundIt) {
+  LogCapture log;
+  std::unique_ptr<Engine> engine = StartDemo(RenderMode::Recording, {1280, 720});
+  ASSERT_NE(engine, nullptr) << log.Joined();
+  auto& backend = static_cast<RecordingBackend&>(engine->Backend());
+  auto* script = new ScriptedInputSource();
+  engine->SetInputSource(std::unique_ptr<InputSource>(script));
+  for (int frame = 0; frame < kCutsceneFrames; ++frame) engine->RunFrame(Engine::kHeadlessFrameTicks);
+  ASSERT_EQ(PX::KickStarter::stateHandler()->GetGameState(), PX::GameState::Normal);
+  Object* hero = engine->GetWorld().FindObject("Detective");
+  ASSERT_NE(hero, nullptr);
+  const SpriteRenderer* sprite = hero->GetComponent<SpriteRenderer>();
+  // World (0.1, -1.45) on the 1280 x 720 screen of 200 pixels a unit centred on the origin.
+  script->Tap(engine->Input().Number() + 1, {(0.1f + 3.2f) * 200.f, (-1.45f + 1.8f) * 200.f});
+  std::set<std::string> frames;
+  bool enteredDesk = false;
+  bool markerShown = false;
+  for (int frame = 0; frame < 600; ++frame) {
+    engine->RunFrame(Engine::kHeadlessFrameTicks);
+    const Vector3 p = hero->GetTransform().Position();
+    if (p.x > -0.85f && p.x < 0.95f && p.y > -1.0f && p.y < -0.7f) enteredDesk = true;
+    frames.insert(sprite->sprite.path);
+    if (backend.FindByTexture("art/click_marker.png")) markerShown = true;
+  }
+  const Vector3 end = hero->GetTransform().Position();
+  EXPECT_NEAR(end.x, 0.1f, 0.2f);
+  EXPECT_NEAR(end.y, -1.45f, 0.2f);
+  EXPECT_FALSE(enteredDesk) << "it walks round the desk";
+  EXPECT_TRUE(frames.count("art/detective/walk_3.png")) << "the walk is animated";
+  EXPECT_TRUE(markerShown) << "a ring marks the tap";
+  EXPECT_EQ(log.Count(LogLevel::Warning), 0) << log.Joined();
+}
+
 }  // namespace
 }  // namespace PX::Platform

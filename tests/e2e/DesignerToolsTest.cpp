@@ -62,6 +62,9 @@ TEST(DesignerTools, ANewGameChecksCleanAndPlaysStrictlyWithATrace) {
   EXPECT_EQ(played.status, 1) << played.output;
   EXPECT_NE(played.output.find("--strict: stopping at the first warning or error"), std::string::npos)
       << played.output;
+  // Its stop is the last word: no autoplay and no closing lines after it.
+  EXPECT_EQ(played.output.find("pennatrix: headless autoplay"), std::string::npos) << played.output;
+  EXPECT_EQ(played.output.find("pennatrix: done"), std::string::npos) << played.output;
 }
 
 TEST(DesignerTools, NewRefusesAFolderInTheWay) {

@@ -56,9 +56,11 @@ TEST(StateHash, CoversObjectsVariablesAndTheLayersParts) {
   EXPECT_EQ(engine->StateHash(), base) << "hashing changes nothing";
 
   Object* object = engine->GetWorld().ActiveScene()->Objects().front();
-  object->GetTransform().localPosition.x += 0.5f;
+  Transform& moved = object->GetTransform();
+  const Vector3 start = moved.LocalPosition();
+  moved.SetLocalPosition(start + Vector3{0.5f, 0, 0});
   EXPECT_NE(engine->StateHash(), base);
-  object->GetTransform().localPosition.x -= 0.5f;
+  moved.SetLocalPosition(start);
   EXPECT_EQ(engine->StateHash(), base);
 
   std::vector<GVar>* vars = GlobalVariables::GetAllVars();

@@ -4,7 +4,9 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -36,6 +38,7 @@ std::string SchemaFor(const std::string& path) {
   if (path.rfind("actionlists/", 0) == 0) return "actionlist.schema.json";
   if (path == "References.json") return "References.schema.json";
   if (path == "input.json") return "input.schema.json";
+  if (path == "fonts/FontSets.json") return "FontSets.schema.json";
   if (path.rfind("managers/", 0) == 0) return path.substr(9, path.size() - 9 - 5) + ".schema.json";
   return {};
 }
@@ -71,11 +74,7 @@ TEST_F(DataSchemaTest, EveryFileOfTheDemoValidates) {
   std::vector<std::pair<std::string, std::string>> files;
   for (const std::string& path : data.ListFiles(".json")) {
     const std::string schema = SchemaFor(path);
-    // A kind of file the schemas do not describe yet (the font sets) is left to its own reader's checks.
-    if (schema.empty()) {
-      EXPECT_EQ(path, "fonts/FontSets.json") << "a new kind of data file needs its schema";
-      continue;
-    }
+    ASSERT_FALSE(schema.empty()) << path << ": a new kind of data file needs its schema";
     const nlohmann::json* text = data.Json(path);  // the project's own reader: comments removed
     ASSERT_NE(text, nullptr) << path;
     files.emplace_back(schema, text->dump());
@@ -94,6 +93,8 @@ TEST_F(DataSchemaTest, BrokenFilesDoNotValidate) {
       {"scene.schema.json",
        R"({"objects": [{"name": "A", "components": [{"type": "Camera", "orthographicSize": true}]}]})"},
       {"VariablesManager.schema.json", R"({"vars": [{"id": "zero"}]})"},
+      {"FontSets.schema.json",
+       R"({"fontSets": [{"name": "Default", "faces": [{"file": "a.ttf", "index": "0"}]}]})"},
   };
   // One run of the validator: each broken file is named invalid, the good one last is valid.
   std::vector<std::pair<std::string, std::string>> files = broken;
@@ -107,6 +108,44 @@ TEST_F(DataSchemaTest, BrokenFilesDoNotValidate) {
     const bool invalid = result.output.find("INVALID " + dir.Path() + "/" + instance) != std::string::npos;
     EXPECT_EQ(invalid, i < broken.size()) << files[i].second << "\n" << result.output;
   }
+}
+
+TEST(DataSchemaWriteTest, AFolderThatCannotBeWrittenIsRefusedWithNothingWritten) {
+  Platform::TypeRegistry& types = Platform::Runtime::Current().Types();
+  RegisterAllGameTypes(types);
+  PX::Test::TempDir dir;
+  dir.Write("taken", "a file where the folder would go");
+  std::string error;
+  EXPECT_FALSE(DataSchema::Write(types, dir.Path() + "/taken", error));
+  EXPECT_NE(error.find("cannot make the folder"), std::string::npos) << error;
+  // A folder whose files cannot be replaced: one schema's name is a folder of its own.
+  dir.Write("schemas/scene.schema.json/keep", "in the way");
+  EXPECT_FALSE(DataSchema::Write(types, dir.Path() + "/schemas", error));
+  EXPECT_NE(error.find("nothing was changed"), std::string::npos) << error;
+  int entries = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.Path() + "/schemas"))
+    entries += entry.exists();
+  EXPECT_EQ(entries, 1) << "only what was there before";
+}
+
+// The fields' meanings are the reference's own words, for a kind's own field, a field every action has and
+// a field of a record inside a manager.
+TEST(DataSchemaDescriptionsTest, FieldsCarryTheirMeaningFromTheReference) {
+  Platform::TypeRegistry& types = Platform::Runtime::Current().Types();
+  RegisterAllGameTypes(types);
+  const std::map<std::string, std::string> schemas = DataSchema::Generate(types);
+  const nlohmann::json lists = nlohmann::json::parse(schemas.at("actionlist.schema.json"));
+  const nlohmann::json pause = lists["$defs"]["type:ActionPause"]["properties"];
+  EXPECT_EQ(pause["label"]["description"],
+            "the action's name in its list, for skips (unique in the list, not only digits)");
+  EXPECT_EQ(lists["$defs"]["type:ActionVarSet"]["properties"]["formulaParameterID"]["description"],
+            "a `String` parameter overriding `formula`");
+  const nlohmann::json vars = nlohmann::json::parse(schemas.at("VariablesManager.schema.json"));
+  EXPECT_EQ(vars["properties"]["vars"]["items"]["properties"]["textVal"]["description"],
+            "the value of a `String`");
+  // An enum's own name stays after the meaning.
+  const std::string ending = lists["$defs"]["type:ActionPause"]["properties"]["endAction"]["description"];
+  EXPECT_EQ(ending.substr(ending.size() - 15), " (ResultAction)") << ending;
 }
 
 }  // namespace

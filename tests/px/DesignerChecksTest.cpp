@@ -210,5 +210,25 @@ TEST(DesignerChecksTest, DuplicateVariableLabelsAndJsonBooleans) {
   EXPECT_NE(problems[0].find("the global variables 0 and 3 have the same label 'Coins'"), std::string::npos);
 }
 
+TEST(DesignerChecksTest, EachKindWithoutEffectYetGetsOneNoteListingItsUses) {
+  std::map<std::string, std::string> files = GameWithScript(
+      R"([{"type": "ActionCamera"}, {"type": "ActionCameraShake"}, {"type": "ActionCamera"}])");
+  files["actionlists/Tremor.json"] =
+      R"({"actions": [{"type": "ActionComment"}, {"type": "ActionCameraShake"}]})";
+  const std::vector<std::string> problems = CheckGame(files);
+  EXPECT_EQ(
+      problems,
+      (std::vector<std::string>{
+          "scenes/Study.json: ActionCamera ('Camera: Switch') has no effect yet: the part of the game it "
+          "acts "
+          "on is still to come; used 2 times: scenes/Study.json ActionList 'Script', action 0; "
+          "scenes/Study.json ActionList 'Script', action 2 [no-effect-yet]",
+          "actionlists/Tremor.json: /actions/1: ActionCameraShake ('Camera: Shake') has no effect yet: the "
+          "part of the game it acts on is still to come; used 2 times: actionlists/Tremor.json action 1; "
+          "scenes/Study.json ActionList 'Script', action 1 [no-effect-yet]"}))
+      << Joined(problems);
+  EXPECT_TRUE(CheckGame(files, {"no-effect-yet"}).empty());
+}
+
 }  // namespace
 }  // namespace PX

@@ -175,8 +175,9 @@ void HashObject(StateHasher& h, const Object& o) {
   h.Add(o.IsActiveSelf());
   h.Add(o.Layer());
   const Transform& t = o.GetTransform();
-  for (float f : {t.localPosition.x, t.localPosition.y, t.localPosition.z, t.localRotation.x, t.localRotation.y,
-                  t.localRotation.z, t.localRotation.w, t.localScale.x, t.localScale.y, t.localScale.z})
+  const Vector3 p = t.LocalPosition(), s = t.LocalScale();
+  const Quaternion r = t.LocalRotation();
+  for (float f : {p.x, p.y, p.z, r.x, r.y, r.z, r.w, s.x, s.y, s.z})
     h.Add(f);
 }
 

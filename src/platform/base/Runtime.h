@@ -3,11 +3,8 @@
 // registry caches, event listener lists and global variables (kept here as typed state slots). The
 // framework's static API reads Runtime::Current(); tests make a fresh Runtime per test.
 
-#include <functional>
+#include <cstddef>
 #include <memory>
-#include <string>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 namespace PX::Platform {
@@ -26,8 +23,8 @@ class Runtime {
   Runtime& operator=(const Runtime&) = delete;
 
   // The innermost live Runtime; one is made on first use when none was created explicitly.
-  static Runtime& Current();
-  static bool Exists();
+  static Runtime& Current() { return current_ ? *current_ : ApplicationRuntime(); }
+  static bool Exists() { return current_ != nullptr; }
 
   TypeRegistry& Types() { return *types_; }
   std::shared_ptr<TypeRegistry> SharedTypes() const { return types_; }
@@ -37,23 +34,19 @@ class Runtime {
   World* ActiveWorld() const { return activeWorld_; }
   void SetActiveWorld(World* world) { activeWorld_ = world; }
 
-  // State of type T kept for the lifetime of this Runtime, default-constructed on first use.
+  // State of type T kept for the lifetime of this Runtime, default-constructed on first use. The framework
+  // asks for its state several times per object a frame, so this is an index into a table, not a lookup.
   template <class T>
   T& State() {
-    auto it = states_.find(std::type_index(typeid(T)));
-    if (it == states_.end()) {
-      auto holder = std::make_unique<Holder<T>>();
-      T& ref = holder->value;
-      order_.push_back(holder.get());
-      states_.emplace(std::type_index(typeid(T)), std::move(holder));
-      return ref;
-    }
-    return static_cast<Holder<T>*>(it->second.get())->value;
+    const std::size_t slot = SlotOf<T>();
+    if (slot < slots_.size() && slots_[slot]) return static_cast<Holder<T>*>(slots_[slot].get())->value;
+    return Make<T>(slot);
   }
   template <class T>
   T* FindState() {
-    auto it = states_.find(std::type_index(typeid(T)));
-    return it == states_.end() ? nullptr : &static_cast<Holder<T>*>(it->second.get())->value;
+    const std::size_t slot = SlotOf<T>();
+    return slot < slots_.size() && slots_[slot] ? &static_cast<Holder<T>*>(slots_[slot].get())->value
+                                                : nullptr;
   }
 
  private:
@@ -65,9 +58,34 @@ class Runtime {
     T value{};
   };
 
+  // Each state type's place in every Runtime's table: numbered once per type, on first use, like the
+  // type's identity itself. The number holds nothing of any Runtime.
+  static std::size_t NextSlot();
+  template <class T>
+  static std::size_t SlotOf() {
+    static const std::size_t slot = NextSlot();
+    return slot;
+  }
+
+  // Kept out of line so that the lookup above stays a few instructions.
+  template <class T>
+  [[gnu::noinline]] T& Make(std::size_t slot) {
+    if (slot >= slots_.size()) slots_.resize(slot + 1);
+    auto holder = std::make_unique<Holder<T>>();
+    T& ref = holder->value;
+    slots_[slot] = std::move(holder);
+    order_.push_back(slot);
+    return ref;
+  }
+
+  static Runtime& ApplicationRuntime();
+
+  // The innermost live Runtime: the framework's static API reaches it on every call.
+  static inline Runtime* current_ = nullptr;
+
   std::shared_ptr<TypeRegistry> types_;
-  std::unordered_map<std::type_index, std::unique_ptr<HolderBase>> states_;
-  std::vector<HolderBase*> order_;  // destroyed in reverse order of creation
+  std::vector<std::unique_ptr<HolderBase>> slots_;  // by SlotOf<T>(); empty where a type has no state here
+  std::vector<std::size_t> order_;                  // slots in order of creation, destroyed in reverse
   Runtime* outer_;
   World* activeWorld_ = nullptr;
 };

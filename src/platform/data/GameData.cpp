@@ -77,6 +77,11 @@ const json* GameData::Json(std::string_view relPath) {
   return slot.get();
 }
 
+void GameData::Forget(std::string_view relPath) {
+  cache_.erase(std::string(relPath));
+  if (relPath == kBuildListPath) buildList_.reset();
+}
+
 const std::vector<std::string>& GameData::BuildList() {
   if (buildList_) return *buildList_;
   buildList_.emplace();

@@ -46,6 +46,10 @@ class GameData {
     return "templates/" + std::string(name) + ".json";
   }
 
+  // Drops what was read of the file (its parsed text, and the build list for "scenes/build.json"), so the
+  // next use reads it again: a designer changed it while the game runs.
+  void Forget(std::string_view relPath);
+
   // Every file under the root whose path ends with `extension`, sorted.
   std::vector<std::string> ListFiles(std::string_view extension) const;
 

@@ -9,13 +9,17 @@ class BoxCollider2D final : public Collider2D {
   PX_TYPE(BoxCollider2D, Collider2D)
 
   // Width and height in the object's space; a negative or zero side leaves no area.
-  Vector2 size{1.f, 1.f};
+  Vector2 Size() const { return size_; }
+  void SetSize(Vector2 size);
 
   void VisitFields(FieldVisitor& v) override;
 
  protected:
   void BuildWorldArea(ColliderArea& out) const override;
-  Vector2 ShapeParameters() const override { return size; }
+  Vector2 ShapeParameters() const override { return size_; }
+
+ private:
+  Vector2 size_{1.f, 1.f};
 };
 
 }  // namespace PX::Platform

@@ -10,7 +10,13 @@ namespace PX::Platform {
 
 void CircleCollider2D::VisitFields(FieldVisitor& v) {
   Super::VisitFields(v);
-  PX_FIELDS(v, radius);
+  Field(v, "radius", radius_);
+  MarkShapeChanged();
+}
+
+void CircleCollider2D::SetRadius(float radius) {
+  radius_ = radius;
+  MarkShapeChanged();
 }
 
 Vector2 CircleCollider2D::WorldCentre() const {
@@ -19,7 +25,7 @@ Vector2 CircleCollider2D::WorldCentre() const {
 
 float CircleCollider2D::WorldRadius() const {
   Vector3 scale = GetTransform().LossyScale();
-  return radius * std::max(std::fabs(scale.x), std::fabs(scale.y));
+  return radius_ * std::max(std::fabs(scale.x), std::fabs(scale.y));
 }
 
 void CircleCollider2D::BuildWorldArea(ColliderArea& out) const {

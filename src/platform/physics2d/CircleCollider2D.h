@@ -9,7 +9,8 @@ namespace PX::Platform {
 class CircleCollider2D final : public Collider2D {
   PX_TYPE(CircleCollider2D, Collider2D)
 
-  float radius = 0.5f;
+  float Radius() const { return radius_; }
+  void SetRadius(float radius);
 
   // The world centre and radius.
   Vector2 WorldCentre() const;
@@ -19,7 +20,10 @@ class CircleCollider2D final : public Collider2D {
 
  protected:
   void BuildWorldArea(ColliderArea& out) const override;
-  Vector2 ShapeParameters() const override { return {radius, 0.f}; }
+  Vector2 ShapeParameters() const override { return {radius_, 0.f}; }
+
+ private:
+  float radius_ = 0.5f;
 };
 
 }  // namespace PX::Platform

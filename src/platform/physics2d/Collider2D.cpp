@@ -10,7 +10,20 @@ namespace PX::Platform {
 
 void Collider2D::VisitFields(FieldVisitor& v) {
   Super::VisitFields(v);
-  PX_FIELDS(v, offset, isTrigger);
+  Field(v, "offset", offset_);
+  PX_FIELDS(v, isTrigger);
+  // A reader may have written the offset.
+  MarkShapeChanged();
+}
+
+void Collider2D::SetOffset(Vector2 offset) {
+  offset_ = offset;
+  MarkShapeChanged();
+}
+
+void Collider2D::MarkShapeChanged() {
+  ++shapeVersion_;
+  if (HasObject()) GetWorld().Physics().NoteShapeChanged();
 }
 
 void Collider2D::Enabled() {
@@ -30,7 +43,7 @@ bool Collider2D::OverlapPoint(Vector2 worldPoint) const {
 }
 
 Vector2 Collider2D::ToWorld(Vector2 local) const {
-  return GetTransform().TransformPoint(Vector3(local + offset)).XY();
+  return GetTransform().TransformPoint(Vector3(local + offset_)).XY();
 }
 
 Collider2D::CacheKey Collider2D::CurrentKey() const {
@@ -38,12 +51,17 @@ Collider2D::CacheKey Collider2D::CurrentKey() const {
   // A root's world pose is its local one; reading it directly keeps the check cheap for the many
   // colliders queries look at.
   if (!t.Parent())
-    return {t.localPosition, t.localRotation, t.localScale, offset, ShapeParameters(), shapeVersion_};
-  return {t.Position(), t.Rotation(), t.LossyScale(), offset, ShapeParameters(), shapeVersion_};
+    return {t.LocalPosition(), t.LocalRotation(), t.LocalScale(), offset_, ShapeParameters(), shapeVersion_};
+  return {t.Position(), t.Rotation(), t.LossyScale(), offset_, ShapeParameters(), shapeVersion_};
 }
 
 const ColliderArea& Collider2D::WorldArea() const {
+  const std::uint64_t transformChanges = GetWorld().TransformChanges();
+  if (cacheValid_ && transformChanges == cachedTransformChanges_ && shapeVersion_ == cachedKey_.shapeVersion)
+    return area_;
+  // Something moved somewhere; this collider's area is rebuilt only if its own pose or shape changed.
   CacheKey key = CurrentKey();
+  cachedTransformChanges_ = transformChanges;
   if (!cacheValid_ || !(key == cachedKey_)) {
     BuildWorldArea(area_);
     cachedKey_ = key;

@@ -4,7 +4,9 @@
 // (`isTrigger`) are seen by queries like solid colliders and report Entered/Stayed/Exited to their objects.
 //
 // The world area is built on demand and kept until the object's world transform, the offset or the
-// shape changes, so repeated tests against a still collider do not rebuild it.
+// shape changes, so repeated tests against a still collider do not rebuild it. Shape changes go through
+// the setters, which count them; while no transform in the world and no shape changed, the cached area is
+// taken without looking at the transform.
 
 #include <cstdint>
 
@@ -20,9 +22,11 @@ namespace PX::Platform {
 class Collider2D : public Component {
   PX_TYPE(Collider2D, Component)
 
-  // Moves the shape in the object's own space (before its scale and rotation).
-  Vector2 offset;
   bool isTrigger = false;
+
+  // Moves the shape in the object's own space (before its scale and rotation).
+  Vector2 Offset() const { return offset_; }
+  void SetOffset(Vector2 offset);
 
   // The world box around the area (a zero box at the object's position when the area is empty).
   Bounds2D Bounds() const;
@@ -47,7 +51,7 @@ class Collider2D : public Component {
   virtual void BuildWorldArea(ColliderArea& out) const = 0;
   // What, besides the transform and offset, the shape depends on (a size, a radius); compared as bits.
   virtual Vector2 ShapeParameters() const { return {}; }
-  void MarkShapeChanged() { ++shapeVersion_; }
+  void MarkShapeChanged();
   // Object space (offset applied) to world.
   Vector2 ToWorld(Vector2 local) const;
 
@@ -64,8 +68,10 @@ class Collider2D : public Component {
   CacheKey CurrentKey() const;
   friend class Physics2D;
 
+  Vector2 offset_;
   std::uint64_t shapeVersion_ = 1;
   mutable CacheKey cachedKey_;
+  mutable std::uint64_t cachedTransformChanges_ = 0;
   mutable bool cacheValid_ = false;
   mutable std::uint64_t areaBuilds_ = 0;
   mutable ColliderArea area_;

@@ -116,6 +116,10 @@ void Physics2D::TellExited(const Pair& pair, const Collider2D& leaving) {
 }
 
 void Physics2D::SyncTransforms() {
+  // Nothing moved and no shape changed since the last sync (colliders added since have fresh bounds).
+  if (world_.TransformChanges() == syncedTransformChanges_ && shapeChanges_ == syncedShapeChanges_) return;
+  syncedTransformChanges_ = world_.TransformChanges();
+  syncedShapeChanges_ = shapeChanges_;
   for (Entry& e : entries_) {
     if (!e.collider) continue;
     e.collider->WorldArea();

@@ -66,6 +66,9 @@ class Physics2D {
 
   std::size_t ColliderCount() const { return count_; }
 
+  // Colliders call it when their shape or offset changes (a move of their object is counted by the world).
+  void NoteShapeChanged() { ++shapeChanges_; }
+
   // Called by colliders as they become active and enabled, and as they stop.
   void Add(Collider2D& collider);
   void Remove(Collider2D& collider);
@@ -104,6 +107,10 @@ class Physics2D {
   std::vector<Entry> entries_;  // by slot; free slots have no collider
   std::vector<int> freeSlots_;
   std::size_t count_ = 0;
+  // The world's transform changes and the shape changes the broad phase was last brought up to.
+  std::uint64_t syncedTransformChanges_ = ~std::uint64_t{0};
+  std::uint64_t shapeChanges_ = 0;
+  std::uint64_t syncedShapeChanges_ = 0;
   std::unordered_set<std::string> reportedLayers_;
 
   std::vector<int> candidates_;

@@ -21,6 +21,8 @@ class Component : public RefTarget, public Reflected {
   Component() = default;
 
   Object& GetObject() const { return *object_; }
+  // False only while a component is being made, before its object takes it.
+  bool HasObject() const { return object_ != nullptr; }
   Transform& GetTransform() const;
   World& GetWorld() const;
   const std::string& Name() const;

@@ -15,36 +15,56 @@ float SafeDivide(float a, float b) {
 }
 }  // namespace
 
+void Transform::NoteChanged() {
+  ++changes_;
+  if (HasObject()) GetWorld().NoteTransformChanged();
+}
+
+void Transform::SetLocalPosition(Vector3 position) {
+  localPosition_ = position;
+  NoteChanged();
+}
+
+void Transform::SetLocalRotation(Quaternion rotation) {
+  localRotation_ = rotation;
+  NoteChanged();
+}
+
+void Transform::SetLocalScale(Vector3 scale) {
+  localScale_ = scale;
+  NoteChanged();
+}
+
 Vector3 Transform::TransformPoint(Vector3 local) const {
-  Vector3 inParent = localPosition + localRotation * Vector3::Scale(localScale, local);
+  Vector3 inParent = localPosition_ + localRotation_ * Vector3::Scale(localScale_, local);
   return parent_ ? parent_->TransformPoint(inParent) : inParent;
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
   Vector3 inParent = parent_ ? parent_->InverseTransformPoint(world) : world;
-  Vector3 unrotated = localRotation.Inverse() * (inParent - localPosition);
-  return {SafeDivide(unrotated.x, localScale.x), SafeDivide(unrotated.y, localScale.y),
-          SafeDivide(unrotated.z, localScale.z)};
+  Vector3 unrotated = localRotation_.Inverse() * (inParent - localPosition_);
+  return {SafeDivide(unrotated.x, localScale_.x), SafeDivide(unrotated.y, localScale_.y),
+          SafeDivide(unrotated.z, localScale_.z)};
 }
 
 Vector3 Transform::Position() const {
-  return parent_ ? parent_->TransformPoint(localPosition) : localPosition;
+  return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
 }
 
 void Transform::SetPosition(Vector3 world) {
-  localPosition = parent_ ? parent_->InverseTransformPoint(world) : world;
+  SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world);
 }
 
 Quaternion Transform::Rotation() const {
-  return parent_ ? parent_->Rotation() * localRotation : localRotation;
+  return parent_ ? parent_->Rotation() * localRotation_ : localRotation_;
 }
 
 void Transform::SetRotation(Quaternion world) {
-  localRotation = parent_ ? (parent_->Rotation().Inverse() * world).Normalized() : world;
+  SetLocalRotation(parent_ ? (parent_->Rotation().Inverse() * world).Normalized() : world);
 }
 
 Vector3 Transform::LossyScale() const {
-  return parent_ ? Vector3::Scale(parent_->LossyScale(), localScale) : localScale;
+  return parent_ ? Vector3::Scale(parent_->LossyScale(), localScale_) : localScale_;
 }
 
 bool Transform::IsChildOf(const Transform& ancestor) const {
@@ -95,17 +115,20 @@ bool Transform::SetParent(Transform* parent, bool keepWorld) {
     SetPosition(worldPos);
     SetRotation(worldRot);
     Vector3 parentScale = parent_ ? parent_->LossyScale() : Vector3::One();
-    localScale = {SafeDivide(worldScale.x, parentScale.x), SafeDivide(worldScale.y, parentScale.y),
-                  SafeDivide(worldScale.z, parentScale.z)};
+    SetLocalScale({SafeDivide(worldScale.x, parentScale.x), SafeDivide(worldScale.y, parentScale.y),
+                   SafeDivide(worldScale.z, parentScale.z)});
   }
+  NoteChanged();
   if (wasActive != GetObject().IsActive()) GetObject().GetWorld().RefreshObject(GetObject());
   return true;
 }
 
 void Transform::VisitFields(FieldVisitor& v) {
-  Field(v, "position", localPosition);
-  Field(v, "rotation", localRotation);
-  Field(v, "scale", localScale);
+  Field(v, "position", localPosition_);
+  Field(v, "rotation", localRotation_);
+  Field(v, "scale", localScale_);
+  // A reader may have written the pose.
+  NoteChanged();
 }
 
 }  // namespace PX::Platform

@@ -97,6 +97,9 @@ class World {
   // The 2D physics of this world's colliders (made on first use).
   Physics2D& Physics();
 
+  // Counts changes to any transform's local pose or parent: while it stands still, no world pose moved.
+  std::uint64_t TransformChanges() const { return transformChanges_; }
+
   // --- Layers by name (at most 32; "Default" is 0) ---
   int LayerIndex(std::string_view name) const;  // -1 when unknown
   int DefineLayer(std::string_view name);       // existing or new index; -1 when all 32 are taken
@@ -124,6 +127,7 @@ class World {
   void RefreshComponent(Component& component);
   void ComponentAdded(Component& component);
   void MarkHooksDirty() { hooksDirty_ = true; }
+  void NoteTransformChanged() { ++transformChanges_; }
   void RebuildHookList();
   void RunHookPass(HookMask hook, void (Component::*fn)());
   void DestroyObjectTree(Object& object);
@@ -140,6 +144,7 @@ class World {
   std::unique_ptr<Scene> persistent_;
   Scene* activeScene_ = nullptr;
   std::uint64_t nextCreationIndex_ = 1;
+  std::uint64_t transformChanges_ = 0;
 
   std::vector<Ref<Object>> pendingObjects_;
   std::vector<Ref<Component>> pendingComponents_;

@@ -355,11 +355,15 @@ void Char::Turn(bool isInstant) {
   }
   const float dt = FrameDeltaTime();
   // The target is taken on the near side of the current angle, so a turn never goes the long way round
-  // across +-180 degrees; the smoother works on the unwrapped angle.
+  // across +-180 degrees; the smoother works on the unwrapped angle. The target is the wanted angle plus
+  // whole turns, not the current angle plus the difference: that sum's rounding changes from frame to frame
+  // and would restart the smoother each time.
   const float difference = WrapRadians((target - facingAngle_) / kRadToDeg);
+  const float nearTarget =
+      target + 360.f * std::round((facingAngle_ + difference * kRadToDeg - target) / 360.f);
   turnFloat = turnFloatSmoother_.Update(turnFloat, std::clamp(difference * 0.5f, -1.f, 1.f) * turnSpeed,
                                         turnSpeed, dt);
-  facingAngle_ = angleSmoother_.Update(facingAngle_, facingAngle_ + difference * kRadToDeg, turnSpeed, dt);
+  facingAngle_ = angleSmoother_.Update(facingAngle_, nearTarget, turnSpeed, dt);
   if (angleSmoother_.BadRate()) {
     WarnOnce(warnedTurnSpeed_, Name() + "'s turnSpeed is zero - it turns at once.");
     turnFloat = 0.f;

@@ -10,7 +10,7 @@
 namespace PX {
 
 void ClickMarker::Started() {
-  GetObject().GetTransform().localScale = startScale;
+  GetObject().GetTransform().SetLocalScale(startScale);
   if (!(lifeTime > 0.f) || !std::isfinite(lifeTime)) GetObject().GetWorld().Destroy(GetObject());
 }
 
@@ -19,7 +19,7 @@ void ClickMarker::Tick() {
   Platform::Engine* engine = Resources::ActiveEngine();
   age_ += engine ? static_cast<float>(engine->GetClock().DeltaTime()) : 0.f;
   const float t = std::min(age_ / lifeTime, 1.f);
-  GetObject().GetTransform().localScale = startScale + (endScale - startScale) * t;
+  GetObject().GetTransform().SetLocalScale(startScale + (endScale - startScale) * t);
   if (age_ >= lifeTime) GetObject().GetWorld().Destroy(GetObject());
 }
 

@@ -1,5 +1,9 @@
 #pragma once
-// A character the player does not control.
+// A character the player does not control. It can follow another character (or the player), walking
+// when farther than followDistance and running beyond followDistanceMax, and it can step out of the
+// player's way when the player comes closer than minPlayerDistance.
+
+#include <string>
 
 #include "px/characters/Char.h"
 
@@ -7,6 +11,57 @@ namespace PX {
 
 class NPC : public Char {
   PX_TYPE(NPC, Char)
+
+ public:
+  // Stepping aside: when the player comes nearer than minPlayerDistance, the NPC walks that far away from
+  // it, or else to one side or the other, wherever the walkable area lets it walk straight.
+  bool moveOutOfPlayersWay = false;
+  float minPlayerDistance = 1.f;
+  bool isEvadingPlayer = false;  // walking out of the player's way (not designers' data)
+
+  // Following: who, how often it looks where they are, and how close it keeps.
+  Ref<Char> followTarget;
+  bool followTargetIsPlayer = false;
+  float followFrequency = 0.f;  // seconds
+  float followUpdateTimer = 0.f;
+  float followDistance = 0.f;
+  float followDistanceMax = 0.f;
+  bool followFaceWhenIdle = false;
+  bool followRandomDirection = false;  // go to a reachable point near the target, not the target itself
+
+  // The layers it is put on when turned on and off.
+  std::string LayerOn = "Default";
+  std::string LayerOff = "Ignore Raycast";
+
+  // Starts following (the player when targetIsPlayer); each number must be above zero and a target given,
+  // otherwise it says why and stops following.
+  void FollowAssign(Char* target, bool targetIsPlayer, float frequency, float distance, float distanceMax,
+                    bool faceWhenIdle = false, bool randomDirection = false);
+  // Forgets whom it follows; a walk already under way goes on.
+  void StopFollowing();
+  // Stops following and stops where it stands.
+  void FollowStop();
+  Char* GetFollowTarget() const;
+  bool IsFollowing() const { return following_; }
+
+  // Puts the NPC on LayerOn or LayerOff.
+  void TurnOn();
+  void TurnOff();
+
+  void _Update() override;
+  void VisitFields(FieldVisitor& v) override;
+
+ private:
+  void StepAsideUpdate();
+  void FollowTick();
+  // Looks where the target is and walks (or runs) towards it when it is too far.
+  void FollowUpdate();
+  void FaceFollowTarget();
+  void SetLayer(const std::string& layer);
+
+  bool following_ = false;
+  bool followChecked_ = false;  // a follow target written by the designers is checked on the first frame
+  float evadeRetryTimer_ = 0.f;
 };
 
 }  // namespace PX

@@ -62,7 +62,7 @@ bool ToPathSpace(const PolygonCollider2D& polygon, const std::vector<Vector2>& w
   out.clear();
   for (Vector2 p : world) {
     const Vector3 local = transform.InverseTransformPoint({p.x, p.y, 0.f});
-    out.push_back(Vector2{local.x, local.y} - polygon.offset);
+    out.push_back(Vector2{local.x, local.y} - polygon.Offset());
   }
   return true;
 }
@@ -89,7 +89,7 @@ void NavigationEngine_PolygonCollider::OnReset(NavigationMesh* navMesh) {
     if (!polygon) continue;
     if (!polygon->isTrigger)
       PXDebug::LogWarning("The PolygonCollider2D on " + navMesh->Name() + " is not a Trigger.");
-    if (polygon->offset != Vector2{})
+    if (polygon->Offset() != Vector2{})
       PXDebug::LogWarning(
           "The PolygonCollider2D on " + navMesh->Name() +
           " has a non-zero Offset - this can cause pathfinding errors. Clear this offset and adjust "
@@ -141,7 +141,7 @@ void NavigationEngine_PolygonCollider::ResetHoles(NavigationMesh* navMesh, bool 
   if (rebuild) RebuildPathfinder(*navMesh, true);
 }
 
-void NavigationEngine_PolygonCollider::RebuildPathfinder(NavigationMesh& mesh, bool withCache) {
+void NavigationEngine_PolygonCollider::RebuildPathfinder(NavigationMesh& mesh, bool withCache, int cutOuts) {
   std::vector<Platform::ColliderArea> areas;
   std::vector<const Collider2D*> polygons;
   for (const Ref<PolygonCollider2D>& polygon : mesh.PolygonCollider2Ds()) {
@@ -157,12 +157,14 @@ void NavigationEngine_PolygonCollider::RebuildPathfinder(NavigationMesh& mesh, b
     if (std::find(polygons.begin(), polygons.end(), other) != polygons.end()) continue;
     if (!other->WorldArea().IsEmpty()) areas.push_back(other->WorldArea());
   }
-  pathfinder_.SetAreas(std::move(areas), polygonCount);
-  pathfinder_.SetAccuracy(mesh.accuracy);
+  const bool firstHasCutOuts =
+      !polygons.empty() && polygons.front() == mesh.PolygonCollider2Ds().front().Get();
+  navigator_.SetAccuracy(mesh.accuracy);
+  navigator_.SetAreas(std::move(areas), polygonCount, firstHasCutOuts ? cutOuts : 0);
   vertexData.clear();
-  if (polygonCount > 0) vertexData = pathfinder_.Vertices(0);
+  if (polygonCount > 0) vertexData = navigator_.Vertices(0);
   if (withCache && mesh.characterEvasion == CharacterEvasion::None) {
-    pathfinder_.BuildCaches();
+    navigator_.BuildCaches();
   } else if (withCache) {
     PXDebug::Log(
         "The NavMesh's 'Character evasion' setting should be set to 'None' for best performance on mobile "
@@ -192,6 +194,7 @@ void NavigationEngine_PolygonCollider::AddCharHoles(NavigationMesh& mesh, Char* 
   }
   const Platform::ColliderArea walkableArea = first->WorldArea();
   bool warnedScale = false;
+  int cutOuts = 0;
   for (Char* other : mesh.GetObject().GetWorld().FindAll<Char>()) {
     if (other == character || !other->IsActiveAndEnabled()) continue;
     CircleCollider2D* circle = other->GetObject().GetComponent<CircleCollider2D>();
@@ -213,9 +216,12 @@ void NavigationEngine_PolygonCollider::AddCharHoles(NavigationMesh& mesh, Char* 
     for (Vector2 d : directions)
       world.push_back(centre + Vector2{radius * d.x, radius * mesh.characterEvasionYScale * d.y});
     std::vector<Vector2> local;
-    if (ToPathSpace(*first, world, local)) first->SetPath(first->pathCount(), std::move(local));
+    if (ToPathSpace(*first, world, local)) {
+      first->SetPath(first->pathCount(), std::move(local));
+      ++cutOuts;
+    }
   }
-  RebuildPathfinder(mesh, false);
+  RebuildPathfinder(mesh, false, cutOuts);
 }
 
 std::vector<Vector3> NavigationEngine_PolygonCollider::GetPointsArray(Vector3 startPosition,
@@ -230,11 +236,11 @@ std::vector<Vector3> NavigationEngine_PolygonCollider::GetPointsArray(Vector3 st
     return NavigationEngine::GetPointsArray(startPosition, targetPosition, character);
   const bool evading = mesh->characterEvasion != CharacterEvasion::None;
   if (evading) AddCharHoles(*mesh, character);
-  searchRadius = pathfinder_.SearchRadius();
+  searchRadius = navigator_.SearchRadius();
 
   const Vector2 origin{startPosition.x, startPosition.y};
   const Vector2 target{targetPosition.x, targetPosition.y};
-  const PolygonPathfinder::Result result = pathfinder_.FindPath(origin, target, !evading);
+  const PolygonPathfinder::Result result = navigator_.FindPath(origin, target);
   switch (result.outcome) {
     case PolygonPathfinder::Outcome::NoPolygons:
     case PolygonPathfinder::Outcome::Straight:
@@ -272,9 +278,9 @@ Vector3 NavigationEngine_PolygonCollider::GetPointNear(Vector3 point, float minD
   const float length = rng.Range(low, high);
   const Vector2 from{point.x, point.y};
   const Vector2 candidate = from + Vector2{std::cos(angle), std::sin(angle)} * length;
-  if (pathfinder_.PolygonCount() > 0) {
-    if (pathfinder_.IsLineClear(from, candidate)) return {candidate.x, candidate.y, point.z};
-    if (std::optional<Vector2> hit = pathfinder_.GetLineIntersect(from, candidate))
+  if (navigator_.PolygonCount() > 0) {
+    if (navigator_.IsLineClear(from, candidate)) return {candidate.x, candidate.y, point.z};
+    if (std::optional<Vector2> hit = navigator_.Reference().GetLineIntersect(from, candidate))
       return {hit->x, hit->y, point.z};
     return point;
   }

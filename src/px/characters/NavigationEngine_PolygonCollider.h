@@ -1,13 +1,14 @@
 #pragma once
 // The navigation engine of 2D walkable areas drawn as polygon colliders with holes: straight to the target
-// when the line is clear, otherwise the shortest path through the polygon's vertices (PolygonPathfinder).
-// The vertices' visibility graph is cached per polygon until the holes change; standing characters can be
-// cut out of the first polygon before each query (which leaves the cache unused).
+// when the line is clear, otherwise the shortest path through the polygon's vertices. PolygonNavigator
+// finds it, point for point as the reference PolygonPathfinder does. The vertices' visibility graph is
+// kept per polygon until the holes change; standing characters can be cut out of the first polygon before
+// each query, and the graph of the rest is kept while they come and go.
 
 #include <vector>
 
 #include "px/characters/NavigationEngine.h"
-#include "px/characters/PolygonPathfinder.h"
+#include "px/characters/PolygonNavigator.h"
 #include "px/core/Framework.h"
 
 namespace PX {
@@ -35,16 +36,16 @@ class NavigationEngine_PolygonCollider : public NavigationEngine {
   void ResetHoles(NavigationMesh* navMesh, bool rebuild);
 
   // The pathfinder as the last reset or query left it (for tests and tools).
-  const PolygonPathfinder& Pathfinder() const { return pathfinder_; }
+  const PolygonNavigator& Navigator() const { return navigator_; }
 
  private:
   // Takes the mesh's polygons' world areas (and the other colliders on the walkable layer) into the
-  // pathfinder.
-  void RebuildPathfinder(NavigationMesh& mesh, bool withCache);
+  // pathfinder; the last `cutOuts` paths of the first polygon are characters' cut-outs.
+  void RebuildPathfinder(NavigationMesh& mesh, bool withCache, int cutOuts = 0);
   void AddCharHoles(NavigationMesh& mesh, Char* character);
 
   Ref<NavigationMesh> mesh_;
-  PolygonPathfinder pathfinder_;
+  PolygonNavigator navigator_;
 };
 
 }  // namespace PX

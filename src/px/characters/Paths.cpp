@@ -1,5 +1,7 @@
 #include "px/characters/Paths.h"
 
+#include <algorithm>
+
 #include "platform/app/Engine.h"
 #include "platform/base/Runtime.h"
 #include "platform/time/Rng.h"
@@ -61,6 +63,24 @@ int Paths::GetNextNode(int currentNode, int prevNode, bool playerControlled) con
 
 bool Paths::WillStopAtNextNode(int currentNode) const {
   return GetNextNode(currentNode, currentNode - 1, false) == -1;
+}
+
+bool Paths::Ends() const {
+  if (nodes.size() <= 1) return true;
+  return pathType == PathType::ForwardOnly || pathType == PathType::ReverseOnly;
+}
+
+int Paths::FirstNode() const {
+  return pathType == PathType::ReverseOnly ? std::max(static_cast<int>(nodes.size()) - 1, 0) : 0;
+}
+
+int Paths::FinalNode() const {
+  return pathType == PathType::ReverseOnly ? 0 : std::max(static_cast<int>(nodes.size()) - 1, 0);
+}
+
+int Paths::NodeBeforeFinal() const {
+  if (nodes.size() <= 1) return 0;
+  return pathType == PathType::ReverseOnly ? 1 : static_cast<int>(nodes.size()) - 2;
 }
 
 void Paths::BuildNavPath(const std::vector<Vector3>& points) {

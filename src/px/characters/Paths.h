@@ -33,6 +33,14 @@ class Paths : public Component {
   float GetLengthToNode(int n) const;
   float GetTotalLength() const;
   Vector3 Destination() const { return nodes.empty() ? Vector3{} : nodes.back(); }
+  // Whether a character sent along the path gets to an end: looping, ping-pong and random paths of two
+  // or more nodes go on for ever.
+  bool Ends() const;
+  // The node a walk along the path starts from and the node it ends on (the last, or node 0 walking in
+  // reverse), and the one walked from just before that end.
+  int FirstNode() const;
+  int FinalNode() const;
+  int NodeBeforeFinal() const;
   // The command of node n, or null when it has none.
   const NodeCommand* CommandAt(int n) const;
 

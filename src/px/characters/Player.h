@@ -2,6 +2,7 @@
 // The character the player controls.
 
 #include "px/characters/Char.h"
+#include "px/interaction/DetectHotspots.h"
 
 namespace PX {
 
@@ -15,6 +16,8 @@ class Player : public Char {
   // A path the user cannot interrupt (set by SetLockedPath), and the run toggle.
   bool lockedPath = false;
   bool toggleRun = false;
+  // The trigger that collects the hotspots near the player (hotspot detection by the player's vicinity).
+  Ref<DetectHotspots> hotspotDetector;
 
   void Created() override {
     Super::Created();
@@ -34,11 +37,11 @@ class Player : public Char {
   // Makes the player ready after it is placed or made from its template.
   virtual void Initialise() {}
   // The trigger that collects the hotspots near the player, if it has one.
-  virtual DetectHotspots* HotspotDetector() const { return nullptr; }
+  DetectHotspots* HotspotDetector() const { return hotspotDetector.Get(); }
 
   void VisitFields(FieldVisitor& v) override {
     Super::VisitFields(v);
-    PX_FIELDS(v, ID);
+    PX_FIELDS(v, ID, hotspotDetector);
   }
 };
 

@@ -1,5 +1,6 @@
 #include "px/characters/PlayerMovement.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -11,12 +12,16 @@
 #include "px/camera/MainCamera.h"
 #include "px/characters/NavigationManager.h"
 #include "px/characters/NavigationMesh.h"
+#include "px/characters/Paths.h"
 #include "px/characters/Player.h"
 #include "px/core/KickStarter.h"
 #include "px/core/Resources.h"
 #include "px/core/SettingsManager.h"
 #include "px/events/EventManager.h"
+#include "px/interaction/PlayerCursor.h"
 #include "px/interaction/PlayerInput.h"
+#include "px/interaction/PlayerInteraction.h"
+#include "px/menus/PlayerMenus.h"
 #include "px/scenes/SceneSettings.h"
 
 namespace PX {
@@ -32,7 +37,24 @@ bool PlayerMovement::IsOnWalkableArea(Vector2 point) {
 
 void PlayerMovement::UpdatePlayerMovement() {
   const SettingsManager* settings = KickStarter::settingsManager();
-  if (settings && settings->movementMethod == MovementMethod::PointAndClick) PointControlPlayer();
+  if (!settings) return;
+  switch (settings->movementMethod) {
+    case MovementMethod::PointAndClick:
+      PointControlPlayer();
+      break;
+    case MovementMethod::Direct:
+      DirectControlPlayer();
+      break;
+    case MovementMethod::Drag:
+      DragControlPlayer();
+      break;
+    case MovementMethod::StraightToCursor:
+      StraightToCursorControlPlayer();
+      break;
+    case MovementMethod::FirstPerson:
+    case MovementMethod::None:
+      break;
+  }
 }
 
 void PlayerMovement::PointControlPlayer() {
@@ -40,11 +62,19 @@ void PlayerMovement::PointControlPlayer() {
   Platform::Engine* engine = Resources::ActiveEngine();
   const SettingsManager* settings = KickStarter::settingsManager();
   if (!input || !engine || !settings) return;
+  if (input->AllDirectionsLocked()) {
+    // Locked in place: a player still moving with no path left slows to a stop.
+    if (Player* player = KickStarter::player();
+        player && !player->GetPath() && player->charState == CharState::Move)
+      player->StartDecelerating();
+    return;
+  }
   const MouseState state = input->GetMouseState();
   if (state != MouseState::SingleClick && state != MouseState::DoubleClick) return;
   if (settings->doubleClickMovement == DoubleClickMovement::RequiredToWalk &&
       state == MouseState::SingleClick)
     return;
+  if (!IsFreeToWalk(*settings)) return;
   const bool run = state == MouseState::DoubleClick &&
                    settings->doubleClickMovement == DoubleClickMovement::MakesPlayerRun;
   MainCamera* main = KickStarter::mainCamera();
@@ -81,6 +111,21 @@ void PlayerMovement::PointControlPlayer() {
   }
 }
 
+// A tap walks only when nothing else takes it: no menu under it or open for interactions, no hotspot
+// selected (a first tap on a hotspot only selects it), no interaction icon chosen.
+bool PlayerMovement::IsFreeToWalk(const SettingsManager& settings) {
+  const PlayerMenus* menus = KickStarter::playerMenus();
+  if (menus && (menus->IsInteractionMenuOn() || menus->IsMouseOverMenu())) return false;
+  const PlayerInteraction* interaction = KickStarter::playerInteraction();
+  if (interaction && interaction->GetActiveHotspot()) return false;
+  PlayerCursor* cursor = KickStarter::playerCursor();
+  if (!cursor || cursor->GetSelectedCursor() < 0) return true;
+  if (settings.interactionMethod == PX_InteractionMethod::ChooseInteractionThenHotspot &&
+      settings.autoCycleWhenInteract)
+    cursor->ResetSelectedCursor();
+  return false;
+}
+
 bool PlayerMovement::ProcessHit(Vector3 point, bool run) {
   Player* player = KickStarter::player();
   const SettingsManager* settings = KickStarter::settingsManager();
@@ -94,6 +139,9 @@ bool PlayerMovement::ProcessHit(Vector3 point, bool run) {
   if (NavigationManager* navigation = KickStarter::navigationManager())
     path = navigation->GetPointsArray(position, point, player);
   if (path.empty()) return true;
+  if (PlayerInteraction* interaction = KickStarter::playerInteraction();
+      interaction && interaction->GetHotspotMovingTo())
+    interaction->StopMovingToHotspot();
   EventManager::Events().OnPointAndClick.Raise(path, run);
   player->MoveAlongPoints(path, run, true);
   if (!run)
@@ -109,6 +157,145 @@ void PlayerMovement::ShowClick(Vector3 point) {
   if (!marker) return;
   marker->GetTransform().SetPosition(point);
   clickPrefabInstance = marker;
+}
+
+// --- Direct control: keys, drags and the held cursor ---------------------------------------------------
+
+namespace {
+
+// How far ahead of the player a controlled walk heads each frame: beyond the arrival threshold, so the
+// player never arrives while the input is held, and short, so it turns at once with the input. It is
+// also taken beyond the player's run threshold, inside which running turns into walking.
+constexpr float kControlledLookAhead = 1.f;
+
+float LookAhead(const Char& character) {
+  return kControlledLookAhead + std::max(character.runDistanceThreshold, 0.f);
+}
+
+}  // namespace
+
+bool PlayerMovement::CanWalkStraight(Char& character, Vector3 point) {
+  const SceneSettings* scene = KickStarter::sceneSettings();
+  if (!scene || !scene->navMesh) return true;  // no walkable area: the whole plane is open
+  if (!IsOnWalkableArea({point.x, point.y})) return false;
+  NavigationManager* navigation = KickStarter::navigationManager();
+  if (!navigation) return true;
+  // A clear line is a path of the target alone.
+  const std::vector<Vector3> path =
+      navigation->GetPointsArray(character.GetObject().GetTransform().Position(), point, &character);
+  return path.size() == 1 && Vector2::Distance({path.front().x, path.front().y}, {point.x, point.y}) < 0.001f;
+}
+
+bool PlayerMovement::ControlledRun(const PlayerInput& input, const Player& player) {
+  const bool run = input.IsPlayerControlledRunning();
+  return input.runLock == PlayerMoveLock::Free && player.toggleRun ? !run : run;
+}
+
+Vector2 PlayerMovement::WithinLocks(const PlayerInput& input, Vector2 direction) {
+  if ((direction.x > 0.f && input.isRightLocked) || (direction.x < 0.f && input.isLeftLocked))
+    direction.x = 0.f;
+  if ((direction.y > 0.f && input.isUpLocked) || (direction.y < 0.f && input.isDownLocked)) direction.y = 0.f;
+  return direction;
+}
+
+void PlayerMovement::StopControlledWalk(Player& player) {
+  if (!controlledWalk_) return;
+  controlledWalk_ = false;
+  // A stop, not a slow-down: sliding on could carry the player off the walkable area.
+  if (player.IsPathfinding()) player.Halt(false);
+}
+
+void PlayerMovement::WalkPlayerTowards(Player& player, Vector2 direction, float maxDistance, bool run) {
+  const SettingsManager* settings = KickStarter::settingsManager();
+  const float length = direction.Length();
+  if (!settings || !(length > 0.f) || !std::isfinite(length)) {
+    StopControlledWalk(player);
+    return;
+  }
+  direction = direction / length;
+  const Vector3 position = player.GetObject().GetTransform().Position();
+  auto pointAt = [&](float distance) {
+    return Vector3{position.x + direction.x * distance, position.y + direction.y * distance, position.z};
+  };
+  float reach = std::min(maxDistance, LookAhead(player));
+  if (!CanWalkStraight(player, pointAt(reach))) {
+    // The farthest clear point along the way, found by halving.
+    float clear = 0.f;
+    float blocked = reach;
+    for (int i = 0; i < 8; ++i) {
+      const float middle = 0.5f * (clear + blocked);
+      (CanWalkStraight(player, pointAt(middle)) ? clear : blocked) = middle;
+    }
+    reach = clear;
+  }
+  if (reach < settings->GetDestinationThreshold(0.1f)) {
+    StopControlledWalk(player);  // at the edge, or already there
+    return;
+  }
+  const Vector3 target = pointAt(reach);
+  Paths* path = player.GetPath();
+  if (controlledWalk_ && path && player.IsPathfinding() && path->nodes.size() == 2 &&
+      player.targetNode == 1) {
+    // Under way: the walk's end moves with the input, without starting a new path each frame.
+    path->nodes[1] = target;
+    player.exactDestination = target;
+    player.isRunning = run;
+    return;
+  }
+  player.MoveAlongPoints({target}, run, false);
+  controlledWalk_ = player.IsPathfinding();
+  if (controlledWalk_ && player.targetNode == 0) {
+    // It stands on node 0 already: it heads for the point from the first frame.
+    player.targetNode = 1;
+    player.prevNode = 0;
+  }
+}
+
+void PlayerMovement::DirectControlPlayer() {
+  const PlayerInput* input = KickStarter::playerInput();
+  Player* player = KickStarter::player();
+  if (!input || !player || (player->lockedPath && player->IsMovingAlongPath())) return;
+  const Vector2 keys = input->GetMoveKeys();  // the input has taken out what the locks forbid
+  if (keys.Length() < 0.05f) {
+    StopControlledWalk(*player);
+    return;
+  }
+  WalkPlayerTowards(*player, keys, LookAhead(*player), ControlledRun(*input, *player));
+}
+
+void PlayerMovement::DragControlPlayer() {
+  const PlayerInput* input = KickStarter::playerInput();
+  const SettingsManager* settings = KickStarter::settingsManager();
+  Player* player = KickStarter::player();
+  if (!input || !settings || !player || (player->lockedPath && player->IsMovingAlongPath())) return;
+  if (input->GetDragState() != DragState::Player || !(input->dragSpeed > settings->dragWalkThreshold)) {
+    StopControlledWalk(*player);
+    return;
+  }
+  // The drag is measured from the top left, so down the screen is positive.
+  const Vector2 drag = input->GetDragVector();
+  bool run = input->dragSpeed > settings->dragRunThreshold;
+  if (input->runLock == PlayerMoveLock::AlwaysWalk) run = false;
+  if (input->runLock == PlayerMoveLock::AlwaysRun) run = true;
+  WalkPlayerTowards(*player, WithinLocks(*input, {drag.x, -drag.y}), LookAhead(*player), run);
+}
+
+void PlayerMovement::StraightToCursorControlPlayer() {
+  const PlayerInput* input = KickStarter::playerInput();
+  Player* player = KickStarter::player();
+  Platform::Engine* engine = Resources::ActiveEngine();
+  MainCamera* main = KickStarter::mainCamera();
+  Platform::Camera* camera = main ? main->GetObject().GetComponent<Platform::Camera>() : nullptr;
+  if (!input || !player || !engine || !camera || (player->lockedPath && player->IsMovingAlongPath())) return;
+  if (input->GetMouseState() != MouseState::HeldDown || input->GetDragState() != DragState::Player) {
+    StopControlledWalk(*player);
+    return;
+  }
+  const Vector2 cursor = camera->ScreenToWorldPoint(input->GetMousePosition(), engine->ScreenSize());
+  const Vector3 position = player->GetObject().GetTransform().Position();
+  const Vector2 towards = WithinLocks(*input, {cursor.x - position.x, cursor.y - position.y});
+  // Off the walkable area, the walk ends at its edge.
+  WalkPlayerTowards(*player, towards, towards.Length(), ControlledRun(*input, *player));
 }
 
 }  // namespace PX

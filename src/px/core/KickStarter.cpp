@@ -156,9 +156,10 @@ const T* ResolveManager(const T*& cached, AssetRef<T> ManagerSet::*field) {
   return cached = Resources::Load<T>(slot.path);
 }
 
+// Each lookup resolves its handle once: the hotspots ask for these several times per hotspot a frame.
 template <class T>
 T* ResolveRunWide(Ref<T>& cached) {
-  if (cached) return cached.Get();
+  if (T* found = cached.Get()) return found;
   Object* engine = State().persistentEngine.Get();
   if (!engine) return nullptr;
   cached = engine->GetComponent<T>();
@@ -167,7 +168,7 @@ T* ResolveRunWide(Ref<T>& cached) {
 
 template <class T>
 T* ResolveSceneComponent(Ref<T>& cached) {
-  if (cached) return cached.Get();
+  if (T* found = cached.Get()) return found;
   KickStarter::SetGameEngine(nullptr);
   Object* engine = State().gameEngine.Get();
   if (!engine) return nullptr;
@@ -183,8 +184,9 @@ const SceneManager* KickStarter::sceneManager() {
   return ResolveManager(State().sceneManager, &References::sceneManager);
 }
 const SettingsManager* KickStarter::settingsManager() {
-  if (SettingsManager* forRun = State().settingsForRun.get()) return forRun;
-  return ResolveManager(State().settingsManager, &References::settingsManager);
+  Cache& c = State();
+  if (SettingsManager* forRun = c.settingsForRun.get()) return forRun;
+  return ResolveManager(c.settingsManager, &References::settingsManager);
 }
 const ActionsManager* KickStarter::actionsManager() {
   return ResolveManager(State().actionsManager, &References::actionsManager);
@@ -332,13 +334,15 @@ KickStarter* KickStarter::kickStarter() {
 
 Player* KickStarter::player() {
   Cache& c = State();
-  if (!c.player) c.player = FindInLoadedScenes<Player>();
+  if (Player* found = c.player.Get()) return found;
+  c.player = FindInLoadedScenes<Player>();
   return c.player.Get();
 }
 
 MainCamera* KickStarter::mainCamera() {
   Cache& c = State();
-  if (!c.mainCamera) c.mainCamera = FindInLoadedScenes<MainCamera>();
+  if (MainCamera* found = c.mainCamera.Get()) return found;
+  c.mainCamera = FindInLoadedScenes<MainCamera>();
   return c.mainCamera.Get();
 }
 
@@ -347,16 +351,18 @@ void KickStarter::SetMainCamera(MainCamera* camera) {
 }
 
 Platform::Camera* KickStarter::CameraMain() {
-  Cache& c = State();
   const SettingsManager* settings = settingsManager();
-  if (settings && settings->cacheCameraMain && c.cameraMain) return c.cameraMain.Get();
+  const bool keep = settings && settings->cacheCameraMain;
+  Cache& c = State();
+  if (keep)
+    if (Platform::Camera* kept = c.cameraMain.Get()) return kept;
   Platform::World* world = ActiveWorld();
   if (!world) return nullptr;
   for (Object* o : world->FindObjectsWithTag("MainCamera")) {
     auto* camera = o->GetComponent<Platform::Camera>();
     if (camera && camera->IsActiveAndEnabled()) {
       // Kept so that later calls skip the tag search until this camera is gone.
-      if (settings && settings->cacheCameraMain) c.cameraMain = camera;
+      if (keep) c.cameraMain = camera;
       return camera;
     }
   }

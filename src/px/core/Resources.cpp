@@ -46,6 +46,12 @@ bool Resources::TemplateExists(std::string_view name) {
   return engine && engine->Data().Exists(Platform::GameData::TemplatePath(name));
 }
 
+bool Resources::IsLoaded(std::string_view name) {
+  auto& records = Cache().records;
+  auto it = records.find(FileOf(name));
+  return it != records.end() && it->second;
+}
+
 void Resources::Provide(std::string_view name, std::unique_ptr<Reflected> record) {
   Cache().records[FileOf(name)] = std::move(record);
 }

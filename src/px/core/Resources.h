@@ -27,6 +27,8 @@ class Resources {
   static std::string FileOf(std::string_view name);
   static bool Exists(std::string_view name);
   static bool TemplateExists(std::string_view name);
+  // Whether the record in that file has been loaded (and is kept for the run).
+  static bool IsLoaded(std::string_view name);
 
   // The record stored under that name, loaded on first use; null (reported) when it is missing.
   template <class T>

@@ -74,6 +74,9 @@ void SettingsManager::VisitFields(FieldVisitor& v) {
   PX_FIELDS(v, defaultMouseClicks, touchUpWhenPaused, dragDropThreshold, dragWalkThreshold, dragRunThreshold,
             freeAimTouchSpeed, scaleCursorSpeedWithScreen, lockCursorOnStart, assumeInputsDefined,
             runConversationsWithKeys, activeInputs);
+  PX_FIELDS(v, cameraPerspective, hotspotsInVicinity, seeInteractions, cancelInteractions, whenReselectHotspot,
+            doubleTapHotspots, playerFacesHotspots, onlyFaceHotspotOnSelect, onlyInteractWhenCursorUnlocked,
+            uiClicksAlwaysBlock, allowDefaultinteractions, autoDisableUnhandledHotspots);
 }
 
 float SettingsManager::GetDestinationThreshold(float offset) const {

@@ -10,6 +10,7 @@
 #include "px/core/PXDebug.h"
 #include "px/interaction/HotspotEnums.h"
 #include "px/interaction/ActiveInput.h"
+#include "px/interaction/InteractionEnums.h"
 #include "px/scenes/ChooseSceneBy.h"
 
 namespace PX {
@@ -183,6 +184,22 @@ class SettingsManager : public Reflected {
   bool giveInvWithUnhandled = false;
   int giveInvWithIconID = 0;
   float inventoryPulseSpeed = 1.f;
+
+  // --- Player interaction ---
+  CameraPerspective cameraPerspective = CameraPerspective::TwoD;
+  HotspotsInVicinity hotspotsInVicinity = HotspotsInVicinity::NearestOnly;
+  SeeInteractions seeInteractions = SeeInteractions::ClickOnHotspot;
+  CancelInteractions cancelInteractions = CancelInteractions::CursorLeavesMenuOrHotspot;
+  WhenReselectHotspot whenReselectHotspot = WhenReselectHotspot::RestoreHotspotIcon;
+  // On the touch screen the first tap on a hotspot selects it and a second tap interacts.
+  bool doubleTapHotspots = true;
+  bool playerFacesHotspots = false;
+  bool onlyFaceHotspotOnSelect = false;
+  bool onlyInteractWhenCursorUnlocked = false;
+  bool uiClicksAlwaysBlock = false;
+  bool allowDefaultinteractions = false;
+  // With an item in hand, hotspots that have nothing for it cannot be selected.
+  bool autoDisableUnhandledHotspots = false;
 
   // The default player's template name: the player marked default, else the first; empty when there is
   // none (logged when showError).

@@ -1,8 +1,10 @@
 #include "px/core/TourPlayer.h"
 
+#include <cctype>
 #include <charconv>
 #include <memory>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 #include "platform/app/Engine.h"
@@ -15,7 +17,10 @@
 #include "px/core/KickStarter.h"
 #include "px/core/StateHandler.h"
 #include "px/events/EventManager.h"
+#include "px/interaction/Button.h"
+#include "px/interaction/Hotspot.h"
 #include "px/inventory/InvItem.h"
+#include "px/persistence/Options.h"
 #include "px/scripting/ActionList.h"
 #include "px/scripting/ActionListManager.h"
 #include "px/speech/Dialog.h"
@@ -46,6 +51,29 @@ std::vector<Platform::Subscription> SayInventoryEvents(const Say& say) {
   }));
   return tokens;
 }
+
+// What a tap did to hotspots ("selected Desk", "Use Desk" for an interaction it started), for its step's
+// line: "tour: tap Desk: selected Desk".
+class TapOutcome {
+ public:
+  TapOutcome() {
+    PXEvents& events = EventManager::Events();
+    tokens_.push_back(events.OnHotspotSelect.Subscribe([this](Hotspot* hotspot) {
+      if (hotspot) Add("selected " + hotspot->GetName(Options::GetLanguage()));
+    }));
+    tokens_.push_back(events.OnHotspotInteract.Subscribe([this](Hotspot* hotspot, Button* button) {
+      if (hotspot && button) Add(button->GetFullLabel(hotspot, Options::GetLanguage()));
+    }));
+  }
+  // The outcome so far, and a fresh start.
+  std::string Take() { return std::exchange(text_, {}); }
+
+ private:
+  void Add(const std::string& what) { text_ += (text_.empty() ? "" : ", ") + what; }
+
+  std::string text_;
+  std::vector<Platform::Subscription> tokens_;
+};
 
 using Platform::Engine;
 using Platform::ScriptedInputSource;
@@ -82,15 +110,27 @@ bool PointOnObject(const Platform::Object& object, Vector2& out) {
   return false;
 }
 
+// The step's screenshot file: its number and its words, with anything but letters and digits turned into
+// dashes, so that no tour line can name a path of its own.
+std::string ScreenshotName(int number, const TourStep& step) {
+  std::string name = std::to_string(number);
+  name.insert(0, name.size() < 3 ? 3 - name.size() : 0, '0');
+  for (const std::string& word : step.words) {
+    name += '-';
+    for (char c : word) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '-';
+  }
+  return name + ".png";
+}
+
 class Runner {
  public:
   Runner(Engine& engine, ScriptedInputSource& script) : engine_(engine), script_(script) {}
 
   void Frames(int n) {
-    for (int i = 0; i < n; ++i) engine_.RunFrame(Engine::kHeadlessFrameTicks);
+    for (int i = 0; i < n && !engine_.QuitRequested(); ++i) engine_.RunFrame(Engine::kHeadlessFrameTicks);
   }
-  void TapScreen(Vector2 p) {
-    script_.Tap(script_.NextFrame(), p);
+  void TapScreen(Vector2 p, Platform::MouseButton button) {
+    script_.Tap(script_.NextFrame(), p, button);
     Frames(2);
   }
   bool WorldToScreen(Vector2 world, Vector2& screen, std::string& why) {
@@ -152,7 +192,27 @@ TourResult TourPlayer::Play(Engine& engine, bool updateHashes,
   ScriptedInputSource& script = *source;
   engine.SetInputSource(std::move(source));
   Runner run(engine, script);
-  const std::vector<Platform::Subscription> inventoryLines = SayInventoryEvents(say);
+  // A tap's line waits for the tap's frames, to tell what it did; the events of those frames follow it.
+  std::vector<std::string> held;
+  bool holding = false;
+  const Say sayInOrder = [&](const std::string& line) {
+    if (holding)
+      held.push_back(line);
+    else
+      say(line);
+  };
+  const std::vector<Platform::Subscription> inventoryLines = SayInventoryEvents(sayInOrder);
+  TapOutcome outcome;
+  const TourStep* tap = nullptr;
+  auto finishTap = [&] {
+    if (!tap) return;
+    const std::string what = outcome.Take();
+    say("tour: " + tap->text + (what.empty() ? "" : ": " + what));
+    holding = false;
+    tap = nullptr;
+    for (const std::string& line : held) say(line);
+    held.clear();
+  };
   TourResult result;
   result.lines = lines_;
   auto fail = [&](const TourStep& step, const std::string& why) {
@@ -160,11 +220,24 @@ TourResult TourPlayer::Play(Engine& engine, bool updateHashes,
     result.failure = fileName_ + ":" + std::to_string(step.line) + ": " + step.text + ": " + why;
   };
 
+  int stepNumber = 0;
   for (const TourStep& step : steps_) {
     const auto& w = step.words;
+    const auto framesBefore = engine.GetClock().FrameCount();
     std::string why;
-    say("tour: " + step.text);
-    if (w[0] == "tap" && w.size() == 4 && (w[1] == "screen" || w[1] == "world")) {
+    if (engine.QuitRequested()) {
+      fail(step, "the game stopped before this step");
+      break;
+    }
+    const bool isTap = w[0] == "tap" || w[0] == "tap2";
+    // tap2: two fingers at once, as the mouse's right button plays them on a touch screen.
+    const Platform::MouseButton finger =
+        w[0] == "tap2" ? Platform::MouseButton::Right : Platform::MouseButton::Left;
+    holding = isTap;
+    tap = isTap ? &step : nullptr;
+    outcome.Take();
+    if (!isTap) say("tour: " + step.text);
+    if (isTap && w.size() == 4 && (w[1] == "screen" || w[1] == "world")) {
       Vector2 p;
       if (!ToFloat(w[2], p.x) || !ToFloat(w[3], p.y)) {
         fail(step, "expected two numbers");
@@ -174,8 +247,8 @@ TourResult TourPlayer::Play(Engine& engine, bool updateHashes,
         fail(step, why);
         break;
       }
-      run.TapScreen(p);
-    } else if (w[0] == "tap" && w.size() == 2) {
+      run.TapScreen(p, finger);
+    } else if (isTap && w.size() == 2) {
       Platform::Object* object = engine.GetWorld().FindObject(w[1]);
       Vector2 at, screen;
       if (!object) {
@@ -190,7 +263,7 @@ TourResult TourPlayer::Play(Engine& engine, bool updateHashes,
         fail(step, why);
         break;
       }
-      run.TapScreen(screen);
+      run.TapScreen(screen, finger);
     } else if ((w[0] == "press" && w.size() == 2) || (w[0] == "hold" && w.size() == 3)) {
       const Platform::NamedInput* input = engine.NamedInputs().Find(w[1]);
       int frames = 1;
@@ -267,7 +340,12 @@ TourResult TourPlayer::Play(Engine& engine, bool updateHashes,
       fail(step, "not a step of a tour");
       break;
     }
+    finishTap();
+    ++stepNumber;
+    if (!screenshotFolder_.empty() && engine.GetClock().FrameCount() != framesBefore)
+      engine.SaveScreenshotNow(screenshotFolder_ + "/" + ScreenshotName(stepNumber, step));
   }
+  finishTap();
   return result;
 }
 

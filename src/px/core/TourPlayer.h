@@ -8,7 +8,10 @@
 //   wait 60                         wait until state Normal 600
 //   wait until list StudyOpening ended 600                   wait until no speech 600
 //   expect hash 0123456789abcdef
+//   tap2 Desk                       (two fingers at once: the touch screen's second button, examine)
 //
+// A tap's line comes after its frames and tells what it did to hotspots ("tour: tap Desk: selected Desk",
+// "tour: tap Desk: Use Desk" for the interaction it started); the inventory lines of those frames follow it.
 // Each `until` gives up after its frame limit (default 600), failing the tour. A step that cannot run
 // (an object or button that does not exist) fails the tour, saying so. With `updateHashes`, every
 // `expect hash` takes the hash the run reaches, and the file can be written back.
@@ -42,12 +45,17 @@ class TourPlayer {
   // Reads a tour's text; malformed lines are failures reported by Play.
   TourPlayer(std::string fileName, const std::string& text);
 
+  // After each step that runs frames, a screenshot of the last one goes into this folder (made when
+  // missing), named by the step's number and words: "017-tap-Desk.png". Empty: none.
+  void SetScreenshotFolder(std::string folder) { screenshotFolder_ = std::move(folder); }
+
   // Plays on an engine whose scene is loaded; takes over its input. `say` gets a line per step.
   TourResult Play(Platform::Engine& engine, bool updateHashes,
                   const std::function<void(const std::string&)>& say);
 
  private:
   std::string fileName_;
+  std::string screenshotFolder_;
   std::vector<std::string> lines_;
   std::vector<TourStep> steps_;
 };

@@ -48,11 +48,18 @@ class CursorManager : public Reflected {
   LookUseCursorAction lookUseCursorAction = LookUseCursorAction::DisplayBothSideBySide;
   // The examine icon's ID.
   int lookCursor_ID = 0;
+  // With ChooseHotspotThenInteraction, interaction icons a hotspot has no button for are hidden (so no
+  // unhandled icon can be used).
+  bool autoHideInteractionIcons = false;
 
   // The first icon with that ID; null when none has it.
   const CursorIcon* GetCursorIconFromID(int id) const;
   // That icon's label in that language; empty when no icon has the ID.
   std::string GetLabelFromID(int id, int language) const;
+  // Whether icons a hotspot has no button for may still be used on it (running the unhandled lists).
+  bool AllowUnhandledIcons() const;
+  // The unhandled list of the icon with that ID, when unhandled icons are allowed; null when there is none.
+  const ActionListAsset* GetUnhandledInteraction(int id) const;
 
   void VisitFields(FieldVisitor& v) override;
 };

@@ -351,7 +351,7 @@ void Hotspot::TurnOff(bool manualSet) {
     if (EventManager* events = KickStarter::eventManager()) events->Call_OnTurnHotspot(this, false);
   isOn_ = false;
   if (Player* player = KickStarter::player())
-    if (DetectHotspots* detector = player->HotspotDetector()) detector->RemoveHotspot(this);
+    if (DetectHotspots* detector = player->HotspotDetector()) detector->ForceRemoveHotspot(this);
 }
 
 bool Hotspot::IsOn() const {
@@ -513,8 +513,16 @@ const CursorIcon* Hotspot::GetMainIcon() {
   return mainIcon_ ? &*mainIcon_ : nullptr;
 }
 
+const Platform::Collider2D* Hotspot::Collider() const {
+  const Platform::Collider2D* kept = collider_.Get();
+  if (kept != nullptr && !kept->IsDestroyed()) return kept;
+  Platform::Collider2D* found = GetComponent<Platform::Collider2D>();
+  collider_ = found;
+  return found;
+}
+
 std::optional<Vector3> Hotspot::ColliderCentre() const {
-  const auto* collider = GetComponent<Platform::Collider2D>();
+  const Platform::Collider2D* collider = Collider();
   if (collider == nullptr) return std::nullopt;
   const Vector2 centre = collider->Bounds().Center();
   return Vector3{centre.x, centre.y, GetTransform().Position().z};
@@ -537,17 +545,20 @@ std::optional<Vector2> Hotspot::GetIconScreenPosition() const {
   return camera->WorldToScreenPoint(GetIconPosition(false), engine->ScreenSize());
 }
 
-const Platform::Texture* Hotspot::IconTexture() {
-  Platform::Engine* engine = Resources::ActiveEngine();
-  const SettingsManager* settings = KickStarter::settingsManager();
-  if (engine == nullptr || settings == nullptr) return nullptr;
+const Platform::Texture* Hotspot::IconTexture(Platform::Engine& engine, const SettingsManager& settings) {
   std::string_view path;
-  if (settings->hotspotIcon == HotspotIcon::Texture) {
-    path = settings->hotspotIconTexture.path;
+  if (settings.hotspotIcon == HotspotIcon::Texture) {
+    path = settings.hotspotIconTexture.path;
   } else if (const CursorIcon* icon = GetMainIcon()) {
     path = icon->texture.path;
   }
-  return path.empty() ? nullptr : engine->Renderer().Textures().Get(path);
+  if (path.empty()) return nullptr;
+  // The texture cache's root is set once, when the engine opens, so a path keeps naming the same texture.
+  if (iconTexture_ == nullptr || path != iconTexturePath_) {
+    iconTexture_ = engine.Renderer().Textures().Get(path);
+    iconTexturePath_ = path;
+  }
+  return iconTexture_;
 }
 
 void Hotspot::DrawHotspotIcon(bool inWorldSpace) {
@@ -568,10 +579,11 @@ void Hotspot::DrawScreenIcon() {
     GetWorld().Destroy(renderer->GetObject());
     iconRenderer_ = nullptr;
   }
-  const Platform::Texture* texture = IconTexture();
-  if (texture == nullptr) return;
   const SettingsManager* settings = KickStarter::settingsManager();
-  const float side = (settings ? settings->hotspotIconSize : 0.04f) * static_cast<float>(screen.width);
+  if (settings == nullptr) return;
+  const Platform::Texture* texture = IconTexture(*engine, *settings);
+  if (texture == nullptr) return;
+  const float side = settings->hotspotIconSize * static_cast<float>(screen.width);
   // Screen points count from the bottom; drawing from the top.
   const Platform::Rect rect{point->x - side / 2.f, static_cast<float>(screen.height) - point->y - side / 2.f,
                             side, side};
@@ -588,7 +600,7 @@ void Hotspot::DrawWorldIcon() {
     Object& icon = GetWorld().CreateObject(Name() + " - icon", &GetObject().GetScene());
     renderer = icon.AddComponent<Platform::SpriteRenderer>();
     const float scale = settings->hotspotIconSize * 25.f;
-    icon.GetTransform().localScale = {scale, scale, scale};
+    icon.GetTransform().SetLocalScale({scale, scale, scale});
     if (!iconSortingLayer.empty()) renderer->sortingLayer = iconSortingLayer;
     renderer->sortingOrder = iconSortingOrder;
     if (settings->hotspotIcon == HotspotIcon::Texture) {

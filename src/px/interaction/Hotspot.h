@@ -20,11 +20,14 @@ class Highlight;
 class InteractiveBoundary;
 class InvItem;
 class Marker;
+class SettingsManager;
 class _Camera;
 
 namespace Platform {
+class Collider2D;
+class Engine;
 class SpriteRenderer;
-}
+}  // namespace Platform
 
 class Hotspot : public RegistersWithStateHandler<Hotspot> {
   PX_TYPE(Hotspot, RegistersWithStateHandler<Hotspot>)
@@ -150,9 +153,12 @@ class Hotspot : public RegistersWithStateHandler<Hotspot> {
   std::string CursorIconLabel(int iconID, int language) const;
   void DrawScreenIcon();
   void DrawWorldIcon();
-  const Platform::Texture* IconTexture();
+  const Platform::Texture* IconTexture(Platform::Engine& engine, const SettingsManager& settings);
   // The centre of the object's 2D collider's bounds; none without one.
   std::optional<Vector3> ColliderCentre() const;
+  // The object's first 2D collider. Components are only ever added after it, so it stays the first
+  // while it lives.
+  const Platform::Collider2D* Collider() const;
 
   bool isOn_ = true;
   bool tooFarAway_ = false;
@@ -162,6 +168,10 @@ class Hotspot : public RegistersWithStateHandler<Hotspot> {
   float iconAlpha_ = 0.f;
   std::optional<CursorIcon> mainIcon_;
   Ref<Platform::SpriteRenderer> iconRenderer_;
+  mutable Ref<Platform::Collider2D> collider_;
+  // The screen icon's texture and the path it was looked up by: the same one is drawn frame after frame.
+  const Platform::Texture* iconTexture_ = nullptr;
+  std::string iconTexturePath_;
   // The last label built and the parts it was built from.
   std::string label_;
   std::string labelPrefix_;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/app/Engine.h"
+#include "px/characters/Player.h"
 #include "px/core/KickStarter.h"
 #include "px/core/MainData.h"
 #include "px/core/PXDebug.h"
@@ -13,6 +14,9 @@
 #include "px/core/StateHandler.h"
 #include "px/interaction/Highlight.h"
 #include "px/interaction/Hotspot.h"
+#include "px/interaction/PlayerInteraction.h"
+#include "px/inventory/RuntimeInventory.h"
+#include "px/menus/PlayerMenus.h"
 #include "px/scripting/ActionListAsset.h"
 #include "px/scripting/ActionListAssetManager.h"
 #include "px/scripting/ActionListManager.h"
@@ -277,16 +281,39 @@ void PlayerInput::SetTimeCurve(Platform::AnimationCurve curve) {
 }
 
 // Flashes the highlight of every registered hotspot that is on, has a highlight and has the player within
-// its boundary.
+// its boundary, but for the one under the cursor.
 void PlayerInput::FlashHotspots() {
   StateHandler* handler = KickStarter::stateHandler();
   if (handler == nullptr) return;
+  const PlayerInteraction* interaction = KickStarter::playerInteraction();
+  const Hotspot* underCursor = interaction ? interaction->GetActiveHotspot() : nullptr;
   for (Ref<Hotspot>& entry : handler->Hotspots().Walk()) {
     Hotspot* hotspot = entry.Get();
-    if (hotspot == nullptr) continue;
+    if (hotspot == nullptr || hotspot == underCursor) continue;
     Highlight* highlight = hotspot->highlight.Get();
     if (highlight && hotspot->IsOn() && hotspot->PlayerIsWithinBoundary()) highlight->Flash();
   }
+}
+
+bool PlayerInput::IsInventoryItemSelectedForDrag() const {
+  const SettingsManager* settings = KickStarter::settingsManager();
+  const RuntimeInventory* inventory = KickStarter::runtimeInventory();
+  return settings && settings->inventoryDragDrop && inventory && inventory->SelectedItem();
+}
+
+bool PlayerInput::IsCursorOverHotspot() const {
+  const PlayerInteraction* interaction = KickStarter::playerInteraction();
+  return interaction && interaction->GetActiveHotspot();
+}
+
+bool PlayerInput::IsCursorOverMenu() const {
+  const PlayerMenus* menus = KickStarter::playerMenus();
+  return menus && menus->IsMouseOverMenu();
+}
+
+bool PlayerInput::IsInteractionMenuOpen() const {
+  const PlayerMenus* menus = KickStarter::playerMenus();
+  return menus && menus->IsInteractionMenuOn();
 }
 
 void PlayerInput::LetGo() {
@@ -632,6 +659,8 @@ void PlayerInput::UpdateDirectInput() {
     moveKeys = {h, v};
     bool run = false;
     if (runLock == PlayerMoveLock::Free) {
+      if (settings->inputMethod != InputMethod::TouchScreen && InputGetButtonDown("ToggleRun"))
+        if (Player* player = KickStarter::player()) player->toggleRun = !player->toggleRun;
       if (settings->inputMethod != InputMethod::TouchScreen)
         run = InputGetAxis("Run") > 0.1f || InputGetButton("Run");
       else

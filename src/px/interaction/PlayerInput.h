@@ -195,15 +195,18 @@ class PlayerInput : public Component {
   void VisitFields(FieldVisitor& v) override;
 
  protected:
-  // What the Parts not built yet would answer: nothing is dragged, open or under the cursor.
-  virtual bool IsInventoryItemSelectedForDrag() const { return false; }
+  // An item in hand that drag-and-drop can carry; a hotspot selected; the cursor over a menu; an
+  // interaction menu open.
+  virtual bool IsInventoryItemSelectedForDrag() const;
+  virtual bool IsCursorOverHotspot() const;
+  virtual bool IsCursorOverMenu() const;
+  virtual bool IsInteractionMenuOpen() const;
+  // What the subsystems not built yet would answer: no menu drag element, arrow prompt, draggable object or
+  // drag-controlled camera.
   virtual bool IsMenuDragElementActive() const { return false; }
   virtual bool IsArrowPromptActive() const { return false; }
   virtual bool IsHoldingDraggable() const { return false; }
   virtual bool IsCameraDragControlled() const { return false; }
-  virtual bool IsCursorOverHotspot() const { return false; }
-  virtual bool IsCursorOverMenu() const { return false; }
-  virtual bool IsInteractionMenuOpen() const { return false; }
 
  private:
   void ClickRule();

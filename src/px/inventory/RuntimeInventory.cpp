@@ -13,6 +13,8 @@
 #include "px/core/StateHandler.h"
 #include "px/events/EventManager.h"
 #include "px/interaction/CursorManager.h"
+#include "px/interaction/Hotspot.h"
+#include "px/interaction/PlayerInteraction.h"
 #include "px/inventory/InventoryEventType.h"
 #include "px/inventory/InventoryManager.h"
 #include "px/inventory/InventoryText.h"
@@ -616,8 +618,16 @@ void RuntimeInventory::ShowInteractions(InvItem* item) {
 }
 
 void RuntimeInventory::ClickInvItemToInteract() {
-  // Without an inventory button active in player interaction, the hover item runs its use icon.
-  if (InvItem* hover = hoverItem.Get()) RunInteraction(hover, hover->GetFirstStandardIcon());
+  InvItem* hover = hoverItem.Get();
+  if (!hover) return;
+  const PlayerInteraction* interaction = KickStarter::playerInteraction();
+  const int invID = interaction ? interaction->GetActiveInvButtonID() : -1;
+  if (invID >= 0) {
+    Combine(hover, invID);
+    return;
+  }
+  const int iconID = interaction ? interaction->GetActiveUseButtonIconID() : -1;
+  RunInteraction(hover, iconID >= 0 ? iconID : hover->GetFirstStandardIcon());
 }
 
 void RuntimeInventory::ProcessInventoryBoxClick(InventoryBox& box, int slot, MouseState mouseState) {
@@ -989,8 +999,21 @@ void RuntimeInventory::MatchInteractions() {
   matchingItemModes.clear();
   matchingItems.clear();
   InvItem* hover = hoverItem.Get();
-  // Without a hover item the active hotspot's inventory buttons match; they join with the hotspots.
-  if (!hover) return;
+  if (!hover) {
+    // The selected hotspot's enabled inventory buttons whose items are carried, in order.
+    const PlayerInteraction* interaction = KickStarter::playerInteraction();
+    const Hotspot* hotspot = interaction ? interaction->GetActiveHotspot() : nullptr;
+    if (!hotspot) return;
+    for (std::size_t i = 0; i < hotspot->invButtons.size(); ++i) {
+      const Button& button = hotspot->invButtons[i];
+      InvItem* carried = button.isDisabled ? nullptr : GetItem(button.invID);
+      if (!carried) continue;
+      matchingInvInteractions.push_back(static_cast<int>(i));
+      matchingItemModes.push_back(button.selectItemMode);
+      matchingItems.push_back(SharedOf(carried));
+    }
+    return;
+  }
   std::size_t pairs = std::min(hover->combineID.size(), hover->combineActionList.size());
   for (std::size_t i = 0; i < pairs; ++i) {
     InvItem* carried = GetItem(hover->combineID[i]);

@@ -2,6 +2,12 @@
 
 #include <algorithm>
 
+#include "platform/app/Engine.h"
+#include "px/core/KickStarter.h"
+#include "px/core/Resources.h"
+#include "px/interaction/Hotspot.h"
+#include "px/interaction/PlayerInput.h"
+
 namespace PX {
 
 void PlayerMenus::SetStandInArea(const void* owner, Platform::Rect area) {
@@ -21,6 +27,20 @@ bool PlayerMenus::IsPointOverMenu(Vector2 point, float screenHeight) const {
   const Vector2 fromTop{point.x, screenHeight - point.y};
   return std::any_of(standInAreas_.begin(), standInAreas_.end(),
                      [&](const auto& entry) { return entry.second.Contains(fromTop); });
+}
+
+bool PlayerMenus::IsMouseOverMenu() const {
+  const PlayerInput* input = KickStarter::playerInput();
+  const Platform::Engine* engine = Resources::ActiveEngine();
+  if (!input || !engine || standInAreas_.empty()) return false;
+  return IsPointOverMenu(input->GetMousePosition(), static_cast<float>(engine->ScreenSize().height));
+}
+
+void PlayerMenus::SetInteractionMenus(bool turnOn, Hotspot* hotspot, const InvItem* item) {
+  // Kept short: a script that opens menus every frame must not grow it without end.
+  constexpr std::size_t kKeptCalls = 64;
+  if (interactionMenuCalls_.size() == kKeptCalls) interactionMenuCalls_.erase(interactionMenuCalls_.begin());
+  interactionMenuCalls_.push_back({turnOn, Ref<Hotspot>(hotspot), item});
 }
 
 }  // namespace PX

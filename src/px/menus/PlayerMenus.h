@@ -10,6 +10,7 @@
 namespace PX {
 
 class Hotspot;
+class InvItem;
 class Menu;
 class MenuManager;
 
@@ -35,10 +36,23 @@ class PlayerMenus : public Component {
   virtual void MakeUINonInteractive() {}
   virtual void MakeUIInteractive() {}
 
+  // One request to open or close the interaction menus, kept until menus are built (no menu opens yet).
+  struct InteractionMenuCall {
+    bool turnOn = false;
+    Ref<Hotspot> hotspot;
+    const InvItem* item = nullptr;
+  };
   // True while a hotspot's or an item's interaction menu is open; none opens until menus are built.
   virtual bool IsInteractionMenuOn() const { return false; }
-  // Opens the interaction menus for that hotspot; nothing until menus are built.
-  virtual void EnableInteractionMenus(Hotspot* /*hotspot*/) {}
+  // Opens (or closes) the interaction menus for that hotspot or item.
+  virtual void SetInteractionMenus(bool turnOn, Hotspot* hotspot, const InvItem* item);
+  void EnableInteractionMenus(Hotspot* hotspot) { SetInteractionMenus(true, hotspot, nullptr); }
+  void CloseInteractionMenus() { SetInteractionMenus(false, nullptr, nullptr); }
+  const std::vector<InteractionMenuCall>& InteractionMenuCalls() const { return interactionMenuCalls_; }
+  // True when the cursor of player input lies over a menu (a stand-in area for now).
+  bool IsMouseOverMenu() const;
+  // True when the cursor lies over an open interaction menu; none opens until menus are built.
+  virtual bool IsMouseOverInteractionMenu() const { return false; }
   // Screen areas (pixels from the top left) that stand-in menus of the game layer draw into: the cursor
   // over one counts as over a menu, so its taps neither walk the player nor pick a hotspot.
   void SetStandInArea(const void* owner, Platform::Rect area);
@@ -51,6 +65,7 @@ class PlayerMenus : public Component {
 
  private:
   std::vector<std::pair<const void*, Platform::Rect>> standInAreas_;
+  std::vector<InteractionMenuCall> interactionMenuCalls_;
 };
 
 }  // namespace PX

@@ -315,6 +315,75 @@ constexpr std::array kKinds = {
          "Would unlock an achievement in an online store; this game has no store link, so it does nothing."),
 };
 
+// The kinds whose part of the game is still to come: running one says it "has no effect yet" and does
+// nothing else. One line leaves this list when its kind is built (a test holds the list against running
+// each kind).
+constexpr std::array kWithoutEffectYet = {
+    "ActionAmbience",
+    "ActionAnim",
+    "ActionBlendShape",
+    "ActionCamera",
+    "ActionCameraCrossfade",
+    "ActionCameraShake",
+    "ActionCameraSplit",
+    "ActionCameraTP",
+    "ActionChangeMaterial",
+    "ActionCharAnim",
+    "ActionCharHold",
+    "ActionCharPortrait",
+    "ActionCharRender",
+    "ActionCheckConversationExhausted",
+    "ActionConversation",
+    "ActionDialogOption",
+    "ActionDialogOptionRename",
+    "ActionDocumentCheck",
+    "ActionDocumentCollection",
+    "ActionDocumentOpen",
+    "ActionFade",
+    "ActionFootstepSounds",
+    "ActionInstantiate",
+    "ActionManageProfiles",
+    "ActionManageSaves",
+    "ActionMenuCheck",
+    "ActionMenuJournal",
+    "ActionMenuSelect",
+    "ActionMenuSetInputBox",
+    "ActionMenuSlotCheck",
+    "ActionMenuState",
+    "ActionMixerSnapshot",
+    "ActionMoveableCheck",
+    "ActionMovie",
+    "ActionMusic",
+    "ActionObjectCheck",
+    "ActionObjectiveCheck",
+    "ActionObjectiveCheckType",
+    "ActionObjectiveSet",
+    "ActionParent",
+    "ActionPlayerCheck",
+    "ActionPlayerSwitch",
+    "ActionPlayerTeleportInactive",
+    "ActionQTE",
+    "ActionSaveCheck",
+    "ActionSaveHandle",
+    "ActionSceneAdd",
+    "ActionSceneCheck",
+    "ActionSceneCheckAttribute",
+    "ActionSceneSwitchPrevious",
+    "ActionSequencer",
+    "ActionSound",
+    "ActionSoundShot",
+    "ActionSpriteFade",
+    "ActionTagCheck",
+    "ActionTintMap",
+    "ActionTrackCheck",
+    "ActionTrackSet",
+    "ActionTransform",
+    "ActionTransformRecord",
+    "ActionVisible",
+    "ActionVisibleCheck",
+    "ActionVolume",
+};
+
 std::string_view EndingsMark(const ActionKindInfo& info) {
   if (info.isCheck) return "check";
   // The listing marks every kind with more than one ending: a parallel action's several endings are
@@ -333,6 +402,10 @@ const ActionKindInfo* ActionCatalogue::Find(std::string_view className) {
   auto found = std::find_if(kKinds.begin(), kKinds.end(),
                             [className](const ActionKindInfo& info) { return info.className == className; });
   return found == kKinds.end() ? nullptr : &*found;
+}
+
+bool ActionCatalogue::HasEffectYet(std::string_view className) {
+  return std::find(kWithoutEffectYet.begin(), kWithoutEffectYet.end(), className) == kWithoutEffectYet.end();
 }
 
 std::string ActionCatalogue::FullTitle(const ActionKindInfo& info) {

@@ -16,6 +16,8 @@ class ActionCatalogue {
   static std::span<const ActionKindInfo> All();
   // The kind with exactly this class name; null when there is none.
   static const ActionKindInfo* Find(std::string_view className);
+  // False for a kind whose part of the game is still to come: running one only says it has no effect yet.
+  static bool HasEffectYet(std::string_view className);
   // The label of a kind: category name, ": ", title ("Variable: Check").
   static std::string FullTitle(const ActionKindInfo& info);
   // One kind a line for designers: class name, category, title and, for a kind with other than one

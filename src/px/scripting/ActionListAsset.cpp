@@ -56,6 +56,26 @@ std::string StemOf(std::string_view path) {
   return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 
+// The asset read from its file now; null when there is no such file or it does not read.
+std::unique_ptr<ActionListAsset> ReadAsset(const std::string& key) {
+  Platform::Engine* engine = Resources::ActiveEngine();
+  std::string file = key + ".json";
+  if (!engine || !Platform::GameData::IsSafeRelativePath(file) || !engine->Data().Exists(file))
+    return nullptr;
+  auto asset = std::make_unique<ActionListAsset>();
+  if (!engine->Loader().LoadRecord(file, *asset)) return nullptr;
+  asset->name = StemOf(key);
+  for (const auto& action : asset->actions)
+    if (action) action->isAssetFile = true;
+  return asset;
+}
+
+// Settles the links of the assets waiting for it, reporting into the playing game's data report.
+void SettleWaitingAssets(LoadedAssets& state) {
+  if (Platform::Engine* engine = Resources::ActiveEngine())
+    SettleLoadedAssets(state, engine->Data().Report());
+}
+
 }  // namespace
 
 const ActionListAsset* ActionListAsset::Load(std::string_view path) {
@@ -64,24 +84,47 @@ const ActionListAsset* ActionListAsset::Load(std::string_view path) {
   LoadedAssets& state = Platform::Runtime::Current().State<LoadedAssets>();
   auto& loaded = state.byPath;
   if (auto it = loaded.find(key); it != loaded.end()) return it->second.get();
-  Platform::Engine* engine = Resources::ActiveEngine();
-  std::string file = key + ".json";
-  if (!engine || !Platform::GameData::IsSafeRelativePath(file) || !engine->Data().Exists(file))
-    return nullptr;
-  auto asset = std::make_unique<ActionListAsset>();
+  std::unique_ptr<ActionListAsset> asset = ReadAsset(key);
   // Only assets that read are kept: a file fixed later is read then.
-  if (!engine->Loader().LoadRecord(file, *asset)) return nullptr;
-  asset->name = StemOf(key);
-  for (const auto& action : asset->actions)
-    if (action) action->isAssetFile = true;
+  if (!asset) return nullptr;
   ActionListAsset* kept = (loaded[key] = std::move(asset)).get();
-  state.unsettled.emplace_back(kept, file);
-  SettleLoadedAssets(state, engine->Data().Report());
+  state.unsettled.emplace_back(kept, key + ".json");
+  SettleWaitingAssets(state);
   return kept;
 }
 
 ActionListAssetLookup ActionListAsset::LoadingLookup() {
   return [](const AssetRef<ActionListAsset>& slot) { return Resolve(slot); };
+}
+
+bool ActionListAsset::Reload(std::string_view path) {
+  std::string key = WithoutExtension(path);
+  LoadedAssets& state = Platform::Runtime::Current().State<LoadedAssets>();
+  auto& loaded = state.byPath;
+  auto it = loaded.find(key);
+  if (it == loaded.end()) return true;  // not read yet: its first use reads the file as it is now
+  std::unique_ptr<ActionListAsset> fresh = ReadAsset(key);
+  if (!fresh) return false;
+  ActionListAsset& asset = *it->second;
+  // A single running instance runs the asset's own actions, so none may be running when they change.
+  if (ActionListAssetManager* manager = KickStarter::actionListAssetManager())
+    manager->EndAssetList(&asset, nullptr, true);
+  asset.actions = std::move(fresh->actions);
+  asset.isSkippable = fresh->isSkippable;
+  asset.actionListType = fresh->actionListType;
+  asset.unfreezePauseMenus = fresh->unfreezePauseMenus;
+  asset.useParameters = fresh->useParameters;
+  asset.canRunMultipleInstances = fresh->canRunMultipleInstances;
+  asset.canSurviveSceneChanges = fresh->canSurviveSceneChanges;
+  asset.revertToDefaultParametersAfterRunning = fresh->revertToDefaultParametersAfterRunning;
+  asset.parameters = std::move(fresh->parameters);
+  asset.tagID = fresh->tagID;
+  asset.runtimeParameters.clear();
+  // What other assets send it was put in the order of its old parameters: every loaded asset settles again.
+  for (auto& [loadedKey, loadedAsset] : loaded)
+    state.unsettled.emplace_back(loadedAsset.get(), loadedKey + ".json");
+  SettleWaitingAssets(state);
+  return true;
 }
 
 const ActionListAsset* ActionListAsset::Resolve(AssetRef<ActionListAsset>& slot) {

@@ -458,11 +458,11 @@ TEST(EngineInput, TriggersAreToldAfterTheFixedStepsHooks) {
   zone.AddComponent<BoxCollider2D>()->isTrigger = true;
   zone.AddComponent<TriggerProbe>()->journal = &journal;
   Object& cat = engine.GetWorld().CreateObject("Cat");
-  cat.GetTransform().localPosition = {5, 0, 0};
+  cat.GetTransform().SetLocalPosition({5, 0, 0});
   cat.AddComponent<CircleCollider2D>();
   engine.Run(3);
   EXPECT_TRUE(journal.empty());
-  cat.GetTransform().localPosition = {0.5f, 0, 0};
+  cat.GetTransform().SetLocalPosition({0.5f, 0, 0});
   engine.Run(4);  // 20 ticks: at least one fixed step of 6
   EXPECT_EQ(journal, (std::vector<std::string>{"Entered Cat"}));
   engine.GetWorld().Destroy(cat);

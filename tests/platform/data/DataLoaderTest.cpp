@@ -110,7 +110,7 @@ TEST_F(DataLoaderTest, TemplatesAreNamedAfterTheirFileAndPlacementsTakeOverrides
   EXPECT_EQ(copy->Name(), "GameEngine(Clone)");
   Door* copiedDoor = copy->GetComponent<Door>();
   EXPECT_EQ(copiedDoor->partner.Get(), copiedDoor) << "links inside the copied tree point at the copies";
-  EXPECT_EQ(copy->GetTransform().Find("Marker")->localPosition, (Vector3{1, 0, 0}));
+  EXPECT_EQ(copy->GetTransform().Find("Marker")->LocalPosition(), (Vector3{1, 0, 0}));
 }
 
 TEST_F(DataLoaderTest, BadInputIsReportedWithFileAndPointerAndLeftOut) {

@@ -102,12 +102,12 @@ TEST_F(ColliderTest, SelfCrossingPathEnclosesWhatARayCrossesOddTimes) {
 
 TEST_F(ColliderTest, WorldTransformAndOffsetMoveTheArea) {
   Object& o = world.CreateObject("Table");
-  o.GetTransform().localPosition = {10, 0, 0};
-  o.GetTransform().localScale = {2, 1, 1};
+  o.GetTransform().SetLocalPosition({10, 0, 0});
+  o.GetTransform().SetLocalScale({2, 1, 1});
   o.GetTransform().SetLocalEulerAngles({0, 0, 90});
   auto* box = o.AddComponent<BoxCollider2D>();
-  box->size = {2, 1};
-  box->offset = {1, 0};
+  box->SetSize({2, 1});
+  box->SetOffset({1, 0});
   // Local box x in [0, 2], y in [-0.5, 0.5]; scaled x by 2: [0, 4]; turned 90 degrees: y in [0, 4].
   EXPECT_TRUE(box->OverlapPoint({10, 3.9f}));
   EXPECT_FALSE(box->OverlapPoint({10, -0.1f}));
@@ -118,17 +118,17 @@ TEST_F(ColliderTest, WorldTransformAndOffsetMoveTheArea) {
   EXPECT_NEAR(b.max.y, 4, 1e-4f);
 
   // Moving the object is seen by the next test.
-  o.GetTransform().localPosition = {0, 0, 0};
+  o.GetTransform().SetLocalPosition({0, 0, 0});
   EXPECT_TRUE(box->OverlapPoint({0, 3.9f}));
   EXPECT_FALSE(box->OverlapPoint({10, 3.9f}));
 }
 
 TEST_F(ColliderTest, CircleScalesWithTheLargerAxis) {
   Object& o = world.CreateObject("Coin");
-  o.GetTransform().localScale = {1, 3, 1};
+  o.GetTransform().SetLocalScale({1, 3, 1});
   auto* circle = o.AddComponent<CircleCollider2D>();
-  circle->radius = 0.5f;
-  circle->offset = {1, 0};
+  circle->SetRadius(0.5f);
+  circle->SetOffset({1, 0});
   EXPECT_FLOAT_EQ(circle->WorldRadius(), 1.5f);
   EXPECT_TRUE(circle->OverlapPoint({2.5f, 0}));
   EXPECT_FALSE(circle->OverlapPoint({2.6f, 0}));
@@ -198,10 +198,10 @@ TEST_F(ColliderTest, CollidersLoadFromDesignersData) {
 
   auto box = Runtime::Current().Types().Create("BoxCollider2D", Component::StaticType());
   reader.Read(nlohmann::json::parse(R"({"size": [3, 1]})"), "/objects/0/components/2", *box);
-  EXPECT_EQ(static_cast<BoxCollider2D&>(*box).size, (Vector2{3, 1}));
+  EXPECT_EQ(static_cast<BoxCollider2D&>(*box).Size(), (Vector2{3, 1}));
   auto circle = Runtime::Current().Types().Create("CircleCollider2D", Component::StaticType());
   reader.Read(nlohmann::json::parse(R"({"radius": 0.25, "shape": 1})"), "/objects/0/components/3", *circle);
-  EXPECT_FLOAT_EQ(static_cast<CircleCollider2D&>(*circle).radius, 0.25f);
+  EXPECT_FLOAT_EQ(static_cast<CircleCollider2D&>(*circle).Radius(), 0.25f);
   ASSERT_EQ(report.Problems().size(), 1u);
   EXPECT_EQ(report.Problems()[0].pointer, "/objects/0/components/3/shape");
 }

@@ -40,9 +40,9 @@ class Physics2DTest : public ::testing::Test {
  protected:
   BoxCollider2D& Box(const char* name, Vector2 at, Vector2 size = {1, 1}) {
     Object& o = world.CreateObject(name);
-    o.GetTransform().localPosition = at;
+    o.GetTransform().SetLocalPosition(at);
     auto* box = o.AddComponent<BoxCollider2D>();
-    box->size = size;
+    box->SetSize(size);
     return *box;
   }
   Physics2D& physics() { return world.Physics(); }
@@ -73,6 +73,56 @@ TEST_F(Physics2DTest, ConcaveColliderCountsOnceAndHolesAreEmpty) {
 
   l->SetPath(1, Square(0.2f, 0.2f, 0.8f, 0.8f));
   EXPECT_TRUE(physics().OverlapPoint({0.5f, 0.5f}).empty()) << "the new hole is seen at once";
+}
+
+// The broad phase skips its sync while nothing moved; every kind of change must still reach the next query.
+TEST_F(Physics2DTest, EveryMoveOrShapeChangeReachesTheNextQuery) {
+  struct Case {
+    const char* change;
+    void (*apply)(Object& parent, BoxCollider2D& box, Object& other);
+  };
+  const Case cases[] = {
+      {"own position",
+       [](Object&, BoxCollider2D& b, Object&) {
+         b.GetTransform().SetPosition({5, 0, 0});
+       }},
+      {"parent's position",
+       [](Object& p, BoxCollider2D&, Object&) {
+         p.GetTransform().SetLocalPosition({5, 0, 0});
+       }},
+      {"parent's scale",
+       [](Object& p, BoxCollider2D&, Object&) {
+         p.GetTransform().SetLocalScale({12, 1, 1});
+       }},
+      {"new parent",
+       [](Object&, BoxCollider2D& b, Object& o) { b.GetTransform().SetParent(&o.GetTransform(), false); }},
+      {"size",
+       [](Object&, BoxCollider2D& b, Object&) {
+         b.SetSize({12, 1});
+       }},
+      {"offset",
+       [](Object&, BoxCollider2D& b, Object&) {
+         b.SetOffset({5, 0});
+       }},
+      {"rotation",
+       [](Object&, BoxCollider2D& b, Object&) {
+         b.SetSize({1, 12});
+         b.GetWorld().Physics().OverlapPoint({5, 0});  // synced while upright: nothing at (5, 0)
+         b.GetTransform().SetLocalRotation(Quaternion::Euler({0, 0, 90}));
+       }},
+  };
+  for (const Case& c : cases) {
+    World fresh;
+    Object& parent = fresh.CreateObject("Parent");
+    Object& other = fresh.CreateObject("Other");
+    other.GetTransform().SetLocalPosition({5, 0, 0});
+    Object& child = fresh.CreateObject("Box");
+    child.GetTransform().SetParent(&parent.GetTransform());
+    auto* box = child.AddComponent<BoxCollider2D>();
+    ASSERT_TRUE(fresh.Physics().OverlapPoint({5, 0}).empty()) << c.change;
+    c.apply(parent, *box, other);
+    EXPECT_EQ(fresh.Physics().OverlapPoint({5, 0}).size(), 1u) << c.change;
+  }
 }
 
 TEST_F(Physics2DTest, LayerMasksReadTheLayerAtQueryTime) {
@@ -130,8 +180,8 @@ TEST_F(Physics2DTest, TriggersReportExitThenEnterThenStay) {
   physics().Step();
   EXPECT_EQ(journal, (std::vector<std::string>{"Zone>Cat:Entered", "Cat>Zone:Entered"}));
   journal.clear();
-  walker.GetTransform().localPosition = {1.4f, 0};  // touching the zone's edge
-  cat.GetTransform().localPosition = {5, 0};
+  walker.GetTransform().SetLocalPosition({1.4f, 0});  // touching the zone's edge
+  cat.GetTransform().SetLocalPosition({5, 0});
   physics().Step();
   EXPECT_EQ(journal, (std::vector<std::string>{"Zone>Cat:Exited", "Cat>Zone:Exited", "Zone>Walker:Entered",
                                                "Walker>Zone:Entered"}));
@@ -145,7 +195,7 @@ TEST_F(Physics2DTest, TriggersReportExitThenEnterThenStay) {
   EXPECT_EQ(journal, (std::vector<std::string>{"Zone>Walker:Exited"}));
 
   journal.clear();
-  cat.GetTransform().localPosition = {0, 0};
+  cat.GetTransform().SetLocalPosition({0, 0});
   physics().Step();
   world.DestroyNow(cat.GetObject());  // the survivor hears at once, while the cat still exists
   EXPECT_EQ(journal, (std::vector<std::string>{"Zone>Cat:Entered", "Cat>Zone:Entered", "Zone>Cat:Exited"}));

@@ -170,7 +170,7 @@ TEST_F(Renderer2DTest, PivotScaleAndFlipPlaceTheImage) {
     sprite.flipX = c.flipX;
     sprite.flipY = c.flipY;
     sprite.pixelsPerUnit = c.pixelsPerUnit;
-    sprite.GetTransform().localScale = c.scale;
+    sprite.GetTransform().SetLocalScale(c.scale);
 
     DrawFrame();
 

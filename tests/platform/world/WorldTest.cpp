@@ -173,10 +173,10 @@ TEST(World, TransformComposesParentsAndKeepsWorldPoseOnReparent) {
   Object& child = world.CreateObject("Child");
   Transform& p = parent.GetTransform();
   Transform& c = child.GetTransform();
-  p.localPosition = {10, 0, 0};
-  p.localScale = {2, 2, 1};
+  p.SetLocalPosition({10, 0, 0});
+  p.SetLocalScale({2, 2, 1});
   p.SetLocalEulerAngles({0, 0, 90});
-  c.localPosition = {1, 0, 0};
+  c.SetLocalPosition({1, 0, 0});
   ASSERT_TRUE(c.SetParent(&p, /*keepWorld=*/false));
   Vector3 w = c.Position();
   EXPECT_NEAR(w.x, 10.f, 1e-4f);

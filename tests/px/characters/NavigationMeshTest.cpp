@@ -72,7 +72,7 @@ TEST_F(NavigationMeshTest, HolesAddedAtRunTimeAreWalkedRoundAndTheDrawnHoleSurvi
 
 TEST_F(NavigationMeshTest, AHoleOfZeroScaleIsSkippedWithAnError) {
   LogCapture log;
-  floor->GetObject().GetTransform().localScale = {0, 1, 1};
+  floor->GetObject().GetTransform().SetLocalScale({0, 1, 1});
   mesh->AddHole(crate);
   EXPECT_TRUE(log.Contains(LogLevel::Error, "because its scale is zero")) << log.Joined();
   EXPECT_EQ(floor->pathCount(), 2);
@@ -80,7 +80,7 @@ TEST_F(NavigationMeshTest, AHoleOfZeroScaleIsSkippedWithAnError) {
 
 TEST_F(NavigationMeshTest, HolesFollowTheMeshsRotationAndScale) {
   floor->GetObject().GetTransform().SetEulerAngles({0, 0, 90});
-  floor->GetObject().GetTransform().localScale = {2, 2, 1};
+  floor->GetObject().GetTransform().SetLocalScale({2, 2, 1});
   mesh->AddHole(crate);
   ASSERT_EQ(floor->pathCount(), 3);
   // The crate's world corner (1.5, -0.5) in the floor's space: rotated back by 90 degrees, halved.

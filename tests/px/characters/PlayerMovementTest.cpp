@@ -53,7 +53,7 @@ TEST_F(PlayerMovementTest, ATapOnTheFloorWalksThePlayerThereAndShowsAShrinkingMa
   ASSERT_NE(marker, nullptr);
   EXPECT_EQ(marker->GetTransform().Position(), (Vector3{3, 1, 0}));
   game.RunFrames(15);
-  EXPECT_LT(marker->GetTransform().localScale.x, 1.f) << "it shrinks over its life";
+  EXPECT_LT(marker->GetTransform().LocalScale().x, 1.f) << "it shrinks over its life";
   game.RunFrames(30);
   EXPECT_EQ(Markers(), 0) << "and is gone after half a second";
 }

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "../scripting/ListWorld.h"
 #include "platform/base/Log.h"
 #include "platform/base/Runtime.h"
 #include "platform/data/SceneLoader.h"
+#include "platform/render/Camera.h"
 #include "platform/world/World.h"
 #include "px/camera/MainCamera.h"
 #include "px/characters/Player.h"
@@ -251,6 +253,49 @@ TEST(PXDebug, FilterLevelsAndActionContext) {
             "Bad\n(From Action #1 in ActionList 'Intro')\n\n -> PX debug logger");
   ActionComment stranger;
   EXPECT_EQ(PXDebug::Compose("Bad", list->LogPlaceOf(&stranger)), "Bad\n\n -> PX debug logger");
+}
+
+}  // namespace
+}  // namespace PX
+
+namespace PX {
+namespace {
+
+// Two cameras tagged "MainCamera", the first one found first: with cacheCameraMain the camera found (or
+// set) is kept until it is gone, even once it is switched off; without, each call looks again.
+TEST(KickStarterCameraMainTest, TheFoundCameraIsKeptWithCacheCameraMainUntilItIsGone) {
+  struct Case {
+    bool cache;
+    bool setSecond;                // SetCameraMain with the second camera before the first call
+    const char* firstCall;         // the camera named by the first call
+    const char* afterSwitchedOff;  // once the first camera is switched off
+  };
+  const Case cases[] = {
+      {false, false, "A", "B"},
+      {true, false, "A", "A"},
+      {true, true, "B", "B"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "cache " << c.cache << ", set second " << c.setSecond);
+    PX::Test::ListWorld world;
+    world.settings.cacheCameraMain = c.cache;
+    Platform::World& scene = world.engine.GetWorld();
+    auto makeCamera = [&](const char* name) {
+      Object& object = scene.CreateObject(name);
+      object.SetTag("MainCamera");
+      return object.AddComponent<Platform::Camera>();
+    };
+    Platform::Camera* first = makeCamera("A");
+    Platform::Camera* second = makeCamera("B");
+    if (c.setSecond) KickStarter::SetCameraMain(second);
+    auto nameOf = [](Platform::Camera* camera) { return camera ? camera->GetObject().Name() : "none"; };
+    EXPECT_EQ(nameOf(KickStarter::CameraMain()), c.firstCall);
+    first->SetEnabled(false);
+    EXPECT_EQ(nameOf(KickStarter::CameraMain()), c.afterSwitchedOff);
+    first->SetEnabled(true);
+    scene.DestroyNow(first->GetObject());
+    EXPECT_EQ(nameOf(KickStarter::CameraMain()), "B") << "a camera gone is looked for again";
+  }
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include "../scripting/ListWorld.h"
 #include "platform/base/Log.h"
 #include "platform/base/Runtime.h"
+#include "platform/physics2d/BoxCollider2D.h"
 #include "platform/render/Camera.h"
+#include "platform/render/RecordingBackend.h"
 #include "platform/world/World.h"
 #include "px/core/KickStarter.h"
 #include "px/core/LanguageText.h"
@@ -360,6 +362,44 @@ TEST_F(HotspotTest, ProximityOutsideGameplayLeavesTheHighlightAtRest) {
   hotspot.highlight = glow;
   hotspot.SetProximity(false);
   EXPECT_FLOAT_EQ(glow->GetMinHighlight(), 1.f);
+}
+
+// The screen icon keeps its collider and texture from frame to frame; a collider replaced or a texture
+// changed in the settings is what the next frame draws.
+TEST_F(HotspotTest, TheScreenIconFollowsAReplacedColliderAndAChangedTexture) {
+  Platform::LogCapture log;  // the icon files do not exist: each draws as a placeholder
+  ASSERT_TRUE(world.engine.Open());
+  Platform::World& scene = world.engine.GetWorld();
+  Object& cameraObject = scene.CreateObject("MainCamera");
+  cameraObject.SetTag("MainCamera");
+  auto* camera = cameraObject.AddComponent<Platform::Camera>();
+  world.settings.hotspotIconDisplay = HotspotIconDisplay::Always;
+  world.settings.hotspotIconTexture = "icons/first.png";
+  Hotspot& hotspot = Make("Desk", {Use(1)});
+  hotspot.GetObject().AddComponent<Platform::BoxCollider2D>()->SetOffset({-1.f, 0.f});
+  const auto& backend = static_cast<const Platform::RecordingBackend&>(world.engine.Backend());
+  auto iconCentreX = [&](const char* texture) {
+    const Platform::DrawEntry* icon = backend.FindByTexture(texture);
+    return icon ? icon->dest.x + icon->dest.width / 2.f : -1.f;
+  };
+  auto expectedX = [&](float worldX) {
+    return camera->WorldToScreenPoint({worldX, 0.f, 0.f}, world.engine.ScreenSize()).x;
+  };
+
+  world.RunFrames(2);
+  EXPECT_NEAR(iconCentreX("icons/first.png"), expectedX(-1.f), 0.5f);
+
+  // The run's settings, which scripts change.
+  KickStarter::settingsManagerForRun()->hotspotIconTexture = "icons/second.png";
+  auto* old = hotspot.GetComponent<Platform::BoxCollider2D>();
+  scene.Destroy(*old);
+  hotspot.GetObject().AddComponent<Platform::BoxCollider2D>()->SetOffset({1.5f, 0.f});
+  world.RunFrame();
+  EXPECT_NEAR(iconCentreX("icons/second.png"), expectedX(-1.f), 0.5f)
+      << "a collider destroyed stays until the frame ends, and so does the icon's place";
+  world.RunFrame();
+  EXPECT_EQ(backend.FindByTexture("icons/first.png"), nullptr);
+  EXPECT_NEAR(iconCentreX("icons/second.png"), expectedX(1.5f), 0.5f);
 }
 
 }  // namespace

@@ -88,8 +88,7 @@ void ActionCharPathFind::Skip() {
 }
 
 void ActionCharPathFind::FaceMarker(Char& character, Marker& target) {
-  const Vector3 forward = target.GetObject().GetTransform().Forward();
-  character.SetLookDirection({forward.x, 0.f, forward.y}, true);
+  character.SetLookDirection(target.FacingDirection(), true);
 }
 
 void ActionCharPathFind::VisitFields(FieldVisitor& v) {

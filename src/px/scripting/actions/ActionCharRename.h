@@ -1,17 +1,31 @@
 #pragma once
-// "Character: Rename": Changes the name shown for a character in subtitles.
-// Until characters can be driven from scripts it has no effect: running it says so, and the list goes on.
+// "Character: Rename": gives a character a new name, shown from then on in subtitles, with its
+// translation line.
+
+#include <memory>
+#include <string>
 
 #include "px/scripting/Action.h"
+#include "px/scripting/actions/CharTarget.h"
 
 namespace PX {
 
 class ActionCharRename : public Action {
   PX_ACTION(ActionCharRename, Action)
 
-  ActionCharRename() { DescribeKind("ActionCharRename"); }
+  CharTarget target;
+  std::string newName;
+  int lineID = -1;  // the new name's translation line; negative: the character's own
 
-  float Run() override { return NoEffectYet(); }
+  ActionCharRename() { DescribeKind("ActionCharRename"); }
+  static std::unique_ptr<ActionCharRename> CreateNew(Char* character, std::string newName, int lineID = -1);
+
+  void AssignValues(Parameters parameters) override;
+  float Run() override;
+  void VisitFields(FieldVisitor& v) override;
+
+ private:
+  Ref<Char> runtimeChar_;
 };
 
 }  // namespace PX

@@ -7,6 +7,9 @@
 
 #include "../ListWorld.h"
 #include "platform/base/Log.h"
+#include "platform/base/Runtime.h"
+#include "platform/world/TypeRegistry.h"
+#include "px/scripting/ActionCatalogue.h"
 #include "px/scripting/actions/ActionCamera.h"
 #include "px/scripting/actions/ActionDocumentCheck.h"
 #include "px/scripting/actions/ActionObjectiveCheck.h"
@@ -26,8 +29,8 @@ TEST(ActionNoEffectYetTest, SaysSoOnceAndTakesTheEndingOfItsShape) {
   };
   const Case cases[] = {
       {[]() -> std::unique_ptr<Action> { return std::make_unique<ActionCamera>(); }, "Camera: Switch", true},
-      {[]() -> std::unique_ptr<Action> { return std::make_unique<ActionDocumentCheck>(); },
-       "Document: Check", false},  // a check fails, and its fail ending stops by default
+      {[]() -> std::unique_ptr<Action> { return std::make_unique<ActionDocumentCheck>(); }, "Document: Check",
+       false},  // a check fails, and its fail ending stops by default
       {[]() -> std::unique_ptr<Action> { return std::make_unique<ActionObjectiveCheck>(); },
        "Objective: Check state", false},  // a choice stops
   };
@@ -59,6 +62,29 @@ TEST(ActionNoEffectYetTest, ACheckStillFollowsItsDesignedFailEnding) {
   world.AddList("Script", Steps(std::move(check), world.Note("passed"), world.Note("failed"))).Interact();
   world.RunFrames(2);
   EXPECT_EQ(world.journal, (PX::Test::Journal{"begin:Script", "failed", "end:Script"}));
+}
+
+// The catalogue's word on which kinds have no effect yet (pxtool check names them) is what running a new
+// one of each kind shows.
+TEST(ActionNoEffectYetTest, TheCatalogueNamesExactlyTheKindsThatSaySo) {
+  for (const ActionKindInfo& kind : ActionCatalogue::All()) {
+    SCOPED_TRACE(std::string(kind.className));
+    ListWorld world;
+    const Platform::TypeInfo* type = Platform::Runtime::Current().Types().Find(kind.className);
+    ASSERT_TRUE(type && type->create) << "the kind is not registered";
+    std::unique_ptr<Action> action(static_cast<Action*>(type->create()));
+    Action::Actions actions;
+    actions.push_back(std::move(action));
+    Platform::LogCapture log;
+    world.AddList("Script", std::move(actions)).Interact();
+    world.RunFrames(2);
+    const bool saysSo = log.Contains(LogLevel::Warning, "' has no effect yet");
+    EXPECT_EQ(saysSo, !ActionCatalogue::HasEffectYet(kind.className))
+        << (saysSo ? "running it says it has no effect yet: add it to the catalogue's kWithoutEffectYet"
+                   : "it has an effect now: take it out of the catalogue's kWithoutEffectYet")
+        << "\n"
+        << log.Joined();
+  }
 }
 
 }  // namespace

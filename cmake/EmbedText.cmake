@@ -1,0 +1,17 @@
+# Writes a text file into a C++ source as one function returning it: cmake -DIN=file -DOUT=file.cpp
+# -DFUNCTION=PX::Name -P EmbedText.cmake. The output is rewritten only when the text changed.
+file(READ "${IN}" content)
+string(FIND "${content}" ")pxtext\"" clash)
+if(NOT clash EQUAL -1)
+  message(FATAL_ERROR "${IN} holds the raw string's closing mark )pxtext\"")
+endif()
+string(REGEX REPLACE "::[^:]*$" "" namespace "${FUNCTION}")
+string(REGEX REPLACE "^.*::" "" name "${FUNCTION}")
+set(source "// Made from ${IN} by cmake/EmbedText.cmake; do not edit.\n#include <string_view>\n\nnamespace ${namespace} {\n\nstd::string_view ${name}() {\n  return R\"pxtext(${content})pxtext\";\n}\n\n}  // namespace ${namespace}\n")
+if(EXISTS "${OUT}")
+  file(READ "${OUT}" old)
+  if(old STREQUAL source)
+    return()
+  endif()
+endif()
+file(WRITE "${OUT}" "${source}")

@@ -1,0 +1,296 @@
+#include "px/characters/PolygonAreaProbe.h"
+
+#include <limits>
+
+#include "platform/physics2d/AreaTests.h"
+
+namespace PX {
+
+using Platform::Vector2;
+
+namespace {
+
+double SegmentDistanceSquared(double px, double py, double ax, double ay, double bx, double by) {
+  const double ex = bx - ax, ey = by - ay;
+  const double length2 = ex * ex + ey * ey;
+  double t = length2 > 0 ? ((px - ax) * ex + (py - ay) * ey) / length2 : 0.0;
+  t = std::clamp(t, 0.0, 1.0);
+  const double dx = ax + ex * t - px, dy = ay + ey * t - py;
+  return dx * dx + dy * dy;
+}
+
+double SegmentsDistanceSquared(double ax, double ay, double bx, double by, double cx, double cy, double dx,
+                               double dy) {
+  // Crossing segments are 0 apart; otherwise the nearest pair has an end of one of them.
+  auto orient = [](double px, double py, double qx, double qy, double rx, double ry) {
+    return (qx - px) * (ry - py) - (qy - py) * (rx - px);
+  };
+  const double o1 = orient(ax, ay, bx, by, cx, cy), o2 = orient(ax, ay, bx, by, dx, dy);
+  const double o3 = orient(cx, cy, dx, dy, ax, ay), o4 = orient(cx, cy, dx, dy, bx, by);
+  if (((o1 < 0) != (o2 < 0)) && ((o3 < 0) != (o4 < 0)) && o1 != 0 && o2 != 0 && o3 != 0 && o4 != 0)
+    return 0.0;
+  return std::min(
+      {SegmentDistanceSquared(ax, ay, cx, cy, dx, dy), SegmentDistanceSquared(bx, by, cx, cy, dx, dy),
+       SegmentDistanceSquared(cx, cy, ax, ay, bx, by), SegmentDistanceSquared(dx, dy, ax, ay, bx, by)});
+}
+
+// The t where lo <= alpha + beta t <= hi, intersected into [from, to].
+bool ClipLinear(double alpha, double beta, double lo, double hi, double& from, double& to) {
+  if (beta == 0.0) return alpha >= lo && alpha <= hi;
+  double t0 = (lo - alpha) / beta, t1 = (hi - alpha) / beta;
+  if (t0 > t1) std::swap(t0, t1);
+  from = std::max(from, t0);
+  to = std::min(to, t1);
+  return from <= to;
+}
+
+// The t where |a + u t - p| <= r.
+bool DiscSpan(double ax, double ay, double ux, double uy, double px, double py, double r, double& from,
+              double& to) {
+  const double fx = ax - px, fy = ay - py;
+  const double A = ux * ux + uy * uy, B = 2 * (ux * fx + uy * fy), C = fx * fx + fy * fy - r * r;
+  if (A == 0.0) return false;
+  const double disc = B * B - 4 * A * C;
+  if (disc < 0) return false;
+  const double s = std::sqrt(disc);
+  from = (-B - s) / (2 * A);
+  to = (-B + s) / (2 * A);
+  return true;
+}
+
+}  // namespace
+
+void PolygonAreaProbe::Build(const Platform::ColliderArea& area, float radius) {
+  radius_ = radius;
+  bounds_ = area.Bounds({});
+  edges_.clear();
+  cells_.clear();
+  const auto& paths = area.paths;
+  double largest = 1.0;
+  for (const Path& path : paths)
+    for (Vector2 p : path) largest = std::max({largest, std::abs(double(p.x)), std::abs(double(p.y))});
+  // Float rounding of sample points grows with the coordinates; the margin keeps a far sample far.
+  margin_ = 1e-4 + 1e-6 * largest;
+  reach_ = double(radius) + Platform::kAreaTouchTolerance + margin_;
+
+  std::vector<int> pathOfEdge;
+  for (std::size_t p = 0; p < paths.size(); ++p) {
+    const Path& path = paths[p];
+    for (std::size_t i = 0, j = path.size() - 1; i < path.size(); j = i++) {
+      edges_.push_back({path[j].x, path[j].y, path[i].x, path[i].y, false});
+      pathOfEdge.push_back(static_cast<int>(p));
+    }
+  }
+
+  // A grid of about one edge a cell, over the box and the reach round it.
+  const double grow = reach_ + margin_;
+  originX_ = double(bounds_.min.x) - grow;
+  originY_ = double(bounds_.min.y) - grow;
+  const double width = double(bounds_.max.x) + grow - originX_,
+               height = double(bounds_.max.y) + grow - originY_;
+  cellSize_ = std::sqrt(width * height / double(std::max<std::size_t>(edges_.size(), 1)));
+  cellSize_ = std::max({cellSize_, 4 * grow, std::sqrt(width * height / 1e6)});
+  columns_ = std::max(1, static_cast<int>(std::ceil(width / cellSize_)));
+  rows_ = std::max(1, static_cast<int>(std::ceil(height / cellSize_)));
+  cells_.resize(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_));
+
+  // Calls f(cell) for every cell meeting the box grown by `grow`.
+  auto forCells = [&](double minX, double minY, double maxX, double maxY, auto&& f) {
+    const int x0 =
+        std::clamp(static_cast<int>(std::floor((minX - grow - originX_) / cellSize_)), 0, columns_ - 1);
+    const int x1 =
+        std::clamp(static_cast<int>(std::floor((maxX + grow - originX_) / cellSize_)), 0, columns_ - 1);
+    const int y0 =
+        std::clamp(static_cast<int>(std::floor((minY - grow - originY_) / cellSize_)), 0, rows_ - 1);
+    const int y1 =
+        std::clamp(static_cast<int>(std::floor((maxY + grow - originY_) / cellSize_)), 0, rows_ - 1);
+    for (int y = y0; y <= y1; ++y)
+      for (int x = x0; x <= x1; ++x) f(CellIndex(x, y));
+  };
+
+  std::vector<char> nearOutline(cells_.size(), 0);
+  for (std::size_t e = 0; e < edges_.size(); ++e) {
+    const Edge& edge = edges_[e];
+    forCells(std::min(edge.ax, edge.bx), std::min(edge.ay, edge.by), std::max(edge.ax, edge.bx),
+             std::max(edge.ay, edge.by), [&](int c) {
+               cells_[static_cast<std::size_t>(c)].edges.push_back(static_cast<std::int32_t>(e));
+               if (pathOfEdge[e] == 0) nearOutline[static_cast<std::size_t>(c)] = 1;
+             });
+  }
+  // The outline, or the box that stands in for it where none of its edges is within reach.
+  if (!paths.empty()) {
+    for (int y = 0; y < rows_; ++y) {
+      for (int x = 0; x < columns_; ++x) {
+        Cell& cell = cells_[static_cast<std::size_t>(CellIndex(x, y))];
+        if (nearOutline[static_cast<std::size_t>(CellIndex(x, y))]) {
+          cell.paths.push_back(paths[0]);
+          continue;
+        }
+        const double minX = originX_ + x * cellSize_ - grow - 1e-3,
+                     minY = originY_ + y * cellSize_ - grow - 1e-3;
+        const double maxX = minX + cellSize_ + 2 * (grow + 1e-3), maxY = minY + cellSize_ + 2 * (grow + 1e-3);
+        const Vector2 centre{static_cast<float>((minX + maxX) / 2), static_cast<float>((minY + maxY) / 2)};
+        if (!Platform::PathsContainPoint({paths[0]}, centre)) continue;  // out of the area: nothing
+        const float x0 = std::nextafter(static_cast<float>(minX), -std::numeric_limits<float>::infinity());
+        const float y0 = std::nextafter(static_cast<float>(minY), -std::numeric_limits<float>::infinity());
+        const float x1 = std::nextafter(static_cast<float>(maxX), std::numeric_limits<float>::infinity());
+        const float y1 = std::nextafter(static_cast<float>(maxY), std::numeric_limits<float>::infinity());
+        cell.paths.push_back({{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}});
+      }
+    }
+  }
+  for (std::size_t h = 1; h < paths.size(); ++h) {
+    if (paths[h].empty()) continue;
+    Platform::Bounds2D box{paths[h][0], paths[h][0]};
+    for (Vector2 p : paths[h]) box.Encapsulate(p);
+    forCells(box.min.x, box.min.y, box.max.x, box.max.y, [&](int c) {
+      Cell& cell = cells_[static_cast<std::size_t>(c)];
+      if (!cell.paths.empty()) cell.paths.push_back(paths[h]);
+    });
+  }
+
+  // An edge is clean when no edge but its two neighbours comes within a thousandth of it, neither
+  // neighbour folds back along it, and its middle is in the area: then all of it is.
+  const double apart2 = 1e-3 * 1e-3;
+  std::size_t first = 0;
+  for (std::size_t p = 0; p < paths.size(); ++p) {
+    const std::size_t n = paths[p].size();
+    for (std::size_t i = 0; i < n; ++i) {
+      Edge& edge = edges_[first + i];
+      const double ex = edge.bx - edge.ax, ey = edge.by - edge.ay;
+      if (n < 3 || ex * ex + ey * ey < apart2) continue;
+      const std::size_t before = first + (i + n - 1) % n, after = first + (i + 1) % n;
+      const Edge& prev = edges_[before];
+      const Edge& next = edges_[after];
+      if (SegmentDistanceSquared(prev.ax, prev.ay, edge.ax, edge.ay, edge.bx, edge.by) < apart2 ||
+          SegmentDistanceSquared(next.bx, next.by, edge.ax, edge.ay, edge.bx, edge.by) < apart2 ||
+          SegmentDistanceSquared(edge.bx, edge.by, prev.ax, prev.ay, prev.bx, prev.by) < apart2 ||
+          SegmentDistanceSquared(edge.ax, edge.ay, next.ax, next.ay, next.bx, next.by) < apart2)
+        continue;
+      const double mx = (edge.ax + edge.bx) / 2, my = (edge.ay + edge.by) / 2;
+      const Cell& home = cells_[static_cast<std::size_t>(CellAt(mx, my))];
+      bool alone = true;
+      forCells(std::min(edge.ax, edge.bx), std::min(edge.ay, edge.by), std::max(edge.ax, edge.bx),
+               std::max(edge.ay, edge.by), [&](int c) {
+                 if (!alone) return;
+                 for (std::int32_t o : cells_[static_cast<std::size_t>(c)].edges) {
+                   const auto other = static_cast<std::size_t>(o);
+                   if (other == first + i || other == before || other == after) continue;
+                   const Edge& x = edges_[other];
+                   if (SegmentsDistanceSquared(edge.ax, edge.ay, edge.bx, edge.by, x.ax, x.ay, x.bx, x.by) <
+                       apart2) {
+                     alone = false;
+                     return;
+                   }
+                 }
+               });
+      if (!alone || home.paths.empty()) continue;
+      edge.clean = Platform::PathsContainPoint(home.paths, {static_cast<float>(mx), static_cast<float>(my)});
+    }
+    first += n;
+  }
+}
+
+int PolygonAreaProbe::CellAt(double x, double y) const {
+  const int cx = std::clamp(static_cast<int>(std::floor((x - originX_) / cellSize_)), 0, columns_ - 1);
+  const int cy = std::clamp(static_cast<int>(std::floor((y - originY_) / cellSize_)), 0, rows_ - 1);
+  return CellIndex(cx, cy);
+}
+
+bool PolygonAreaProbe::Overlaps(Vector2 centre) const {
+  if (!InBox(centre) || cells_.empty()) return false;
+  return NearOverlap(cells_[static_cast<std::size_t>(CellAt(centre.x, centre.y))], centre);
+}
+
+bool PolygonAreaProbe::ExactInCell(const Cell& cell, Vector2 centre) const {
+  return !cell.paths.empty() && Platform::PathsOverlapDisc(cell.paths, centre, radius_);
+}
+
+bool PolygonAreaProbe::NearOverlap(const Cell& cell, Vector2 centre) const {
+  if (!InBox(centre)) return false;
+  const double inner = double(radius_) - margin_;
+  const double inner2 = inner * inner;
+  for (std::int32_t e : cell.edges) {
+    const Edge& edge = edges_[static_cast<std::size_t>(e)];
+    if (edge.clean &&
+        SegmentDistanceSquared(centre.x, centre.y, edge.ax, edge.ay, edge.bx, edge.by) <= inner2)
+      return true;
+  }
+  return ExactInCell(cell, centre);
+}
+
+bool PolygonAreaProbe::EdgeSpan(const Edge& edge, double ax, double ay, double ux, double uy,
+                                Span& span) const {
+  const double r = reach_ + margin_;
+  double from = std::numeric_limits<double>::infinity(), to = -from;
+  auto take = [&](double f, double t) {
+    from = std::min(from, f);
+    to = std::max(to, t);
+  };
+  double f, t;
+  if (DiscSpan(ax, ay, ux, uy, edge.ax, edge.ay, r, f, t)) take(f, t);
+  if (DiscSpan(ax, ay, ux, uy, edge.bx, edge.by, r, f, t)) take(f, t);
+  const double ex = edge.bx - edge.ax, ey = edge.by - edge.ay;
+  const double length2 = ex * ex + ey * ey;
+  if (length2 > 0) {
+    const double length = std::sqrt(length2);
+    const double fx = ax - edge.ax, fy = ay - edge.ay;
+    f = -std::numeric_limits<double>::infinity();
+    t = -f;
+    // Beside the edge (projection within it) and within r of its line.
+    if (ClipLinear(ex * fx + ey * fy, ex * ux + ey * uy, 0.0, length2, f, t) &&
+        ClipLinear((ex * fy - ey * fx) / length, (ex * uy - ey * ux) / length, -r, r, f, t))
+      take(f, t);
+  }
+  if (from > to) return false;
+  span = {from, to};
+  return true;
+}
+
+void PolygonAreaProbe::CellsAlong(double ax, double ay, double ux, double uy, double t0, double t1,
+                                  std::vector<std::pair<int, Span>>& out) const {
+  out.clear();
+  if (cells_.empty()) return;
+  // Clip to the grid's box.
+  const double minX = originX_, minY = originY_;
+  const double maxX = originX_ + columns_ * cellSize_, maxY = originY_ + rows_ * cellSize_;
+  if (!ClipLinear(ax, ux, minX, maxX, t0, t1) || !ClipLinear(ay, uy, minY, maxY, t0, t1)) return;
+  const double sx = ax + ux * t0, sy = ay + uy * t0;
+  int cx = std::clamp(static_cast<int>(std::floor((sx - originX_) / cellSize_)), 0, columns_ - 1);
+  int cy = std::clamp(static_cast<int>(std::floor((sy - originY_) / cellSize_)), 0, rows_ - 1);
+  const int stepX = ux > 0 ? 1 : (ux < 0 ? -1 : 0), stepY = uy > 0 ? 1 : (uy < 0 ? -1 : 0);
+  const double inf = std::numeric_limits<double>::infinity();
+  auto nextBoundary = [&](int c, int stepC, double origin, double a, double u) {
+    if (stepC == 0) return inf;
+    const double edge = origin + (stepC > 0 ? c + 1 : c) * cellSize_;
+    return (edge - a) / u;
+  };
+  double tMaxX = nextBoundary(cx, stepX, originX_, ax, ux), tMaxY = nextBoundary(cy, stepY, originY_, ay, uy);
+  double t = t0;
+  while (true) {
+    const double exit = std::min({tMaxX, tMaxY, t1});
+    out.push_back({CellIndex(cx, cy), {t, std::max(t, exit)}});
+    if (exit >= t1) break;
+    if (tMaxX <= tMaxY) {
+      cx += stepX;
+      if (cx < 0 || cx >= columns_) break;
+      tMaxX = nextBoundary(cx, stepX, originX_, ax, ux);
+    } else {
+      cy += stepY;
+      if (cy < 0 || cy >= rows_) break;
+      tMaxY = nextBoundary(cy, stepY, originY_, ay, uy);
+    }
+    t = std::max(t, exit);
+  }
+}
+
+std::size_t PolygonAreaProbe::MemoryBytes() const {
+  std::size_t bytes = sizeof(*this) + edges_.capacity() * sizeof(Edge) + cells_.capacity() * sizeof(Cell);
+  for (const Cell& cell : cells_) {
+    bytes += cell.edges.capacity() * sizeof(std::int32_t) + cell.paths.capacity() * sizeof(Path);
+    for (const Path& path : cell.paths) bytes += path.capacity() * sizeof(Vector2);
+  }
+  return bytes;
+}
+
+}  // namespace PX

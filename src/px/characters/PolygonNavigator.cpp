@@ -1,0 +1,445 @@
+#include "px/characters/PolygonNavigator.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "platform/physics2d/AreaTests.h"
+
+namespace PX {
+
+using Platform::ColliderArea;
+using Platform::Vector2;
+
+namespace {
+
+constexpr float kInfinity = std::numeric_limits<float>::infinity();
+
+bool Finite(Vector2 v) {
+  return std::isfinite(v.x) && std::isfinite(v.y);
+}
+
+bool SameArea(const ColliderArea& a, const ColliderArea& b) {
+  return a.kind == b.kind && a.centre == b.centre && a.radius == b.radius && a.paths == b.paths;
+}
+
+bool SameAreas(const std::vector<ColliderArea>& a, const std::vector<ColliderArea>& b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), SameArea);
+}
+
+// Whether the segment a + (b - a) t, t in [0, 1], meets the box.
+bool SegmentMeetsBox(Vector2 a, Vector2 b, const Platform::Bounds2D& box) {
+  double t0 = 0.0, t1 = 1.0;
+  const double origin[2] = {a.x, a.y}, delta[2] = {double(b.x) - a.x, double(b.y) - a.y};
+  const double lo[2] = {box.min.x, box.min.y}, hi[2] = {box.max.x, box.max.y};
+  for (int axis = 0; axis < 2; ++axis) {
+    if (delta[axis] == 0.0) {
+      if (origin[axis] < lo[axis] || origin[axis] > hi[axis]) return false;
+      continue;
+    }
+    double s0 = (lo[axis] - origin[axis]) / delta[axis], s1 = (hi[axis] - origin[axis]) / delta[axis];
+    if (s0 > s1) std::swap(s0, s1);
+    t0 = std::max(t0, s0);
+    t1 = std::min(t1, s1);
+    if (t0 > t1) return false;
+  }
+  return true;
+}
+
+double Straight(Vector2 a, Vector2 b) {
+  return std::hypot(double(a.x) - b.x, double(a.y) - b.y);
+}
+
+}  // namespace
+
+void PolygonNavigator::SetAreas(std::vector<ColliderArea> areas, int polygonCount, int cutOutPaths) {
+  polygonCount = std::clamp(polygonCount, 0, static_cast<int>(areas.size()));
+  // Cut-outs are kept apart only where they can only shrink the one area there is.
+  int cuts = 0;
+  if (cutOutPaths > 0 && areas.size() == 1 && polygonCount == 1 &&
+      areas[0].kind == ColliderArea::Kind::Paths &&
+      areas[0].paths.size() > static_cast<std::size_t>(cutOutPaths))
+    cuts = cutOutPaths;
+  std::vector<ColliderArea> base = areas;
+  if (cuts > 0) base[0].paths.resize(base[0].paths.size() - static_cast<std::size_t>(cuts));
+  const bool baseSame = polygonCount == polygonCount_ && SameAreas(base, baseAreas_);
+  if (baseSame && cuts == cutOutPaths_ && SameAreas(areas, areas_)) return;
+
+  if (!baseSame) {
+    baseAreas_ = std::move(base);
+    graphs_.assign(static_cast<std::size_t>(polygonCount), {});
+    baseProbes_ = {};
+  }
+  polygonCount_ = polygonCount;
+  cutOutPaths_ = cuts;
+  cutOutBoxes_.clear();
+  cutOutLines_.clear();
+  if (cuts > 0) {
+    const auto& paths = areas[0].paths;
+    for (std::size_t p = paths.size() - static_cast<std::size_t>(cuts); p < paths.size(); ++p) {
+      if (paths[p].empty()) continue;
+      Platform::Bounds2D box{paths[p][0], paths[p][0]};
+      for (Vector2 v : paths[p]) box.Encapsulate(v);
+      cutOutBoxes_.push_back(box);
+    }
+  }
+  areas_ = std::move(areas);
+  probes_ = {};
+  reference_.SetAreas(areas_, polygonCount);
+  reference_.SetAccuracy(accuracy_);
+}
+
+void PolygonNavigator::SetAccuracy(float accuracy) {
+  const float before = reference_.SearchRadius();
+  accuracy_ = accuracy;
+  reference_.SetAccuracy(accuracy);
+  if (reference_.SearchRadius() == before) return;
+  probes_ = {};
+  baseProbes_ = {};
+  graphs_.assign(static_cast<std::size_t>(polygonCount_), {});
+  cutOutLines_.clear();
+}
+
+void PolygonNavigator::EnsureProbes(Probes& probes, const std::vector<ColliderArea>& areas) const {
+  if (probes.built) return;
+  probes.byArea.clear();
+  for (const ColliderArea& area : areas) {
+    if (area.kind != ColliderArea::Kind::Paths) {
+      probes.byArea.push_back(nullptr);
+      continue;
+    }
+    auto probe = std::make_unique<PolygonAreaProbe>();
+    probe->Build(area, reference_.SearchRadius());
+    probes.byArea.push_back(std::move(probe));
+  }
+  probes.built = true;
+}
+
+bool PolygonNavigator::IsLineClear(Vector2 a, Vector2 b) const {
+  EnsureProbes(probes_, areas_);
+  return LineClear(probes_, areas_, a, b);
+}
+
+bool PolygonNavigator::LineClear(const Probes& probes, const std::vector<ColliderArea>& areas, Vector2 a,
+                                 Vector2 b) const {
+  const Vector2 delta = b - a;
+  const float length = delta.Length();
+  if (!(length > 0.f)) return true;
+  if (!std::isfinite(length)) return false;
+  const Vector2 direction = delta / length;
+  const float radius = reference_.SearchRadius();
+  const float step = 100.f * radius * radius;
+  // The samples are t = k * step for every k with t < length, as the reference takes them.
+  int count = static_cast<int>(std::min(double(length) / step, 1e9));
+  while (count > 0 && !(static_cast<float>(count - 1) * step < length)) --count;
+  while (static_cast<float>(count) * step < length) ++count;
+
+  // Only areas whose box comes within reach of the line can meet a sample's disc.
+  const float reach = radius + 1e-3f;
+  const Platform::Bounds2D line{{std::min(a.x, b.x) - reach, std::min(a.y, b.y) - reach},
+                                {std::max(a.x, b.x) + reach, std::max(a.y, b.y) + reach}};
+  int relevant[4];
+  int relevantCount = 0;
+  bool many = false;
+  for (std::size_t i = 0; i < areas.size(); ++i) {
+    if (areas[i].IsEmpty() || !areas[i].Bounds({}).Intersects(line)) continue;
+    if (relevantCount == 4) {
+      many = true;
+      break;
+    }
+    relevant[relevantCount++] = static_cast<int>(i);
+  }
+  if (relevantCount == 0) return false;  // the first sample meets no area
+  if (relevantCount == 1 && probes.byArea[static_cast<std::size_t>(relevant[0])]) {
+    return probes.byArea[static_cast<std::size_t>(relevant[0])]->VisitSamples(
+        a, direction, step, count, [](int, int, bool overlaps) { return overlaps; });
+  }
+
+  // Several areas: count, per sample, the areas its disc meets; exactly one everywhere is clear.
+  std::vector<std::uint8_t> counts(static_cast<std::size_t>(count), 0);
+  for (std::size_t i = 0; i < areas.size(); ++i) {
+    if (areas[i].IsEmpty()) continue;
+    if (!many &&
+        std::find(relevant, relevant + relevantCount, static_cast<int>(i)) == relevant + relevantCount)
+      continue;
+    const PolygonAreaProbe* probe = probes.byArea[i].get();
+    auto add = [&](int first, int last, bool overlaps) {
+      if (!overlaps) return true;
+      for (int k = first; k <= last; ++k)
+        if (++counts[static_cast<std::size_t>(k)] > 1) return false;
+      return true;
+    };
+    if (probe) {
+      if (!probe->VisitSamples(a, direction, step, count, add)) return false;
+      continue;
+    }
+    const Platform::Bounds2D box = areas[i].Bounds({});
+    for (int k = 0; k < count; ++k) {
+      const Vector2 c = a + direction * (static_cast<float>(k) * step);
+      if (c.x + radius < box.min.x || c.x - radius > box.max.x || c.y + radius < box.min.y ||
+          c.y - radius > box.max.y)
+        continue;
+      if (Platform::AreaOverlapsDisc(areas[i], c, radius) && !add(k, k, true)) return false;
+    }
+  }
+  return std::all_of(counts.begin(), counts.end(), [](std::uint8_t c) { return c == 1; });
+}
+
+void PolygonNavigator::BuildCaches() {
+  EnsureProbes(probes_, areas_);
+  for (int p = 0; p < polygonCount_; ++p) BuildGraph(p);
+}
+
+void PolygonNavigator::BuildGraph(int polygon) {
+  Graph& graph = graphs_[static_cast<std::size_t>(polygon)];
+  if (graph.built) return;
+  const bool apart = cutOutPaths_ > 0;
+  Probes& probes = apart ? baseProbes_ : probes_;
+  const std::vector<ColliderArea>& areas = apart ? baseAreas_ : areas_;
+  EnsureProbes(probes, areas);
+  std::vector<Vector2> vertices;
+  const ColliderArea& area = areas[static_cast<std::size_t>(polygon)];
+  if (area.kind == ColliderArea::Kind::Paths)
+    for (const auto& path : area.paths) vertices.insert(vertices.end(), path.begin(), path.end());
+  const int n = static_cast<int>(vertices.size());
+  // The clear pairs, each tested from its lower index as the reference's weight matrix tests it.
+  std::vector<std::pair<std::int32_t, Neighbour>> pairs;
+  std::vector<std::int32_t> degree(static_cast<std::size_t>(n) + 1, 0);
+  for (int i = 0; i < n; ++i) {
+    for (int j = i + 1; j < n; ++j) {
+      const Vector2 a = vertices[static_cast<std::size_t>(i)], b = vertices[static_cast<std::size_t>(j)];
+      if (!LineClear(probes, areas, a, b)) continue;
+      pairs.push_back({i, {j, (b - a).Length()}});
+      ++degree[static_cast<std::size_t>(i)];
+      ++degree[static_cast<std::size_t>(j)];
+    }
+  }
+  graph.vertexCount = n;
+  graph.offsets.assign(static_cast<std::size_t>(n) + 1, 0);
+  for (int i = 0; i < n; ++i)
+    graph.offsets[static_cast<std::size_t>(i) + 1] =
+        graph.offsets[static_cast<std::size_t>(i)] + degree[static_cast<std::size_t>(i)];
+  graph.neighbours.assign(pairs.size() * 2, {});
+  std::vector<std::int32_t> fill(graph.offsets.begin(), graph.offsets.end() - 1);
+  for (const auto& [i, neighbour] : pairs) {
+    graph.neighbours[static_cast<std::size_t>(fill[static_cast<std::size_t>(i)]++)] = neighbour;
+    graph.neighbours[static_cast<std::size_t>(fill[static_cast<std::size_t>(neighbour.vertex)]++)] = {
+        i, neighbour.weight};
+  }
+  graph.built = true;
+}
+
+bool PolygonNavigator::NearCutOut(Vector2 a, Vector2 b) const {
+  const float reach = reference_.SearchRadius() + 1e-3f;
+  for (const Platform::Bounds2D& box : cutOutBoxes_) {
+    const Platform::Bounds2D grown{box.min - Vector2{reach, reach}, box.max + Vector2{reach, reach}};
+    if (SegmentMeetsBox(a, b, grown)) return true;
+  }
+  return false;
+}
+
+PolygonNavigator::Result PolygonNavigator::FindPath(Vector2 origin, Vector2 target) {
+  Result result;
+  result.correctedOrigin = origin;
+  result.correctedTarget = target;
+  if (polygonCount_ <= 0 || !Finite(origin) || !Finite(target)) {
+    result.points = {target};
+    return result;
+  }
+  if (IsLineClear(origin, target)) {
+    result.outcome = Outcome::Straight;
+    result.points = {target};
+    return result;
+  }
+  int polygon = 0;
+  float nearest = kInfinity;
+  for (int i = 0; i < polygonCount_; ++i) {
+    const Vector2 onMesh = reference_.GetNearestToMesh(origin, i);
+    const float distance = (onMesh - origin).Length();
+    if (distance < nearest) {
+      nearest = distance;
+      polygon = i;
+      result.correctedOrigin = onMesh;
+    }
+  }
+  result.correctedTarget = reference_.GetNearestToMesh(target, polygon);
+  std::vector<Vector2> points{result.correctedOrigin, result.correctedTarget};
+  const std::vector<Vector2>& vertices = Vertices(polygon);
+  points.insert(points.end(), vertices.begin(), vertices.end());
+  const std::vector<int> nodes = ShortestPath(polygon, points);
+  if (nodes.empty()) {
+    result.outcome = Outcome::NoPath;
+    result.points = {target};
+    return result;
+  }
+  result.outcome = Outcome::Path;
+  for (int node : nodes) {
+    const Vector2 p = points[static_cast<std::size_t>(node)];
+    if (!result.points.empty() && result.points.back() == p) continue;
+    result.points.push_back(p);
+  }
+  return result;
+}
+
+std::vector<int> PolygonNavigator::ShortestPath(int polygon, const std::vector<Vector2>& points) {
+  BuildGraph(polygon);
+  EnsureProbes(probes_, areas_);
+  const Graph& graph = graphs_[static_cast<std::size_t>(polygon)];
+  const int count = static_cast<int>(points.size());
+  const bool cutOuts = polygon == 0 && cutOutPaths_ > 0;
+  const int cutStart = 2 + graph.vertexCount;  // the first cut-out point, if any
+
+  // Line answers of this query for the ends' lines: -1 not yet tested.
+  startLines_.assign(static_cast<std::size_t>(count), -1);
+  targetLines_.assign(static_cast<std::size_t>(count), -1);
+  auto clear = [&](int u, int v) {
+    const int lo = std::min(u, v), hi = std::max(u, v);
+    auto test = [&] {
+      return LineClear(probes_, areas_, points[static_cast<std::size_t>(lo)],
+                       points[static_cast<std::size_t>(hi)]);
+    };
+    if (lo <= 1) {
+      std::int8_t& known = (lo == 0 ? startLines_ : targetLines_)[static_cast<std::size_t>(hi)];
+      if (known < 0) known = test() ? 1 : 0;
+      return known == 1;
+    }
+    const std::uint64_t key = (std::uint64_t(lo - 2) << 32) | std::uint64_t(hi - 2);
+    auto found = cutOutLines_.find(key);
+    if (found != cutOutLines_.end()) return found->second;
+    const bool answer = test();
+    cutOutLines_.emplace(key, answer);
+    return answer;
+  };
+  auto length = [&](int u, int v) {
+    const int lo = std::min(u, v), hi = std::max(u, v);
+    return (points[static_cast<std::size_t>(hi)] - points[static_cast<std::size_t>(lo)]).Length();
+  };
+  // f(j, weight, tested later) for every possible edge from node c.
+  auto forEachNeighbour = [&](int c, auto&& f) {
+    if (c == 0) {
+      for (int j = 1; j < count; ++j) f(j, length(0, j), true);
+      return;
+    }
+    f(1, length(1, c), true);
+    if (c < cutStart) {
+      const auto v = static_cast<std::size_t>(c - 2);
+      for (std::int32_t e = graph.offsets[v]; e < graph.offsets[v + 1]; ++e) {
+        const Neighbour& nb = graph.neighbours[static_cast<std::size_t>(e)];
+        const int j = nb.vertex + 2;
+        f(j, nb.weight,
+          cutOuts && NearCutOut(points[static_cast<std::size_t>(c)], points[static_cast<std::size_t>(j)]));
+      }
+      for (int j = cutStart; j < count; ++j) f(j, length(c, j), true);
+    } else {
+      for (int j = 2; j < count; ++j)
+        if (j != c) f(j, length(c, j), true);
+    }
+  };
+  const Vector2 goal = points[1];
+  auto estimate = [&](int j) { return Straight(points[static_cast<std::size_t>(j)], goal); };
+
+  // A first search towards the target, for a bound on the path's length.
+  auto openAfter = [](const Open& x, const Open& y) { return x.key > y.key; };
+  std::vector<Open>& open = open_;
+  open.clear();
+  std::vector<float>& best = best_;
+  best.assign(static_cast<std::size_t>(count), kInfinity);
+  std::vector<char>& closed = closed_;
+  closed.assign(static_cast<std::size_t>(count), 0);
+  closed[0] = 1;
+  for (int j = 1; j < count; ++j) {
+    const float w = length(0, j);
+    open.push_back({w + estimate(j), w, j, 0, true});
+  }
+  std::make_heap(open.begin(), open.end(), openAfter);
+  double bound = -1.0;
+  while (!open.empty()) {
+    std::pop_heap(open.begin(), open.end(), openAfter);
+    const Open e = open.back();
+    open.pop_back();
+    if (closed[static_cast<std::size_t>(e.node)]) continue;
+    if (e.untested && !clear(e.pred, e.node)) continue;
+    closed[static_cast<std::size_t>(e.node)] = 1;
+    if (e.node == 1) {
+      bound = e.distance;
+      break;
+    }
+    forEachNeighbour(e.node, [&](int j, float w, bool untested) {
+      if (closed[static_cast<std::size_t>(j)]) return;
+      const float d = e.distance + w;
+      if (!(d < best[static_cast<std::size_t>(j)])) return;
+      if (!untested) best[static_cast<std::size_t>(j)] = d;
+      open.push_back({d + estimate(j), d, j, e.node, untested});
+      std::push_heap(open.begin(), open.end(), openAfter);
+    });
+  }
+  if (bound < 0) return {};
+  // Room for the float sums along different paths.
+  bound = bound * (1 + 1e-4) + 1e-4;
+
+  // The exact search: nodes in the reference's order, leaving out what cannot be on the path.
+  auto itemAfter = [](const Item& x, const Item& y) {
+    if (x.distance != y.distance) return x.distance > y.distance;
+    if (x.node != y.node) return x.node > y.node;
+    return x.predOrder > y.predOrder;
+  };
+  std::vector<Item>& queue = queue_;
+  queue.clear();
+  std::vector<int>& order = order_;
+  order.assign(static_cast<std::size_t>(count), -1);
+  std::vector<int>& pred = pred_;
+  pred.assign(static_cast<std::size_t>(count), -1);
+  best.assign(static_cast<std::size_t>(count), kInfinity);  // the best tested distance queued per node
+  int visits = 0;
+  auto expand = [&](int c, float distance) {
+    const int cOrder = order[static_cast<std::size_t>(c)];
+    forEachNeighbour(c, [&](int j, float w, bool untested) {
+      if (order[static_cast<std::size_t>(j)] >= 0) return;
+      const float d = distance + w;
+      // An equal distance from a later node never takes over; a larger one never counts.
+      if (!(d < best[static_cast<std::size_t>(j)])) return;
+      if (double(d) + estimate(j) > bound) return;
+      if (!untested) best[static_cast<std::size_t>(j)] = d;
+      queue.push_back({d, j, cOrder, c, untested});
+      std::push_heap(queue.begin(), queue.end(), itemAfter);
+    });
+  };
+  order[0] = visits++;
+  expand(0, 0.f);
+  bool reached = false;
+  while (!queue.empty()) {
+    std::pop_heap(queue.begin(), queue.end(), itemAfter);
+    const Item e = queue.back();
+    queue.pop_back();
+    if (order[static_cast<std::size_t>(e.node)] >= 0) continue;
+    if (e.untested && !clear(e.pred, e.node)) continue;
+    order[static_cast<std::size_t>(e.node)] = visits++;
+    pred[static_cast<std::size_t>(e.node)] = e.pred;
+    if (e.node == 1) {
+      reached = true;
+      break;
+    }
+    expand(e.node, e.distance);
+  }
+  if (!reached) return {};
+  std::vector<int> path;
+  for (int node = 1; node != -1; node = pred[static_cast<std::size_t>(node)]) {
+    path.push_back(node);
+    if (node == 0) break;
+  }
+  std::reverse(path.begin(), path.end());
+  return path;
+}
+
+std::size_t PolygonNavigator::MemoryBytes() const {
+  std::size_t bytes = 0;
+  for (const Graph& graph : graphs_)
+    bytes +=
+        graph.offsets.capacity() * sizeof(std::int32_t) + graph.neighbours.capacity() * sizeof(Neighbour);
+  for (const Probes* probes : {&probes_, &baseProbes_})
+    for (const auto& probe : probes->byArea)
+      if (probe) bytes += probe->MemoryBytes();
+  return bytes;
+}
+
+}  // namespace PX

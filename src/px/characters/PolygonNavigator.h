@@ -1,0 +1,121 @@
+#pragma once
+// Shortest paths on walkable polygons with holes, point for point those of the reference pathfinder
+// (PolygonPathfinder: every sample of every line one exact area test, Dijkstra on the full weight matrix),
+// found quickly:
+// - line tests through PolygonAreaProbe, which answers a stretch of samples far from every edge with one
+//   exact test and a sample deep within reach of a clean edge with none;
+// - the visibility graph of each polygon's vertices kept as lists of clear neighbours;
+// - the start's row and the target's column tested lazily: an edge waits in the queue under its straight
+//   length (its weight when clear) and is tested only when it comes out first;
+// - a first search towards the target (straight distance as the estimate) finds a path length, and the
+//   exact search then leaves out every point whose distance plus straight distance to the target exceeds
+//   it (with room for rounding): such a point is on no shortest path, so no node of the path changes;
+// - the exact search takes nodes as the reference's scan does (smallest distance, then lowest index) and
+//   a node's predecessor is the earliest visited of those giving its distance, as the strict "<" keeps.
+// Character cut-outs (the last paths of the first polygon) are handled by keeping the graph of the rest:
+// cut-outs only shrink a single area, so a blocked line stays blocked; the clear lines passing near a
+// cut-out and the lines from its points are tested when a search reaches them, and the answers are kept
+// while the cut-outs stay where they are.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/base/Vector2.h"
+#include "platform/physics2d/ColliderArea.h"
+#include "px/characters/PolygonAreaProbe.h"
+#include "px/characters/PolygonPathfinder.h"
+
+namespace PX {
+
+class PolygonNavigator {
+ public:
+  using Vector2 = Platform::Vector2;
+  using Result = PolygonPathfinder::Result;
+  using Outcome = PolygonPathfinder::Outcome;
+
+  // As the reference takes them. The last `cutOutPaths` paths of the first polygon are character cut-outs;
+  // when only they change, the rest of the work is kept.
+  void SetAreas(std::vector<Platform::ColliderArea> areas, int polygonCount, int cutOutPaths = 0);
+  void SetAccuracy(float accuracy);
+
+  int PolygonCount() const { return reference_.PolygonCount(); }
+  float SearchRadius() const { return reference_.SearchRadius(); }
+  const std::vector<Vector2>& Vertices(int polygon) const { return reference_.Vertices(polygon); }
+  // The reference on the same areas, for the steps both share (nearest points, line intersections).
+  const PolygonPathfinder& Reference() const { return reference_; }
+
+  bool IsLineClear(Vector2 a, Vector2 b) const;
+  // The visibility graphs of every polygon, now rather than at the first query that needs one.
+  void BuildCaches();
+  Result FindPath(Vector2 origin, Vector2 target);
+
+  // Bytes held by the graphs and the probes.
+  std::size_t MemoryBytes() const;
+
+ private:
+  struct Neighbour {
+    std::int32_t vertex;
+    float weight;
+  };
+  // The clear lines between a polygon's vertices (cut-outs left out), both ways.
+  struct Graph {
+    bool built = false;
+    int vertexCount = 0;
+    std::vector<std::int32_t> offsets;  // vertexCount + 1
+    std::vector<Neighbour> neighbours;
+  };
+  struct Probes {
+    std::vector<std::unique_ptr<PolygonAreaProbe>> byArea;  // null for areas other than paths
+    bool built = false;
+  };
+
+  // Queue entries of the first search (by distance plus straight distance to the target) and of the exact
+  // one (by distance, node, then the visit order of the node it came from). An untested entry's line is
+  // tested when it comes out first.
+  struct Open {
+    double key;
+    float distance;
+    int node, pred;
+    bool untested;
+  };
+  struct Item {
+    float distance;
+    int node, predOrder, pred;
+    bool untested;
+  };
+
+  // The nodes from point 0 to point 1 of [origin, target, vertices of the polygon...].
+  std::vector<int> ShortestPath(int polygon, const std::vector<Vector2>& points);
+  void EnsureProbes(Probes& probes, const std::vector<Platform::ColliderArea>& areas) const;
+  bool LineClear(const Probes& probes, const std::vector<Platform::ColliderArea>& areas, Vector2 a,
+                 Vector2 b) const;
+  void BuildGraph(int polygon);
+  // Whether the line between two vertices may pass within reach of a cut-out.
+  bool NearCutOut(Vector2 a, Vector2 b) const;
+
+  PolygonPathfinder reference_;
+  std::vector<Platform::ColliderArea> areas_;      // as given
+  std::vector<Platform::ColliderArea> baseAreas_;  // the cut-outs left out
+  int polygonCount_ = 0;
+  int cutOutPaths_ = 0;
+  float accuracy_ = 1.f;
+  mutable Probes probes_;      // of areas_
+  mutable Probes baseProbes_;  // of baseAreas_ (only when there are cut-outs)
+  std::vector<Graph> graphs_;  // per polygon, of baseAreas_
+  std::vector<Platform::Bounds2D> cutOutBoxes_;
+  // Line answers between vertices that the cut-outs may change, by (lower, higher) vertex index.
+  std::unordered_map<std::uint64_t, bool> cutOutLines_;
+
+  // Scratch of a query.
+  std::vector<std::int8_t> startLines_, targetLines_;
+  std::vector<Open> open_;
+  std::vector<Item> queue_;
+  std::vector<float> best_;
+  std::vector<char> closed_;
+  std::vector<int> order_, pred_;
+};
+
+}  // namespace PX

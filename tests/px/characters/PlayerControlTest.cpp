@@ -1,0 +1,193 @@
+// The player walked by the movement keys, by dragging and by holding the cursor, on a floor 10 x 4 round
+// the origin: within the direction locks, never off the floor, walking or running as the input asks.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/input/ScriptedInputSource.h"
+#include "platform/render/Camera.h"
+#include "platform/world/World.h"
+#include "px/camera/MainCamera.h"
+#include "px/characters/Player.h"
+#include "px/characters/PlayerMovement.h"
+#include "px/core/KickStarter.h"
+#include "px/interaction/PlayerInput.h"
+#include "support/GameFixture.h"
+
+namespace PX {
+namespace {
+
+using Platform::Key;
+using Platform::ScriptedInputSource;
+
+class PlayerControlTest : public ::testing::Test {
+ protected:
+  // A fresh game each time, so a table of cases can start one per case.
+  ScriptedInputSource& Start(const char* movementMethod, const char* inputMethod = "TouchScreen") {
+    player = nullptr;
+    game.reset();
+    game = std::make_unique<PX::Test::GameFixture>();
+    std::string settings =
+        R"({"players": [{"ID": 0, "playerObject": "Hero", "isDefault": true}], "movementMethod": ")";
+    settings += movementMethod;
+    settings += R"(", "inputMethod": ")";
+    settings += inputMethod;
+    settings += "\"}";
+    game->files["managers/SettingsManager.json"] = settings;
+    game->files["input.json"] = R"([
+        {"name": "Horizontal", "positive": ["RightArrow"], "negative": ["LeftArrow"]},
+        {"name": "Vertical", "positive": ["UpArrow"], "negative": ["DownArrow"]},
+        {"name": "Run", "positive": ["LeftShift"]}, {"name": "ToggleRun", "positive": ["R"]}])";
+    game->files["scenes/Study.json"] = R"({"objects": [
+        {"template": "GameEngine", "override": {"components": {"SceneSettings": {"navMesh": {"$ref": 20}}}}},
+        {"name": "MainCamera", "tag": "MainCamera", "components": [{"type": "MainCamera"}, {"type": "Camera"}]},
+        {"id": 20, "name": "Floor", "layer": "NavMesh", "components": [
+          {"type": "PolygonCollider2D", "isTrigger": true, "paths": [[[-5, -2], [5, -2], [5, 2], [-5, 2]]]},
+          {"type": "NavigationMesh", "characterEvasion": "None"}]},
+        {"name": "Hero", "components": [{"type": "Player"}, {"type": "Paths"}]}]})";
+    game->Start();
+    player = KickStarter::player();
+    input = KickStarter::playerInput();
+    auto script = std::make_unique<ScriptedInputSource>();
+    ScriptedInputSource& ref = *script;
+    game->GetEngine().SetInputSource(std::move(script));
+    return ref;
+  }
+  Vector3 At() const { return player->GetObject().GetTransform().Position(); }
+  Vector2 ScreenOf(Vector3 world) {
+    Platform::Camera* camera = KickStarter::mainCamera()->GetObject().GetComponent<Platform::Camera>();
+    return camera->WorldToScreenPoint(world, game->GetEngine().ScreenSize());
+  }
+  // Runs the frames, failing if the player ever stands off the floor.
+  void RunOnTheFloor(int frames) {
+    for (int i = 0; i < frames; ++i) {
+      game->RunFrames(1);
+      ASSERT_TRUE(PlayerMovement::IsOnWalkableArea({At().x, At().y}))
+          << "frame " << i << " at " << At().x << ", " << At().y;
+    }
+  }
+
+  std::unique_ptr<PX::Test::GameFixture> game;
+  Player* player = nullptr;
+  PlayerInput* input = nullptr;
+};
+
+TEST_F(PlayerControlTest, KeysWalkThePlayerWithinTheLocksAndStopAtTheFloorsEdge) {
+  struct Case {
+    const char* name;
+    Key key;
+    bool lockUp;
+    int frames;
+    Vector2 low, high;  // where the player ends, corner to corner
+  };
+  const Case cases[] = {
+      {"right for half a second", Key::RightArrow, false, 30, {0.5f, -0.01f}, {1.2f, 0.01f}},
+      {"up, locked", Key::UpArrow, true, 30, {-0.01f, -0.01f}, {0.01f, 0.01f}},
+      {"right for five seconds: the edge", Key::RightArrow, false, 300, {4.f, -0.01f}, {5.f, 0.01f}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScriptedInputSource& script = Start("Direct");
+    input->isUpLocked = c.lockUp;
+    script.KeyDown(0, c.key);
+    RunOnTheFloor(c.frames);
+    EXPECT_GE(At().x, c.low.x);
+    EXPECT_GE(At().y, c.low.y);
+    EXPECT_LE(At().x, c.high.x);
+    EXPECT_LE(At().y, c.high.y);
+    script.KeyUp(c.frames, c.key);
+    RunOnTheFloor(30);  // the axis falls back to zero
+    EXPECT_EQ(player->GetPath(), nullptr) << "letting go stops the player";
+    const Vector3 stood = At();
+    game->RunFrames(10);
+    EXPECT_EQ(At(), stood);
+  }
+}
+
+TEST_F(PlayerControlTest, TheRunToggleFlipsWhatTheRunKeyAsks) {
+  ScriptedInputSource& script = Start("Direct", "MouseAndKeyboard");
+  script.KeyDown(0, Key::RightArrow);
+  game->RunFrames(20);
+  EXPECT_FALSE(player->isRunning);
+  script.PressKey(20, Key::R);
+  game->RunFrames(5);
+  EXPECT_TRUE(player->toggleRun);
+  EXPECT_TRUE(player->isRunning);
+  script.KeyDown(25, Key::LeftShift);
+  game->RunFrames(5);
+  EXPECT_FALSE(player->isRunning) << "the run key with the toggle on walks";
+  input->runLock = PlayerMoveLock::AlwaysRun;
+  game->RunFrames(2);
+  EXPECT_TRUE(player->isRunning) << "a forced run ignores the toggle";
+}
+
+TEST_F(PlayerControlTest, DraggingWalksPastTheWalkThresholdAndRunsPastTheRunThreshold) {
+  struct Case {
+    const char* name;
+    Vector2 drag;  // pixels on screen, y up
+    bool moves, runs;
+    Vector2 way;
+  };
+  const Case cases[] = {
+      {"under the walk threshold", {3, 0}, false, false, {}},
+      {"up, walking", {0, 12}, true, false, {0, 1}},
+      {"right, running", {40, 0}, true, true, {1, 0}},
+      {"left, locked", {-40, 0}, false, false, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScriptedInputSource& script = Start("Drag");
+    input->isLeftLocked = true;
+    const Vector2 from = ScreenOf({0, 0, 0});
+    script.MouseDown(0, from);
+    script.MoveMouse(3, from + c.drag);
+    RunOnTheFloor(40);
+    const Vector2 moved{At().x, At().y};
+    EXPECT_EQ(moved.Length() > 0.1f, c.moves) << moved.x << ", " << moved.y;
+    EXPECT_EQ(player->isRunning, c.runs);
+    if (c.moves) {
+      EXPECT_GT(Vector2::Dot(moved / moved.Length(), c.way), 0.99f);
+    }
+    script.MouseUp(40, from + c.drag);
+    game->RunFrames(2);
+    EXPECT_EQ(player->GetPath(), nullptr) << "letting go stops the player";
+  }
+}
+
+TEST_F(PlayerControlTest, HoldingTheCursorWalksStraightTowardsItAsFarAsTheFloorGoes) {
+  struct Case {
+    const char* name;
+    Vector3 cursor;
+    Vector2 low, high;  // where the player ends
+  };
+  const Case cases[] = {
+      {"on the floor: there", {3, 1, 0}, {2.6f, 0.7f}, {3.1f, 1.1f}},
+      {"above the floor: its edge", {0, 6, 0}, {-0.01f, 1.5f}, {0.01f, 2.f}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScriptedInputSource& script = Start("StraightToCursor");
+    script.MouseDown(0, ScreenOf(c.cursor));
+    RunOnTheFloor(240);
+    EXPECT_GE(At().x, c.low.x);
+    EXPECT_GE(At().y, c.low.y);
+    EXPECT_LE(At().x, c.high.x);
+    EXPECT_LE(At().y, c.high.y);
+  }
+}
+
+TEST_F(PlayerControlTest, WithEveryDirectionLockedATapWalksNobody) {
+  ScriptedInputSource& script = Start("PointAndClick");
+  input->isUpLocked = input->isDownLocked = input->isLeftLocked = input->isRightLocked = true;
+  script.Tap(0, ScreenOf({3, 1, 0}));
+  game->RunFrames(10);
+  EXPECT_EQ(player->GetPath(), nullptr);
+  input->isLeftLocked = false;
+  script.Tap(20, ScreenOf({3, 1, 0}));
+  game->RunFrames(20);
+  EXPECT_NE(player->GetPath(), nullptr) << "one way open: taps walk again";
+}
+
+}  // namespace
+}  // namespace PX

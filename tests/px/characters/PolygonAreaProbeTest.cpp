@@ -1,0 +1,100 @@
+#include "px/characters/PolygonAreaProbe.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "SeededRooms.h"
+#include "platform/physics2d/AreaTests.h"
+
+namespace PX {
+namespace {
+
+using Platform::ColliderArea;
+using Platform::Vector2;
+
+// The answer one overlap count of the reference's line test gives: its box check, then the exact test.
+bool ReferenceOverlaps(const ColliderArea& area, Vector2 c, float radius) {
+  const Platform::Bounds2D box = area.Bounds({});
+  if (c.x + radius < box.min.x || c.x - radius > box.max.x || c.y + radius < box.min.y ||
+      c.y - radius > box.max.y)
+    return false;
+  return Platform::AreaOverlapsDisc(area, c, radius);
+}
+
+// Points on every edge pushed out by about the radius either way, where the answer turns, and anywhere.
+std::vector<Vector2> PointsNearEdges(const ColliderArea& area, float radius, std::mt19937& rng) {
+  auto uniform = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
+  std::vector<Vector2> points;
+  for (const auto& path : area.paths) {
+    for (std::size_t i = 0; i < path.size(); ++i) {
+      const Vector2 a = path[i], b = path[(i + 1) % path.size()];
+      const Vector2 along = b - a;
+      const Vector2 normal = Vector2{-along.y, along.x}.Normalized();
+      for (float offset : {radius, -radius, radius * 1.0001f, radius * 0.9999f, 0.f, 2.5f * radius})
+        points.push_back(a + along * uniform(0.f, 1.f) + normal * offset);
+      points.push_back(a + Vector2{radius * 0.7071f, radius * 0.7071f});
+    }
+  }
+  const Platform::Bounds2D box = area.Bounds({});
+  for (int i = 0; i < 200; ++i)
+    points.push_back(
+        {uniform(box.min.x - 0.2f, box.max.x + 0.2f), uniform(box.min.y - 0.2f, box.max.y + 0.2f)});
+  return points;
+}
+
+TEST(PolygonAreaProbe, AnswersAsTheExactAreaTestOnEveryKindOfRoom) {
+  for (SeededRooms::Kind kind : SeededRooms::kAllKinds) {
+    for (unsigned seed : {1u, 2u}) {
+      const SeededRooms::Room room = SeededRooms::Make(kind, seed);
+      std::mt19937 rng(seed);
+      for (float radius : {0.02f, 0.06f, 0.1f}) {
+        for (const ColliderArea& area : room.areas) {
+          if (area.kind != ColliderArea::Kind::Paths) continue;
+          PolygonAreaProbe probe;
+          probe.Build(area, radius);
+          for (Vector2 c : PointsNearEdges(area, radius, rng))
+            ASSERT_EQ(probe.Overlaps(c), ReferenceOverlaps(area, c, radius))
+                << SeededRooms::Name(kind) << " seed " << seed << " radius " << radius << " at " << c.x
+                << ", " << c.y;
+        }
+      }
+    }
+  }
+}
+
+TEST(PolygonAreaProbe, VisitsEverySampleOfALineOnceInOrderWithTheExactAnswer) {
+  for (SeededRooms::Kind kind : SeededRooms::kAllKinds) {
+    const SeededRooms::Room room = SeededRooms::Make(kind, 7);
+    const ColliderArea& area = room.areas[0];
+    for (float radius : {0.02f, 0.06f, 0.1f}) {
+      PolygonAreaProbe probe;
+      probe.Build(area, radius);
+      const float step = 100.f * radius * radius;
+      const auto& points = room.probes;
+      for (std::size_t i = 0; i + 1 < points.size(); i += 2) {
+        const Vector2 a = points[i], b = points[(i * 7 + 3) % points.size()];
+        const float length = (b - a).Length();
+        if (!(length > 0.f)) continue;
+        const Vector2 direction = (b - a) / length;
+        int count = 0;
+        while (static_cast<float>(count) * step < length) ++count;
+        int next = 0;
+        probe.VisitSamples(a, direction, step, count, [&](int first, int last, bool overlaps) {
+          EXPECT_EQ(first, next);
+          EXPECT_LE(first, last);
+          for (int k = first; k <= last; ++k)
+            EXPECT_EQ(overlaps,
+                      ReferenceOverlaps(area, a + direction * (static_cast<float>(k) * step), radius))
+                << SeededRooms::Name(kind) << " radius " << radius << " sample " << k << " of " << count;
+          next = last + 1;
+          return true;
+        });
+        EXPECT_EQ(next, count);
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace PX

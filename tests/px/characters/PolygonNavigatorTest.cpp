@@ -1,0 +1,115 @@
+#include "px/characters/PolygonNavigator.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "SeededRooms.h"
+
+namespace PX {
+namespace {
+
+using Platform::ColliderArea;
+using Platform::Vector2;
+
+struct Query {
+  Vector2 start, goal;
+};
+
+// Pairs of the room's worthwhile points, a different sample per seed.
+std::vector<Query> Queries(const SeededRooms::Room& room, unsigned seed, std::size_t count) {
+  std::mt19937 rng(seed);
+  std::vector<Query> queries;
+  for (std::size_t i = 0; i < count; ++i)
+    queries.push_back({room.probes[rng() % room.probes.size()], room.probes[rng() % room.probes.size()]});
+  return queries;
+}
+
+// The fast pathfinder on the areas as it stands, query by query against a fresh reference on them.
+void ExpectTheReferencesPaths(PolygonNavigator& fast, const std::vector<ColliderArea>& areas,
+                              int polygonCount, float accuracy, const std::vector<Query>& queries,
+                              const std::string& what) {
+  PolygonPathfinder reference;
+  reference.SetAreas(areas, polygonCount);
+  reference.SetAccuracy(accuracy);
+  reference.BuildCaches();
+  for (const Query& q : queries) {
+    const auto expected = reference.FindPath(q.start, q.goal, true);
+    const auto actual = fast.FindPath(q.start, q.goal);
+    ASSERT_EQ(actual.outcome, expected.outcome)
+        << what << " from " << q.start.x << ", " << q.start.y << " to " << q.goal.x << ", " << q.goal.y;
+    ASSERT_EQ(actual.points, expected.points)
+        << what << " from " << q.start.x << ", " << q.start.y << " to " << q.goal.x << ", " << q.goal.y;
+    EXPECT_EQ(actual.correctedOrigin, expected.correctedOrigin) << what;
+    EXPECT_EQ(actual.correctedTarget, expected.correctedTarget) << what;
+  }
+}
+
+TEST(PolygonNavigator, GivesTheReferencesPathsPointForPointOnSeededRooms) {
+  for (SeededRooms::Kind kind : SeededRooms::kAllKinds) {
+    for (unsigned seed : {3u, 4u, 8u, 9u, 10u, 11u}) {
+      const SeededRooms::Room room = SeededRooms::Make(kind, seed);
+      for (float accuracy : {0.f, 0.5f, 1.f}) {
+        PolygonNavigator fast;
+        fast.SetAreas(room.areas, room.polygonCount);
+        fast.SetAccuracy(accuracy);
+        ExpectTheReferencesPaths(fast, room.areas, room.polygonCount, accuracy, Queries(room, seed, 40),
+                                 SeededRooms::Name(kind) + " seed " + std::to_string(seed) + " accuracy " +
+                                     std::to_string(accuracy));
+      }
+    }
+  }
+}
+
+TEST(PolygonNavigator, HolesAddedAndRemovedGiveTheReferencesPathsOnTheNewFloor) {
+  const SeededRooms::Room room = SeededRooms::Make(SeededRooms::Kind::ConvexHoles, 5);
+  const std::vector<Query> queries = Queries(room, 5, 16);
+  PolygonNavigator fast;
+  fast.SetAccuracy(1.f);
+  std::vector<ColliderArea> areas = room.areas;
+  fast.SetAreas(areas, 1);
+  ExpectTheReferencesPaths(fast, areas, 1, 1.f, queries, "as made");
+  areas[0].paths.erase(areas[0].paths.begin() + 1);
+  fast.SetAreas(areas, 1);
+  ExpectTheReferencesPaths(fast, areas, 1, 1.f, queries, "a hole removed");
+  areas[0].paths.push_back(SeededRooms::Box(3, 2, 5, 3));
+  fast.SetAreas(areas, 1);
+  ExpectTheReferencesPaths(fast, areas, 1, 1.f, queries, "a hole added");
+}
+
+// Characters standing on the floor, cut out as the engine cuts them: points round each, squashed or not.
+TEST(PolygonNavigator, CharacterCutOutsGiveTheReferencesPathsAsTheyStandAndMove) {
+  const SeededRooms::Room room = SeededRooms::Make(SeededRooms::Kind::ConvexHoles, 6);
+  const std::vector<Query> queries = Queries(room, 6, 16);
+  std::mt19937 rng(6);
+  auto uniform = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
+  for (int corners : {4, 8, 16}) {
+    for (float yScale : {1.f, 0.5f}) {
+      PolygonNavigator fast;
+      fast.SetAccuracy(1.f);
+      std::vector<Vector2> standing = {{uniform(0.5f, 7.5f), uniform(0.5f, 4.5f)},
+                                       {uniform(0.5f, 7.5f), uniform(0.5f, 4.5f)},
+                                       {uniform(0.5f, 7.5f), uniform(0.5f, 4.5f)}};
+      auto withCutOuts = [&] {
+        std::vector<ColliderArea> areas = room.areas;
+        for (Vector2 centre : standing) {
+          auto cut = SeededRooms::RegularPolygon({}, 0.3f, corners, 0.f);
+          for (Vector2& p : cut) p = centre + Vector2{p.x, p.y * yScale};
+          areas[0].paths.push_back(cut);
+        }
+        return areas;
+      };
+      const std::string what = std::to_string(corners) + " points, y scale " + std::to_string(yScale);
+      fast.SetAreas(withCutOuts(), 1, 3);
+      ExpectTheReferencesPaths(fast, withCutOuts(), 1, 1.f, queries, what + ", standing");
+      standing[1] = {uniform(0.5f, 7.5f), uniform(0.5f, 4.5f)};
+      fast.SetAreas(withCutOuts(), 1, 3);
+      ExpectTheReferencesPaths(fast, withCutOuts(), 1, 1.f, queries, what + ", one moved");
+      fast.SetAreas(room.areas, 1, 0);
+      ExpectTheReferencesPaths(fast, room.areas, 1, 1.f, queries, what + ", all gone");
+    }
+  }
+}
+
+}  // namespace
+}  // namespace PX
