@@ -135,7 +135,7 @@ std::vector<std::vector<Vector2>> CutOuts(const Room& room, int moved) {
 }
 
 // Returns false when a path fails the length check or differs from the reference's.
-bool MeasureRoom(const Room& room, std::size_t identityQueries) {
+bool MeasureRoom(const Room& room, std::size_t identityQueries, bool referenceGrid) {
   std::printf("\n%s: %zu paths (outline and holes), %zu queries\n", room.name.c_str(), room.area.paths.size(),
               room.queries.size());
   PolygonNavigator navigator;
@@ -173,6 +173,7 @@ bool MeasureRoom(const Room& room, std::size_t identityQueries) {
     PolygonPathfinder reference;
     reference.SetAreas({room.area}, 1);
     reference.SetAccuracy(1.f);
+    reference.UseEdgeGrid(referenceGrid);
     begin = Clock::now();
     reference.BuildCaches();
     const double referenceBuildMs = Micros(Clock::now() - begin) / 1000.0;
@@ -187,8 +188,10 @@ bool MeasureRoom(const Room& room, std::size_t identityQueries) {
       if (result.points == paths[i]) ++same;
     }
     const Timing slow = Summarise(referenceTimes);
-    std::printf("  reference: cache %.1f ms; %zu queries, mean %.1f us, p99 %.1f us (%.0fx the fast mean)\n",
-                referenceBuildMs, slow.count, slow.mean, slow.p99, slow.mean / std::max(fast.mean, 1e-9));
+    std::printf(
+        "  reference%s: cache %.1f ms; %zu queries, mean %.1f us, p99 %.1f us (%.0fx the fast mean)\n",
+        referenceGrid ? " (each sample tested against the holes near it)" : "", referenceBuildMs, slow.count,
+        slow.mean, slow.p99, slow.mean / std::max(fast.mean, 1e-9));
     std::printf("  identity with the reference: %zu of %zu paths the same point for point: %s\n", same, n,
                 same == n ? "pass" : "FAIL");
     ok = ok && same == n;
@@ -219,11 +222,13 @@ bool MeasureRoom(const Room& room, std::size_t identityQueries) {
     firstAfterMove.push_back(Micros(Clock::now() - begin));
   }
   const Timing evasion = Summarise(evasionTimes), moved = Summarise(firstAfterMove);
+  const Timing plain =
+      Summarise({times.begin(), times.begin() + static_cast<std::ptrdiff_t>(evasionQueries)});
   std::printf(
-      "  evasion, 5 standing: mean %.1f us, p99 %.1f us (%.2fx plain); first query after one moves: "
-      "mean %.1f us (%.2fx plain)\n",
-      evasion.mean, evasion.p99, evasion.mean / std::max(fast.mean, 1e-9), moved.mean,
-      moved.mean / std::max(fast.mean, 1e-9));
+      "  evasion, 5 standing, first %zu queries: mean %.1f us, p99 %.1f us (%.2fx plain on the same, %.1f "
+      "us); first query after one moves: mean %.1f us (%.2fx plain)\n",
+      evasionQueries, evasion.mean, evasion.p99, evasion.mean / std::max(plain.mean, 1e-9), plain.mean,
+      moved.mean, moved.mean / std::max(plain.mean, 1e-9));
   return ok;
 }
 
@@ -242,14 +247,19 @@ int main(int argc, char** argv) {
       "targets: N=10 mean <= 5 us; N=100 mean <= 20 us, p99 <= 100 us, build <= 50 ms, 1 MB; "
       "N=1000 mean <= 1 ms\n");
   bool ok = true;
-  const std::pair<const char*, std::size_t> rooms[] = {{"room10", 1000}, {"room100", 0}, {"room1000", 0}};
-  for (const auto& [name, identityQueries] : rooms) {
+  struct Measured {
+    const char* name;
+    std::size_t identityQueries;
+    bool referenceGrid;
+  };
+  const Measured rooms[] = {{"room10", 1000, false}, {"room100", 100, true}, {"room1000", 0, false}};
+  for (const auto& [name, identityQueries, referenceGrid] : rooms) {
     Room room;
     if (!ReadRoom(folder, name, room)) {
       std::printf("\n%s: not found or unreadable in %s\n", name, folder.string().c_str());
       continue;
     }
-    ok = MeasureRoom(room, identityQueries) && ok;
+    ok = MeasureRoom(room, identityQueries, referenceGrid) && ok;
   }
   return ok ? 0 : 1;
 }

@@ -1,23 +1,33 @@
-// Plays a game's data: in a window when there is a display, otherwise headless with an autoplay run that
-// prints its progress and writes screenshots (the first frame, one each minute of play, and the last).
+// Plays a game's data: in a window when there is a display, otherwise headless. Headless, it plays the
+// data's own tour (tours/<first scene>.tour), printing a line per step and writing a picture after each
+// into out/tour/; with --frames, or for data without a tour, it runs that many frames without input,
+// printing its progress and writing screenshots (the first frame, one each minute of play, and the last).
+// --record writes the session down frame by frame; --replay plays such a record again headless.
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "TerminalLog.h"
 #include "game/GameTypes.h"
 #include "platform/app/Engine.h"
+#include "platform/app/SessionRecord.h"
 #include "platform/base/Log.h"
 #include "platform/base/NumberText.h"
 #include "platform/base/Runtime.h"
+#include "platform/data/GameData.h"
 #include "platform/data/SceneLoader.h"
+#include "platform/input/ReplayInputSource.h"
+#include "platform/time/ScriptedRealTimeSource.h"
 #include "px/core/KickStarter.h"
 #include "px/core/SettingsManager.h"
 #include "px/core/StateHashParts.h"
@@ -45,7 +55,10 @@ struct Options {
   std::int64_t hashEvery = 0;  // and every N frames
   std::string tour;            // a tour to play headless
   bool updateHashes = false;   // rewrite the tour's expected hashes
+  std::string record;          // write the session here
+  std::string replay;          // play this recorded session headless
 };
+
 
 constexpr std::int64_t kDefaultHeadlessFrames = 300;  // five seconds at 60 Hz
 constexpr const char* kDefaultScreenshot = "out/pennatrix-headless.png";
@@ -65,10 +78,11 @@ void PrintHelp() {
   std::fputs(
       "usage: pennatrix [--data DIR] [--headless] [--frames N] [--screenshot FILE] [--seed S]\n"
       "                 [--log line|full] [--trace] [--strict] [--watch] [--hash] [--hash-every N]\n"
-      "                 [--tour FILE [--update-hashes]] [--language X]\n"
+      "                 [--tour FILE [--update-hashes]] [--record FILE | --replay FILE] [--language X]\n"
       "  --data DIR         the game's data folder (default: the demo chapter, data/demo)\n"
       "  --headless         no window: a fixed 60 Hz step, no devices (the default without a display)\n"
-      "  --frames N         stop after N frames (headless default: 300)\n"
+      "  --frames N         stop after N frames; headless, play N frames without input instead of the\n"
+      "                     data's tour (tours/<first scene>.tour; without one, 300 frames)\n"
       "  --screenshot FILE  write the last frame as a PNG (headless default: out/pennatrix-headless.png)\n"
       "  --seed S           seed of the random generator (default 1)\n"
       "  --language X       the text language: a name, a language tag or an index, in any case (\"zh\" finds "
@@ -81,6 +95,8 @@ void PrintHelp() {
       "  --hash-every N     print it every N frames as well (implies --hash)\n"
       "  --tour FILE        play a tour (steps a player takes, one a line) headless; exit 1 when it fails\n"
       "  --update-hashes    with --tour: write the hashes the run reaches into its 'expect hash' lines\n"
+      "  --record FILE      write the session down (header, then each frame's time and input) to FILE\n"
+      "  --replay FILE      play a recorded session headless, with its seed, screen, times and input\n"
       "  --help             this text\n",
       stdout);
 }
@@ -134,6 +150,11 @@ std::optional<Options> ParseArguments(int argc, char** argv, int& exitCode) {
     } else if (arg == "--tour" && (v = value("--tour"))) {
       o.tour = v;
       o.headless = true;
+    } else if (arg == "--record" && (v = value("--record"))) {
+      o.record = v;
+    } else if (arg == "--replay" && (v = value("--replay"))) {
+      o.replay = v;
+      o.headless = true;
     } else if (arg == "--update-hashes") {
       o.updateHashes = true;
     } else if (arg == "--log" && (v = value("--log"))) {
@@ -169,6 +190,12 @@ std::optional<Options> ParseArguments(int argc, char** argv, int& exitCode) {
       return std::nullopt;
     }
   }
+  if (!o.replay.empty() && (!o.record.empty() || !o.tour.empty())) {
+    std::fprintf(stderr,
+                 "pennatrix: --replay plays a record alone; it does not go with --record or --tour\n");
+    exitCode = 2;
+    return std::nullopt;
+  }
   return o;
 }
 
@@ -188,6 +215,32 @@ bool ChooseStartLanguage(const std::string& wanted) {
       std::fprintf(stderr, "  %zu  %s  %s\n", i, speech->languages[i].c_str(),
                    speech->LanguageCode(static_cast<int>(i)).c_str());
   return false;
+}
+
+// Reads the --replay file; nothing (every error printed) when it cannot be played.
+std::optional<SessionRecord> ReadReplay(const Options& options) {
+  SessionReading reading = ReadSessionFile(options.replay);
+  for (const std::string& e : reading.errors) std::fprintf(stderr, "pennatrix: %s\n", e.c_str());
+  for (const std::string& w : reading.warnings) Log::Warning(w);
+  return std::move(reading.record);
+}
+
+// What a recording's header says: this program, the data, and how the run starts.
+SessionRecord RecordHeader(const Options& options, const EngineConfig& config) {
+  SessionRecord header;
+  header.program = std::string("Pennatrix ") + PX_VERSION;
+  header.dataFingerprint = DataFingerprint(options.data);
+  header.seed = config.seed;
+  header.screen = config.screen;
+  header.operatingSystem = config.operatingSystem;
+  header.language = options.language;
+  char date[32] = {};
+  std::time_t now = std::time(nullptr);
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  std::strftime(date, sizeof date, "%Y-%m-%dT%H:%M:%SZ", &utc);
+  header.date = date;
+  return header;
 }
 
 bool HasDisplay() {
@@ -210,15 +263,15 @@ void PrintFinalHash(Engine& engine, const Options& options) {
 }
 
 // Plays the tour and reports each step; a failed step is named and ends the run with status 1.
-int RunTour(Engine& engine, const Options& options) {
-  std::ifstream in(options.tour, std::ios::binary);
+int RunTour(Engine& engine, const Options& options, const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
   if (!in) {
-    std::fprintf(stderr, "pennatrix: cannot read the tour %s\n", options.tour.c_str());
+    std::fprintf(stderr, "pennatrix: cannot read the tour %s\n", file.c_str());
     return 2;
   }
   std::stringstream text;
   text << in.rdbuf();
-  PX::TourPlayer tour(options.tour, text.str());
+  PX::TourPlayer tour(file, text.str());
   // Headless with pixels, each step leaves its picture.
   if (engine.Config().render == RenderMode::Software) tour.SetScreenshotFolder(kTourScreenshots);
   PX::TourResult result =
@@ -234,7 +287,7 @@ int RunTour(Engine& engine, const Options& options) {
     return 1;
   }
   if (options.updateHashes) {
-    std::string temp = options.tour + ".tmp";
+    std::string temp = file + ".tmp";
     {
       std::ofstream out(temp, std::ios::binary | std::ios::trunc);
       for (const std::string& line : result.lines) out << line << "\n";
@@ -243,8 +296,8 @@ int RunTour(Engine& engine, const Options& options) {
         return 2;
       }
     }
-    std::filesystem::rename(temp, options.tour);
-    std::printf("pennatrix: expected hashes of %s updated\n", options.tour.c_str());
+    std::filesystem::rename(temp, file);
+    std::printf("pennatrix: expected hashes of %s updated\n", file.c_str());
   }
   std::printf("pennatrix: tour passed\n");
   PrintFinalHash(engine, options);
@@ -286,8 +339,41 @@ int RunHeadless(Engine& engine, const Options& options) {
   return 0;
 }
 
-int Play(Engine& engine, const Options& options) {
-  if (!options.tour.empty()) return RunTour(engine, options);
+// Plays a recorded session: each frame with its recorded ticks, real time and input.
+int RunReplay(Engine& engine, const Options& options, const SessionRecord& record) {
+  auto realTime = std::make_unique<ScriptedRealTimeSource>();
+  ScriptedRealTimeSource& now = *realTime;
+  engine.GetClock().SetRealTimeSource(std::move(realTime));
+  std::vector<std::vector<InputEvent>> events;
+  events.reserve(record.frames.size());
+  for (const RecordedFrame& f : record.frames) events.push_back(f.events);
+  engine.SetInputSource(std::make_unique<ReplayInputSource>(std::move(events)));
+  std::printf("pennatrix: replaying %s, %zu frames\n", options.replay.c_str(), record.frames.size());
+  std::int64_t frame = 0;
+  for (const RecordedFrame& f : record.frames) {
+    now.Set(f.realTime);
+    engine.RunFrame(f.ticks);
+    PrintEveryHash(engine, options, ++frame);
+  }
+  std::printf("pennatrix: replay done\n");
+  PrintFinalHash(engine, options);
+  return 0;
+}
+
+// The data's own tour, played by a headless run given no other work: tours/<first scene>.tour.
+std::string DefaultTour(Engine& engine, const Options& options) {
+  if (!options.tour.empty() || options.frames >= 0 || !engine.IsHeadless()) return {};
+  const std::vector<std::string>& scenes = engine.Data().BuildList();
+  if (scenes.empty()) return {};
+  std::string relative = "tours/" + scenes.front() + ".tour";
+  return engine.Data().Exists(relative) ? engine.Data().FullPath(relative) : std::string();
+}
+
+int Play(Engine& engine, const Options& options, const SessionRecord* replay) {
+  if (replay) return RunReplay(engine, options, *replay);
+  if (!options.tour.empty()) return RunTour(engine, options, options.tour);
+  if (std::string tour = DefaultTour(engine, options); !tour.empty())
+    return RunTour(engine, options, tour);
   if (engine.IsHeadless()) return RunHeadless(engine, options);
   int status;
   if (options.screenshot.empty() || options.frames < 1) {
@@ -318,6 +404,28 @@ int main(int argc, char** argv) {
   config.dataRoot = options->data;
   config.seed = options->seed;
   config.render = options->headless || !HasDisplay() ? RenderMode::Software : RenderMode::Window;
+
+  std::optional<SessionRecord> replay;
+  if (!options->replay.empty()) {
+    replay = ReadReplay(*options);
+    if (!replay) return 2;
+    config.seed = replay->seed;
+    config.screen = replay->screen;
+    config.operatingSystem = replay->operatingSystem;
+    if (options->language.empty()) options->language = replay->language;
+    if (replay->dataFingerprint != DataFingerprint(options->data))
+      Log::Warning("The data in " + options->data + " differs from the data " + options->replay +
+                   " was recorded with; the replay may go another way.");
+  }
+  std::unique_ptr<SessionRecorder> recorder;
+  if (!options->record.empty()) {
+    std::string error;
+    recorder = SessionRecorder::Open(options->record, RecordHeader(*options, config), error);
+    if (!recorder) {
+      std::fprintf(stderr, "pennatrix: %s\n", error.c_str());
+      return 2;
+    }
+  }
   auto engine = std::make_unique<Engine>(config);
   PX::TerminalLog::Attach(engine.get());
   if (!engine->Open()) {
@@ -327,6 +435,10 @@ int main(int argc, char** argv) {
     PX::TerminalLog::Attach(engine.get());
     if (!engine->Open()) return 1;
   }
+  if (recorder)
+    engine->SetFrameListener([&recorder](const InputFrame& input, const Clock& clock) {
+      recorder->RecordFrame(clock.FrameTicks(), clock.RealtimeSinceStartup(), input.Events());
+    });
   if (!options->language.empty() && !ChooseStartLanguage(options->language)) return 2;
   PX::RegisterStateHashParts(*engine);
   if (!engine->Scenes().Load(0)) {
@@ -336,8 +448,10 @@ int main(int argc, char** argv) {
   if (PX::TerminalLog::StrictFailed()) return 1;  // stopped while the first scene was read
   std::optional<PX::LiveReload> watch;
   if (options->watch) watch.emplace(*engine, kWatchSeconds);
-  const int status = Play(*engine, *options);
+  const int status = Play(*engine, *options, replay ? &*replay : nullptr);
   watch.reset();
+  engine->SetFrameListener({});
+  recorder.reset();  // flushed and closed before the last line is printed
   if (!engine->IsHeadless()) PrintFinalHash(*engine, *options);
   PX::TerminalLog::Attach(nullptr);
   return PX::TerminalLog::StrictFailed() ? 1 : status;

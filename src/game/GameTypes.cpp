@@ -1,6 +1,7 @@
 #include "game/GameTypes.h"
 
 #include "game/BaselineSorter.h"
+#include "game/HotspotCaption.h"
 #include "game/InventoryBar.h"
 #include "game/SetGameLanguage.h"
 #include "game/SetLangSprites.h"
@@ -17,6 +18,7 @@ void RegisterAllGameTypes(PX::Platform::TypeRegistry& registry) {
   registry.Register<PX::Game::InventoryBar>();
   registry.Register<PX::Game::TitleCard>();
   registry.Register<Subtitles>();
+  registry.Register<HotspotCaption>();
   registry.Register<SetGameLanguage>();
   registry.Register<SetInitialLang>();
   registry.Register<SetLangSprites>();

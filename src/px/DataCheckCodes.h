@@ -16,6 +16,9 @@ inline constexpr const char* kInputName = "input-name";
 inline constexpr const char* kNoSuchParameter = "no-such-parameter";
 inline constexpr const char* kUnsetParameter = "unset-parameter";
 inline constexpr const char* kNoEffectYet = "no-effect-yet";
+// Walking.
+inline constexpr const char* kOffWalkable = "off-walkable";
+inline constexpr const char* kEndlessWait = "endless-wait";
 // The game's records.
 inline constexpr const char* kNoReferences = "no-references";
 // Speech lines and the actions that speak them.
@@ -25,5 +28,10 @@ inline constexpr const char* kTranslationTokens = "translation-tokens";
 inline constexpr const char* kMissingGlyph = "missing-glyph";
 inline constexpr const char* kNoLine = "no-line";
 inline constexpr const char* kStaleLine = "stale-line";
+// Hotspots.
+inline constexpr const char* kHotspotCollider = "hotspot-collider";
+inline constexpr const char* kCursorIcon = "cursor-icon";
+inline constexpr const char* kIconHighlight = "icon-highlight";
+inline constexpr const char* kOldUseButton = "old-use-button";
 
 }  // namespace PX::CheckCode

@@ -29,6 +29,7 @@
 #include "px/persistence/ConstantID.h"
 #include "px/scenes/ChooseSceneBy.h"
 #include "px/scenes/SceneManager.h"
+#include "px/scenes/SceneSettings.h"
 #include "px/scripting/ActionCatalogue.h"
 #include "px/scripting/ActionDataLinks.h"
 #include "px/scripting/ActionList.h"
@@ -279,11 +280,15 @@ std::vector<std::string> LabelsOf(const std::vector<GVar>& vars) {
   return labels;
 }
 
-bool SceneHasConstantID(const Platform::Scene& scene, int constantID) {
+const Object* ObjectWithConstantID(const Platform::Scene& scene, int constantID) {
   for (Object* object : scene.Objects())
     for (ConstantID* id : object->GetComponents<ConstantID>())
-      if (id->constantID == constantID) return true;
-  return false;
+      if (id->constantID == constantID) return object;
+  return nullptr;
+}
+
+bool SceneHasConstantID(const Platform::Scene& scene, int constantID) {
+  return ObjectWithConstantID(scene, constantID) != nullptr;
 }
 
 // The variables an action names, by ID or label, must exist where it looks for them.
@@ -331,6 +336,31 @@ void CheckListLinks(const ListContext& context, int index, const Action& action,
                            what + "names the list with constant ID " +
                                std::to_string(target.actionListConstantID) + ", which is not in the scene");
     }
+  }
+}
+
+// A scene list's action naming an object by constant ID needs that object in the scene, carrying the
+// component the action works on. (An asset's list runs in whichever scene is open, so it is not held to one.)
+void CheckObjectLinks(const ListContext& context, int index, const Action& action,
+                      const ActionDataLinks& links) {
+  if (!context.scene) return;
+  for (const ActionDataLinks::ObjectLink& link : links.Objects()) {
+    const std::string what = context.Prefix(index) + "'" + action.CategoryAndTitle() + "' ";
+    const std::string component(link.needs->name);
+    if (link.constantID == 0) {
+      context.report.Error(context.file, context.Pointer(index),
+                           what + "names no " + component + " (" + std::string(link.field) + " is 0)");
+      continue;
+    }
+    const Object* found = ObjectWithConstantID(*context.scene, link.constantID);
+    const std::string named = "names the object with constant ID " + std::to_string(link.constantID) + " (" +
+                              std::string(link.field) + ")";
+    if (!found)
+      context.report.Error(context.file, context.Pointer(index),
+                           what + named + ", which is not in the scene");
+    else if (!found->GetComponent(*link.needs))
+      context.report.Error(context.file, context.Pointer(index),
+                           what + named + ", '" + found->Name() + "', which has no " + component);
   }
 }
 
@@ -555,6 +585,7 @@ void CheckActions(const ListContext& context, const Action::Actions& actions) {
     CheckVariableLinks(context, i, *action, links);
     CheckListLinks(context, i, *action, links);
     CheckSceneLinks(context, i, *action, links);
+    CheckObjectLinks(context, i, *action, links);
     CheckInputName(context, i, *action);
     CheckSentParameters(context, i, *action);
   }
@@ -707,6 +738,40 @@ void CheckSceneActionLists(Platform::GameData& data, Platform::World& world,
   }
 }
 
+// Fields that a component's source setting makes it ignore: the asset fields of scene settings or a list
+// that run scene lists, and the scene-list fields of those that run assets.
+void CheckIgnoredSourceFields(Platform::GameData& data, Platform::DataLoader&, Platform::World& world) {
+  auto warn = [&](const Platform::Scene& scene, const Object& object, const std::string& what) {
+    data.Report().Warning(scene.Path(), "", "object '" + object.Name() + "': " + what, CheckCode::kIgnoredField);
+  };
+  for (Platform::Scene* scene : world.Scenes()) {
+    if (scene->Path().empty()) continue;  // the checker's own scene of templates
+    for (Object* object : scene->Objects()) {
+      for (const SceneSettings* settings : object->GetComponents<SceneSettings>()) {
+        const bool assets = settings->actionListSource == ActionListSource::AssetFile;
+        const char* ignoring = assets ? "AssetFile, so it runs assets" : "InScene, so it runs scene lists";
+        auto ignored = [&](const char* field) {
+          warn(*scene, *object,
+               std::string("SceneSettings' ") + field + " is ignored: its actionListSource is " + ignoring);
+        };
+        if (!assets && !settings->actionListAssetOnStart.path.empty()) ignored("actionListAssetOnStart");
+        if (!assets && !settings->actionListAssetOnVarChange.path.empty())
+          ignored("actionListAssetOnVarChange");
+        if (assets && settings->cutsceneOnStart) ignored("cutsceneOnStart");
+        if (assets && settings->cutsceneOnVarChange) ignored("cutsceneOnVarChange");
+      }
+      for (const ActionList* list : object->GetComponents<ActionList>()) {
+        if (list->source == ActionListSource::InScene && !list->assetFile.path.empty())
+          warn(*scene, *object,
+               "ActionList's assetFile is ignored: its source is InScene, so it runs its own actions");
+        if (list->source == ActionListSource::AssetFile && !list->actions.empty())
+          warn(*scene, *object,
+               "ActionList's own actions are ignored: its source is AssetFile, so it runs its asset");
+      }
+    }
+  }
+}
+
 // The scene lists of the check's world, by the key of their node.
 std::map<const ActionList*, std::string> SceneListKeys(Platform::World& world) {
   std::map<const ActionList*, std::string> keys;
@@ -784,6 +849,7 @@ void AddFrameworkDataChecks(Platform::DataCheck& check) {
   check.AddCheck([links](Platform::GameData& data, Platform::DataLoader&, Platform::World& world) {
     CheckLinkedLoops(*links, data, world);
   });
+  check.AddCheck(CheckIgnoredSourceFields);
   AddHotspotDataChecks(check, managers);
   check.AddCheck([managers](Platform::GameData& data, Platform::DataLoader&, Platform::World& world) {
     CheckWalking(data, world, managers->settings.get());

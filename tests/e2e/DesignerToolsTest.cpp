@@ -67,6 +67,36 @@ TEST(DesignerTools, ANewGameChecksCleanAndPlaysStrictlyWithATrace) {
   EXPECT_EQ(played.output.find("pennatrix: done"), std::string::npos) << played.output;
 }
 
+TEST(DesignerTools, StrictStopsAtTheFirstWarningOfAScriptInPlay) {
+  PX::Test::TempDir dir;
+  const std::string game = dir.Path() + "/game";
+  ASSERT_EQ(PX::Test::RunCommand(kPxtool + " new " + PX::Test::Quoted(game)).status, 0);
+  // The start list waits a little, then warns.
+  const std::string scene = game + "/scenes/Start.json";
+  std::string text = ReadFile(scene);
+  const std::size_t at = text.find("{\"type\": \"ActionComment\"");
+  ASSERT_NE(at, std::string::npos);
+  text.insert(at, R"({"type": "ActionPause", "timeToPause": 0.5},
+      {"type": "ActionComment", "pxLogType": "AsWarning", "commentText": "The desk is empty."},
+      )");
+  std::ofstream(scene) << text;
+  PX::Test::CommandResult played = PX::Test::RunCommand(
+      kPennatrix + " --headless --frames 120 --strict --hash --data " + PX::Test::Quoted(game) +
+      " --screenshot " + PX::Test::Quoted(dir.Path() + "/last.png"));
+  EXPECT_EQ(played.status, 1) << played.output;
+  const std::size_t warned = played.output.find("[warning] The desk is empty.");
+  const std::size_t stopped =
+      played.output.find("pennatrix: --strict: stopping at the first warning or error");
+  ASSERT_NE(warned, std::string::npos) << played.output;
+  ASSERT_NE(stopped, std::string::npos) << played.output;
+  // The frame in progress finishes; after it comes only the hash that was asked for: no further frame's
+  // progress line, no closing line, no last picture.
+  EXPECT_EQ(played.output.substr(stopped).find("\n  frame "), std::string::npos) << played.output;
+  EXPECT_EQ(played.output.find("pennatrix: done"), std::string::npos) << played.output;
+  EXPECT_NE(played.output.find("state hash: "), std::string::npos) << played.output;
+  EXPECT_FALSE(std::ifstream(dir.Path() + "/last.png").good());
+}
+
 TEST(DesignerTools, NewRefusesAFolderInTheWay) {
   PX::Test::TempDir dir;
   dir.Write("taken/mine.txt", "keep");

@@ -64,8 +64,19 @@ TEST(Tour, SaysEachInventoryEventAfterTheStepThatCausedIt) {
   for (std::size_t i = 0; i < said.size(); ++i)
     if (said[i].rfind("tour: item ", 0) == 0) items.push_back(said[i - 1] + " / " + said[i]);
   EXPECT_EQ(items,
-            (std::vector<std::string>{"tour: tap screen 40 680 / tour: item Magnifying Glass selected",
-                                      "tour: tap screen 40 680 / tour: item Magnifying Glass deselected"}));
+            (std::vector<std::string>{
+                "tour: tap screen 40 680 / tour: item Magnifying Glass selected",
+                "tour: tap screen 40 680 / tour: item Magnifying Glass deselected",
+                "tour: tap screen 40 608 / tour: item Signed Letter added",
+                "tour: tap screen 40 680 / tour: item Magnifying Glass selected",
+                "tour: tap screen 112 680 / tour: item Magnifying Glass combined with Signed Letter",
+                "tour: item Magnifying Glass combined with Signed Letter / tour: item Signed Letter removed",
+                "tour: item Signed Letter removed / tour: item Magnified Message added",
+                // The bookcase's use list gives the key while the tour waits for it to end.
+                "tour: wait until state Normal 900 / tour: item Stone Key added",
+                "tour: tap screen 184 680 / tour: item Stone Key selected",
+                "tour: tap Cabinet: Use Stone Key on Cabinet / tour: item Stone Key deselected",
+                "tour: wait until state Normal 900 / tour: item Stone Key removed"}));
 }
 
 TEST(Tour, AChangedStepFailsNamingTheStep) {

@@ -230,5 +230,41 @@ TEST(DesignerChecksTest, EachKindWithoutEffectYetGetsOneNoteListingItsUses) {
   EXPECT_TRUE(CheckGame(files, {"no-effect-yet"}).empty());
 }
 
+TEST(DesignerChecksTest, FieldsTheSourceSettingIgnoresAreWarnedOf) {
+  struct Case {
+    const char* what;
+    std::string components;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"a start asset for settings that run scene lists",
+       R"([{"type": "SceneSettings", "actionListAssetOnStart": "actionlists/Intro"}])",
+       "object 'Engine': SceneSettings' actionListAssetOnStart is ignored: its actionListSource is InScene, "
+       "so "
+       "it runs scene lists [ignored-field]"},
+      {"a start list for settings that run assets",
+       R"([{"type": "SceneSettings", "actionListSource": "AssetFile", "actionListAssetOnStart": "actionlists/Intro",
+           "cutsceneOnStart": {"$ref": "list"}}, {"type": "Cutscene", "id": "list"}])",
+       "SceneSettings' cutsceneOnStart is ignored: its actionListSource is AssetFile, so it runs assets"},
+      {"an asset on a list that runs its own actions",
+       R"([{"type": "Cutscene", "assetFile": "actionlists/Intro"}])",
+       "ActionList's assetFile is ignored: its source is InScene, so it runs its own actions "
+       "[ignored-field]"},
+      {"own actions on a list that runs an asset",
+       R"([{"type": "Cutscene", "source": "AssetFile", "assetFile": "actionlists/Intro",
+           "actions": [{"type": "ActionComment"}]}])",
+       "ActionList's own actions are ignored: its source is AssetFile, so it runs its asset [ignored-field]"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::map<std::string, std::string> files = GameWithScript("[]");
+    files["actionlists/Intro.json"] = R"({"actions": [{"type": "ActionComment"}]})";
+    files["scenes/Study.json"] = R"({"objects": [{"name": "Engine", "components": )" + c.components + "}]}";
+    const std::vector<std::string> problems = CheckGame(files);
+    ASSERT_EQ(problems.size(), 1u) << Joined(problems);
+    EXPECT_NE(problems[0].find(c.expected), std::string::npos) << problems[0];
+  }
+}
+
 }  // namespace
 }  // namespace PX

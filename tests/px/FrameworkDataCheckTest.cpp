@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -331,12 +332,13 @@ TEST(FrameworkDataCheck, ReportsFontFilesThatAreNowhere) {
       {"file": "../../etc/NoSuchFont.ttf"}]}]})");
   Platform::GameData data(dir.Path(), Platform::DataMode::Check);
   RunFrameworkChecks(data);
-  EXPECT_EQ(Problems(data, DataProblem::Severity::Error),
-            (std::vector<std::string>{
-                "fonts/FontSets.json: /fontSets/0/faces/1/boldFile: font file 'NoSuchBold.ttf' is not in the data "
-                "folder or the system's fonts",
-                "fonts/FontSets.json: /fontSets/0/faces/2/file: font file '../../etc/NoSuchFont.ttf' is not in the "
-                "data folder or the system's fonts"}));
+  EXPECT_EQ(
+      Problems(data, DataProblem::Severity::Error),
+      (std::vector<std::string>{
+          "fonts/FontSets.json: /fontSets/0/faces/1/boldFile: font file 'NoSuchBold.ttf' is not in the data "
+          "folder or the system's fonts",
+          "fonts/FontSets.json: /fontSets/0/faces/2/file: font file '../../etc/NoSuchFont.ttf' is not in the "
+          "data folder or the system's fonts"}));
 }
 
 TEST(FrameworkDataCheckTest, HotspotsTheCursorCannotFindOrThatNameMissingIconsAreReported) {
@@ -369,7 +371,7 @@ TEST(FrameworkDataCheckTest, HotspotsTheCursorCannotFindOrThatNameMissingIconsAr
     return false;
   };
   const char* expectedWarnings[] = {
-      "Hotspot 'Painting' has no 2D collider on its object, so the cursor never finds it",
+      "Hotspot 'Painting' has no 2D collider on its object, so the cursor never finds it [hotspot-collider]",
       "Hotspot 'Painting': use button 1 names cursor icon 9, which the cursor manager does not have",
       "Hotspot 'Painting' can be examined, but the cursor manager's lookCursor_ID 4 names no cursor icon",
       "Hotspot 'Painting' has no highlight, but its icon shows only with one",
@@ -384,6 +386,68 @@ TEST(FrameworkDataCheckTest, HotspotsTheCursorCannotFindOrThatNameMissingIconsAr
   // A button's interaction must be an Interaction list, not a cutscene.
   EXPECT_TRUE(has(errors, "/objects/3/components/2/lookButton/interaction"))
       << ::testing::PrintToString(errors);
+}
+
+// The objects hotspot, highlight and container kinds name by constant ID, and the scripts a hotspot's buttons
+// name, are held against the data at their places.
+TEST(FrameworkDataCheckTest, KindsNamingObjectsByConstantIDAndButtonsNamingScriptsAreHeldToTheData) {
+  PX::Test::TempDir dir;
+  dir.Write("References.json", R"({"settingsManager": "managers/Settings"})");
+  dir.Write("managers/Settings.json", "{}");
+  dir.Write("scenes/build.json", R"({"scenes": ["Study"]})");
+  dir.Write("scenes/Study.json", R"({"objects": [
+      {"name": "Desk", "components": [{"type": "ConstantID", "constantID": 5}, {"type": "BoxCollider2D"},
+          {"type": "Highlight"}, {"type": "Hotspot", "interactionSource": "AssetFile",
+           "useButtons": [{"assetFile": "actionlists/Gone"}], "lookButton": {"assetFile": "actionlists/Lost"}}]},
+      {"name": "Door", "components": [{"type": "ConstantID", "constantID": 6}]},
+      {"name": "Drawer", "components": [{"type": "ConstantID", "constantID": 7}, {"type": "Container"}]},
+      {"name": "Script", "components": [{"type": "Cutscene", "useParameters": true,
+       "parameters": [{"label": "Target", "ID": 0, "parameterType": "SceneObject"}],
+       "actions": [
+          {"type": "ActionRename", "constantID": 5, "newName": "Writing desk"},
+          {"type": "ActionRename", "constantID": 6, "newName": "Door"},
+          {"type": "ActionHotspotEnable", "constantID": 9},
+          {"type": "ActionHighlight", "constantID": 6},
+          {"type": "ActionInteraction", "constantID": 8, "parameterID": 0},
+          {"type": "ActionContainerOpen", "constantID": 7},
+          {"type": "ActionContainerOpen"},
+          {"type": "ActionContainerCheck", "constantID": 5}]}]}]})");
+  Platform::GameData data(dir.Path(), Platform::DataMode::Check);
+  RunFrameworkChecks(data);
+
+  const std::vector<std::string> errors = Problems(data, DataProblem::Severity::Error);
+  auto has = [&](const std::string& part) {
+    for (const auto& e : errors)
+      if (e.find(part) != std::string::npos) return true;
+    return false;
+  };
+  const std::string list = "scenes/Study.json: ActionList 'Script', action ";
+  const char* expected[] = {
+      "/objects/0/components/3/useButtons/0/assetFile: missing asset 'actionlists/Gone'",
+      "/objects/0/components/3/lookButton/assetFile: missing asset 'actionlists/Lost'",
+  };
+  for (const char* e : expected) EXPECT_TRUE(has(e)) << "missing: " << e;
+  struct Case {
+    int action;
+    const char* problem;  // empty: none
+  };
+  const Case cases[] = {
+      {0, ""},
+      {1, "names the object with constant ID 6 (constantID), 'Door', which has no Hotspot"},
+      {2, "names the object with constant ID 9 (constantID), which is not in the scene"},
+      {3, "names the object with constant ID 6 (constantID), 'Door', which has no Highlight"},
+      {4, ""},  // found by its parameter while running
+      {5, ""},
+      {6, "names no Container (constantID is 0)"},
+      {7, "names the object with constant ID 5 (constantID), 'Desk', which has no Container"},
+  };
+  for (const Case& c : cases) {
+    const std::string prefix = list + std::to_string(c.action) + ": ";
+    const auto found = std::find_if(errors.begin(), errors.end(), [&](const std::string& e) {
+      return e.rfind(prefix, 0) == 0 && e.find(c.problem) != std::string::npos;
+    });
+    EXPECT_EQ(found != errors.end(), *c.problem != '\0') << prefix << c.problem;
+  }
 }
 
 }  // namespace
@@ -428,6 +492,51 @@ TEST(WalkingDataCheck, ReportsBadWalkableAreasCharactersAndSettings) {
   EXPECT_TRUE(has(warnings, "scenes/Hall.json: the scene has no navMesh"))
       << ::testing::PrintToString(warnings);
   EXPECT_FALSE(has(warnings, "scenes/Study.json: the scene has no navMesh"));
+}
+
+// Walks that lists ask for: a marker in a hole, off the floor or on it; a list waiting on each kind of
+// path, in the scene and in an asset (which names its marker and path by constant ID).
+TEST(WalkingDataCheck, ReportsMarkersOffTheWalkableAreaAndWaitsOnEndlessPaths) {
+  PX::Test::TempDir dir;
+  dir.Write("References.json", "{}");
+  dir.Write("scenes/build.json", R"({"scenes": ["Study"]})");
+  dir.Write("scenes/Study.json", R"({"objects": [
+      {"name": "Engine", "components": [{"type": "SceneSettings", "navMesh": {"$ref": 1}}]},
+      {"id": 1, "name": "Floor", "layer": "NavMesh", "components": [
+        {"type": "PolygonCollider2D", "paths": [[[0, 0], [10, 0], [10, 4], [0, 4]], [[4, 1], [6, 1], [6, 3], [4, 3]]]},
+        {"type": "NavigationMesh"}]},
+      {"id": 2, "name": "InTheDesk", "position": [5, 2], "components": [{"type": "Marker"}]},
+      {"id": 3, "name": "OnTheWall", "position": [5, 6], "components": [{"type": "Marker"},
+        {"type": "ConstantID", "constantID": 300}]},
+      {"id": 4, "name": "ByTheDoor", "position": [9, 2], "components": [{"type": "Marker"}]},
+      {"id": 5, "name": "Round", "components": [{"type": "Paths", "pathType": "Loop", "nodes": [[1, 1, 0], [2, 2, 0]]},
+        {"type": "ConstantID", "constantID": 500}]},
+      {"id": 6, "name": "There", "components": [{"type": "Paths", "nodes": [[1, 1, 0]]}]},
+      {"id": 7, "name": "Butler", "components": [{"type": "NPC"}, {"type": "Paths"}]},
+      {"name": "Script", "components": [{"type": "Cutscene", "actions": [
+        {"type": "ActionCharPathFind", "charToMove": {"$ref": 7}, "marker": {"$ref": 2}},
+        {"type": "ActionCharPathFind", "charToMove": {"$ref": 7}, "marker": {"$ref": 4}},
+        {"type": "ActionCharPathFind", "charToMove": {"$ref": 7}, "marker": {"$ref": 2}, "pathFind": false},
+        {"type": "ActionCharMove", "charToMove": {"$ref": 7}, "movePath": {"$ref": 5}, "willWait": true},
+        {"type": "ActionCharMove", "charToMove": {"$ref": 7}, "movePath": {"$ref": 6}, "willWait": true},
+        {"type": "ActionCharMove", "charToMove": {"$ref": 7}, "movePath": {"$ref": 5}}]}]}]})");
+  dir.Write("actionlists/Stroll.json", R"({"actions": [
+      {"type": "ActionCharPathFind", "isPlayer": true, "markerID": 300},
+      {"type": "ActionCharMove", "isPlayer": true, "movePathID": 500, "willWait": true}]})");
+  Platform::GameData data(dir.Path(), Platform::DataMode::Check);
+  RunFrameworkChecks(data);
+  EXPECT_EQ(Problems(data, DataProblem::Severity::Error), std::vector<std::string>{});
+  EXPECT_EQ(
+      Problems(data, DataProblem::Severity::Warning),
+      (std::vector<std::string>{
+          "scenes/Study.json: ActionList 'Script', action 0: marker 'InTheDesk' is off the walkable area: "
+          "the character stops at the nearest point it can reach [off-walkable]",
+          "scenes/Study.json: ActionList 'Script', action 3: waits on path 'Round', which never ends "
+          "(Loop): the list goes on at once [endless-wait]",
+          "actionlists/Stroll.json: /actions/0/marker: marker 'OnTheWall' is off the walkable area: the "
+          "character stops at the nearest point it can reach [off-walkable]",
+          "actionlists/Stroll.json: /actions/1/willWait: waits on path 'Round', which never ends (Loop): "
+          "the list goes on at once [endless-wait]"}));
 }
 
 }  // namespace

@@ -111,18 +111,39 @@ void Engine::SetInputSource(std::unique_ptr<InputSource> source) {
   inputSource_ = source ? std::move(source) : std::make_unique<NoInput>();
 }
 
+void Engine::SetTextInput(bool on) {
+  inputSource_->SetTextInput(on);
+}
+
+bool Engine::IsScreenKeyboardShown() const {
+  return inputSource_->IsScreenKeyboardShown();
+}
+
+void Engine::SetCursorLocked(bool locked) {
+  inputSource_->SetCursorLocked(locked);
+}
+
+void Engine::SetSystemCursorVisible(bool visible) {
+  inputSource_->SetSystemCursorVisible(visible);
+}
+
 void Engine::RunFrame(Ticks ticks) {
   inputSource_->Poll(input_);  // 1
   if (input_.QuitRequested()) quitRequested_ = true;
   clock_.Advance(ticks);  // 2
-  namedInputs_.Update(input_, clock_.UnscaledDeltaTime());
-  RunSteps();
+  StartFrame();
 }
 
 void Engine::RunFrameSeconds(double seconds) {
   inputSource_->Poll(input_);
   if (input_.QuitRequested()) quitRequested_ = true;
   clock_.AdvanceSeconds(std::clamp(seconds, 0.0, kMaxFrameSeconds));
+  StartFrame();
+}
+
+void Engine::StartFrame() {
+  input_.SetFrameTime(clock_.UnscaledTime());
+  if (frameListener_) frameListener_(input_, clock_);
   namedInputs_.Update(input_, clock_.UnscaledDeltaTime());
   RunSteps();
 }
@@ -177,8 +198,7 @@ void HashObject(StateHasher& h, const Object& o) {
   const Transform& t = o.GetTransform();
   const Vector3 p = t.LocalPosition(), s = t.LocalScale();
   const Quaternion r = t.LocalRotation();
-  for (float f : {p.x, p.y, p.z, r.x, r.y, r.z, r.w, s.x, s.y, s.z})
-    h.Add(f);
+  for (float f : {p.x, p.y, p.z, r.x, r.y, r.z, r.w, s.x, s.y, s.z}) h.Add(f);
 }
 
 void HashScene(StateHasher& h, Scene& scene) {

@@ -87,6 +87,17 @@ class Engine {
 
   // Replaces the input source (tests and replays script their input).
   void SetInputSource(std::unique_ptr<InputSource> source);
+  // What the game asks of the input device: text input (and a phone's on-screen keyboard), the cursor
+  // lock, the system cursor. Headless, scripted and replayed input ignore them.
+  void SetTextInput(bool on);
+  bool IsScreenKeyboardShown() const;
+  void SetCursorLocked(bool locked);
+  void SetSystemCursorVisible(bool visible);
+
+  // Called as each frame starts, once its input is read and its clock advanced (a session recorder
+  // writes the frame down); one listener, an empty function removes it.
+  using FrameListener = std::function<void(const InputFrame&, const Clock&)>;
+  void SetFrameListener(FrameListener listener) { frameListener_ = std::move(listener); }
 
   // One frame of `ticks` unscaled ticks (headless), or of a measured duration (window).
   void RunFrame(Ticks ticks);
@@ -111,6 +122,7 @@ class Engine {
   bool SaveScreenshotNow(const std::string& path);
 
  private:
+  void StartFrame();
   void RunSteps();
   void LoadNamedInputs();
   void Draw();
@@ -130,6 +142,7 @@ class Engine {
   std::unique_ptr<InputSource> inputSource_;
   InputFrame input_;
   InputMap namedInputs_;
+  FrameListener frameListener_;
   std::string screenshotPath_;
   std::vector<std::pair<std::string, StateHashPart>> stateHashParts_;
   bool quitRequested_ = false;

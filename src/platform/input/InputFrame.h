@@ -14,6 +14,7 @@
 
 #include "platform/base/Vector2.h"
 #include "platform/input/ButtonState.h"
+#include "platform/input/InputEvent.h"
 #include "platform/input/Key.h"
 #include "platform/input/MouseButton.h"
 #include "platform/input/Touch.h"
@@ -45,28 +46,43 @@ class InputFrame {
   const std::vector<Key>& KeysUp() const { return keysUp_; }
   // UTF-8 text typed this frame.
   const std::string& Text() const { return text_; }
+  // Text an input method is still composing (not yet typed), and its cursor in characters; kept until
+  // the method changes or ends it.
+  const std::string& Composition() const { return composition_; }
+  int CompositionCursor() const { return compositionCursor_; }
 
   // The player asked to close the game this frame (the window's close button, for one).
   bool QuitRequested() const { return quitRequested_; }
+  // The window took a new size this frame (width and height in pixels); {0, 0} otherwise.
+  std::array<int, 2> Resized() const { return resized_; }
+
+  // What the input source did this frame, in order (replays write these down and apply them again).
+  const std::vector<InputEvent>& Events() const { return events_; }
 
   // --- What input sources call ---
   // Clears last frame's edges, text, quit request and lifted touches; advances the frame number.
   void StartNewFrame();
-  void MoveMouse(Vector2 position) { mousePosition_ = position; }
-  void PressMouseButton(MouseButton button) { mouse_[Index(button)].Press(); }
-  void ReleaseMouseButton(MouseButton button) { mouse_[Index(button)].Release(); }
+  // The engine gives the frame's unscaled time once its clock has advanced: touches that moved take their
+  // delta time from it.
+  void SetFrameTime(double unscaledTime);
+  void MoveMouse(Vector2 position);
+  void PressMouseButton(MouseButton button);
+  void ReleaseMouseButton(MouseButton button);
   void PressKey(Key key);
   void ReleaseKey(Key key);
-  void AddText(std::string_view utf8) { text_.append(utf8); }
+  void AddText(std::string_view utf8);
+  void SetComposition(std::string_view utf8, int cursor);
   void BeginTouch(int id, Vector2 position);
   void MoveTouch(int id, Vector2 position);
   void EndTouch(int id, Vector2 position, bool canceled = false);
-  void RequestQuit() { quitRequested_ = true; }
+  void Resize(int width, int height);
+  void RequestQuit();
 
  private:
   static std::size_t Index(MouseButton button) { return static_cast<std::size_t>(button); }
   static bool Contains(const std::vector<Key>& keys, Key key);
   Touch* FindTouchToChange(int id);
+  void Note(InputEvent event) { events_.push_back(std::move(event)); }
 
   int number_ = -1;
   Vector2 mousePosition_;
@@ -76,7 +92,11 @@ class InputFrame {
   std::vector<Key> keysHeld_;
   std::vector<Key> keysUp_;
   std::string text_;
+  std::string composition_;
+  int compositionCursor_ = 0;
   bool quitRequested_ = false;
+  std::array<int, 2> resized_{0, 0};
+  std::vector<InputEvent> events_;
 };
 
 }  // namespace PX::Platform

@@ -16,6 +16,16 @@ class InputSource {
     Collect(frame);
   }
 
+  // What the game asks of the device; sources without one (headless, scripts, replays) ignore it.
+  // Text input on: typed characters and an input method's composition arrive, and a phone shows its
+  // on-screen keyboard.
+  virtual void SetTextInput(bool /*on*/) {}
+  virtual bool IsScreenKeyboardShown() const { return false; }
+  // A locked cursor stays in the window's centre and the mouse reports only movement.
+  virtual void SetCursorLocked(bool /*locked*/) {}
+  // The system's own cursor shown or hidden (a game drawing its own cursor hides it).
+  virtual void SetSystemCursorVisible(bool /*visible*/) {}
+
  protected:
   virtual void Collect(InputFrame& frame) = 0;
 };

@@ -19,13 +19,14 @@ enum class Key {
   LeftArrow, RightArrow, UpArrow, DownArrow,
   F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
   LeftShift, RightShift, LeftControl, RightControl, LeftAlt, RightAlt,
+  Back,  // Android's back button (and the browser-style back key)
 };
 
 PX_ENUM_NAMES(Key, None, A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z, Alpha0,
               Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9, Space, Return, KeypadEnter,
               Escape, Backspace, Tab, Delete, Insert, Home, End, PageUp, PageDown, LeftArrow, RightArrow,
               UpArrow, DownArrow, F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12, LeftShift, RightShift,
-              LeftControl, RightControl, LeftAlt, RightAlt)
+              LeftControl, RightControl, LeftAlt, RightAlt, Back)
 // clang-format on
 
 inline std::string_view KeyName(Key key) {

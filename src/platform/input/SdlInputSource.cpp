@@ -38,7 +38,7 @@ constexpr KeyPair kNamedKeys[] = {
     {SDLK_LEFT, Key::LeftArrow},    {SDLK_RIGHT, Key::RightArrow},    {SDLK_UP, Key::UpArrow},
     {SDLK_DOWN, Key::DownArrow},    {SDLK_LSHIFT, Key::LeftShift},    {SDLK_RSHIFT, Key::RightShift},
     {SDLK_LCTRL, Key::LeftControl}, {SDLK_RCTRL, Key::RightControl},  {SDLK_LALT, Key::LeftAlt},
-    {SDLK_RALT, Key::RightAlt},
+    {SDLK_RALT, Key::RightAlt},     {SDLK_AC_BACK, Key::Back},
 };
 
 Key Offset(Key first, int by) {
@@ -73,6 +73,8 @@ int TouchIdOf(const SDL_TouchFingerEvent& e) {
   return static_cast<int>(e.fingerId);
 }
 
+void ApplyFinger(const SDL_Event& e, InputFrame& frame, PixelSize screen);
+
 void Apply(const SDL_Event& e, InputFrame& frame, PixelSize screen) {
   switch (e.type) {
     case SDL_QUIT:
@@ -80,12 +82,15 @@ void Apply(const SDL_Event& e, InputFrame& frame, PixelSize screen) {
       break;
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_CLOSE) frame.RequestQuit();
+      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) frame.Resize(e.window.data1, e.window.data2);
       break;
     case SDL_MOUSEMOTION:
+      if (e.motion.which == SDL_TOUCH_MOUSEID) break;  // made up from a touch
       frame.MoveMouse(FromTopLeftPixels(e.motion.x, e.motion.y, screen));
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
+      if (e.button.which == SDL_TOUCH_MOUSEID) break;
       std::optional<MouseButton> button = ButtonOf(e.button.button);
       if (!button) break;
       frame.MoveMouse(FromTopLeftPixels(e.button.x, e.button.y, screen));
@@ -105,6 +110,22 @@ void Apply(const SDL_Event& e, InputFrame& frame, PixelSize screen) {
     case SDL_TEXTINPUT:
       frame.AddText(e.text.text);
       break;
+    case SDL_TEXTEDITING:
+      frame.SetComposition(e.edit.text, e.edit.start);
+      break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+      if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;  // made up from the mouse
+      ApplyFinger(e, frame, screen);
+      break;
+    default:
+      break;
+  }
+}
+
+void ApplyFinger(const SDL_Event& e, InputFrame& frame, PixelSize screen) {
+  switch (e.type) {
     case SDL_FINGERDOWN:
       frame.BeginTouch(TouchIdOf(e.tfinger), FromTouchFractions(e.tfinger.x, e.tfinger.y, screen));
       break;
@@ -131,6 +152,28 @@ SdlInputSource::SdlInputSource(PixelSize screen) : screen_(screen) {
 
 SdlInputSource::~SdlInputSource() {
   if (eventsStarted_) SDL_QuitSubSystem(SDL_INIT_EVENTS);
+}
+
+void SdlInputSource::SetTextInput(bool on) {
+  if (!eventsStarted_) return;
+  if (on)
+    SDL_StartTextInput();
+  else
+    SDL_StopTextInput();
+}
+
+bool SdlInputSource::IsScreenKeyboardShown() const {
+  SDL_Window* window = SDL_GetKeyboardFocus();
+  return window && SDL_IsScreenKeyboardShown(window);
+}
+
+void SdlInputSource::SetCursorLocked(bool locked) {
+  if (eventsStarted_ && SDL_SetRelativeMouseMode(locked ? SDL_TRUE : SDL_FALSE) != 0)
+    Log::Warning(std::string("The cursor cannot be locked here: ") + SDL_GetError());
+}
+
+void SdlInputSource::SetSystemCursorVisible(bool visible) {
+  if (eventsStarted_) SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
 }
 
 void SdlInputSource::Collect(InputFrame& frame) {

@@ -43,6 +43,7 @@ void Clock::Advance(Ticks ticks) {
   gameSubTicks_ += deltaSubTicks_;
   fixedAccumulator_ += deltaSubTicks_;
   ++frameCount_;
+  if (realTime_) realTimeThisFrame_ = realTime_->NowSeconds() - realTimeStart_;
 }
 
 void Clock::AdvanceSeconds(double seconds) {
@@ -78,13 +79,13 @@ bool Clock::ConsumeFixedStep() {
 }
 
 double Clock::RealtimeSinceStartup() const {
-  if (!realTime_) return UnscaledTime();
-  return realTime_->NowSeconds() - realTimeStart_;
+  return realTime_ ? realTimeThisFrame_ : UnscaledTime();
 }
 
 void Clock::SetRealTimeSource(std::unique_ptr<RealTimeSource> source) {
   realTime_ = std::move(source);
   realTimeStart_ = realTime_ ? realTime_->NowSeconds() : 0.0;
+  realTimeThisFrame_ = 0.0;
 }
 
 }  // namespace PX::Platform

@@ -65,7 +65,8 @@ class Clock {
   double UnscaledDeltaTime() const { return TicksToSeconds(frameTicks_); }
   double Time() const { return SubTicksToSeconds(gameSubTicks_); }
   double UnscaledTime() const { return TicksToSeconds(unscaledTicks_); }
-  // Wall time since the source was set; without a source, the unscaled time of this frame.
+  // Wall time since the source was set, read once as each frame starts (so a replay can give it back);
+  // without a source, the unscaled time of this frame.
   double RealtimeSinceStartup() const;
   // Frames started so far (Advance calls); 0 before the first.
   std::int64_t FrameCount() const { return frameCount_; }
@@ -93,6 +94,7 @@ class Clock {
   float timeScale_ = 1.0f;
   std::unique_ptr<RealTimeSource> realTime_;
   double realTimeStart_ = 0.0;
+  double realTimeThisFrame_ = 0.0;
 };
 
 }  // namespace PX::Platform

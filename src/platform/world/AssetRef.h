@@ -26,8 +26,14 @@ struct AssetRef : AssetSlot {
   }
   // Named through a pointer type, so T may still be incomplete where the field is declared.
   std::type_index AssetType() const override { return typeid(const T*); }
-  // Names another asset; it is found again on next use.
-  AssetRef& operator=(std::string assetPath) {
+  // Names another asset; it is found again on next use. A copied path reuses this one's buffer, so an
+  // animation stepping through its frames' pictures allocates nothing.
+  AssetRef& operator=(const std::string& assetPath) {
+    path.assign(assetPath);
+    ptr = nullptr;
+    return *this;
+  }
+  AssetRef& operator=(std::string&& assetPath) {
     path = std::move(assetPath);
     ptr = nullptr;
     return *this;

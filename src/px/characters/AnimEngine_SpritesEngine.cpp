@@ -1,5 +1,7 @@
 #include "px/characters/AnimEngine_SpritesEngine.h"
 
+#include <cmath>
+
 #include "platform/anim/SpriteAnimator.h"
 #include "platform/render/SpriteRenderer.h"
 #include "px/characters/Char.h"
@@ -12,6 +14,28 @@ void AnimEngine_SpritesEngine::Declare(Char& owner) {
   AnimEngine::Declare(owner);
   turningStyle = TurningStyle::Linear;
   isSpriteBased = true;
+  updateHeadAlways = true;
+}
+
+std::string AnimEngine_SpritesEngine::DirectionSuffix(float degrees, bool diagonals) {
+  float angle = std::fmod(degrees, 360.f);
+  if (angle < 0.f) angle += 360.f;
+  if (diagonals) {
+    static const char* const kEight[] = {"U", "UR", "R", "DR", "D", "DL", "L", "UL"};
+    return kEight[static_cast<int>(std::floor((angle + 22.5f) / 45.f)) % 8];
+  }
+  static const char* const kFour[] = {"U", "R", "D", "L"};
+  return kFour[static_cast<int>(std::floor((angle + 45.f) / 90.f)) % 4];
+}
+
+void AnimEngine_SpritesEngine::TurnHead(Platform::Vector2 angles) {
+  Char* owner = character.Get();
+  if (!owner) return;
+  if (owner->lockDirection) {
+    headDirection = "_" + owner->spriteDirection;
+    return;
+  }
+  headDirection = "_" + DirectionSuffix(owner->FacingAngle() + angles.x * 57.29578f, owner->doDiagonals);
 }
 
 SpriteAnimator* AnimEngine_SpritesEngine::Animator() const {

@@ -27,6 +27,11 @@ class AnimEngine_SpritesEngine : public AnimEngine {
   void PlayTalk() override;
   void PlayTurnLeft() override { PlayIdle(); }
   void PlayTurnRight() override { PlayIdle(); }
+  // Keeps the head's direction suffix ("_" + "U", "R", "D", "L", or the diagonals with doDiagonals) for
+  // the body's facing turned by the head's angle; with lockDirection the body's own.
+  void TurnHead(Platform::Vector2 angles) override;
+  // The direction suffix of a facing angle (degrees; 0 up the screen, 90 right).
+  static std::string DirectionSuffix(float degrees, bool diagonals);
   void Advance(float deltaTime) override;
   bool FrameChanged() const override;
 

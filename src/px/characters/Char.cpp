@@ -146,6 +146,7 @@ bool Char::WantsPreciseDestination() const {
 // --- The frame update -----------------------------------------------------------------------------------
 
 void Char::_Update() {
+  HeadTurnUpdate();
   AnimUpdate();
   SpeedUpdate();
   PathUpdate();
@@ -369,6 +370,61 @@ void Char::Turn(bool isInstant) {
     turnFloat = 0.f;
   }
   if (!angleSmoother_.IsRunning()) facingAngle_ = AngleOf(TransformForward());
+}
+
+// --- Head turning ---------------------------------------------------------------------------------------
+
+void Char::SetHeadTurnTarget(Object* target, Vector3 offset, bool isInstant, HeadFacing facing) {
+  if (!target || !IsFinite(offset)) return;
+  if (facing == HeadFacing::Hotspot && headFacing == HeadFacing::Manual) return;
+  headTurnTarget = target;
+  headTurnTargetOffset = offset;
+  headFacing = facing == HeadFacing::None ? HeadFacing::Manual : facing;
+  EventManager::Events().OnSetHeadTurnTarget.Raise(this, target, offset, isInstant);
+  if (isInstant) {
+    headSmoother_.Stop();
+    headAngles_ = {WantedHeadAngle(), 0.f};
+    if (animEngine_) animEngine_->TurnHead(headAngles_);
+  }
+}
+
+void Char::ClearHeadTurnTarget(bool isInstant, HeadFacing facing) {
+  if (headFacing != facing || headFacing == HeadFacing::None) return;
+  headTurnTarget = {};
+  headFacing = HeadFacing::None;
+  EventManager::Events().OnClearHeadTurnTarget.Raise(this, isInstant);
+  if (isInstant) {
+    headSmoother_.Stop();
+    headAngles_ = {};
+    if (animEngine_) animEngine_->TurnHead(headAngles_);
+  }
+}
+
+bool Char::IsHeadTurning() const {
+  return headTurnTarget || headAngles_.x != 0.f || headAngles_.y != 0.f;
+}
+
+float Char::WantedHeadAngle() const {
+  const Object* target = headTurnTarget.Get();
+  if (!target) return 0.f;
+  const Vector3 from = GetObject().GetTransform().Position();
+  const Vector3 to = target->GetTransform().Position() + headTurnTargetOffset;
+  if (to.x == from.x && to.y == from.y) return 0.f;
+  // A head turns at most a quarter turn from where the body faces.
+  const float relative =
+      WrapRadians((AngleOf({to.x - from.x, 0.f, to.y - from.y}) - facingAngle_) / kRadToDeg);
+  return std::clamp(relative, -kPi / 2.f, kPi / 2.f);
+}
+
+void Char::HeadTurnUpdate() {
+  if (headFacing != HeadFacing::None && !headTurnTarget) headFacing = HeadFacing::None;  // target removed
+  const float before = headAngles_.x;
+  // A rate of 0 or less (or none) turns the head at once.
+  const float rate = std::isfinite(headTurnSpeed) ? headTurnSpeed : -1.f;
+  headAngles_.x = headSmoother_.Update(headAngles_.x, WantedHeadAngle(), rate, FrameDeltaTime());
+  headAngles_.y = 0.f;
+  const bool moving = headAngles_.x != before;
+  if (animEngine_ && (moving || animEngine_->updateHeadAlways)) animEngine_->TurnHead(headAngles_);
 }
 
 void Char::TurnBeforeWalking() {

@@ -12,6 +12,7 @@
 
 #include "px/characters/AnimationEngine.h"
 #include "px/characters/CharState.h"
+#include "px/characters/HeadFacing.h"
 #include "px/characters/PX_2DFrameFlipping.h"
 #include "px/characters/PathSpeed.h"
 #include "px/core/FloatSmoother.h"
@@ -96,6 +97,10 @@ class Char : public RegistersWithStateHandler<Char> {
   bool isPlayer = false;
   bool isTalking = false;
   float pathfindUpdateTime = 0.f;  // countdown to recomputing the path; -1: never
+  // Head turning: what the head looks at (with an offset from its position) and who asked.
+  Ref<Object> headTurnTarget;
+  Vector3 headTurnTargetOffset;
+  HeadFacing headFacing = HeadFacing::None;
 
   // --- Movement ---
   void MoveToPoint(Vector3 point, bool run = false, bool usePathfinding = true);
@@ -139,6 +144,18 @@ class Char : public RegistersWithStateHandler<Char> {
   float FacingAngle() const;
   virtual float GetTurnFloat() const { return turnFloat; }
 
+  // --- Head turning ---
+  // Turns the head towards the target's position plus the offset (at once when isInstant). A hotspot's
+  // turn does not replace a script's.
+  virtual void SetHeadTurnTarget(Object* target, Vector3 offset, bool isInstant,
+                                 HeadFacing facing = HeadFacing::Manual);
+  // Turns the head back to the body's facing; only the turn that facing asked for is cleared.
+  void ClearHeadTurnTarget(bool isInstant, HeadFacing facing = HeadFacing::Manual);
+  // The head's turn from the body's facing, in radians: x about the up axis (positive as the facing angle
+  // grows, clockwise on screen; at most a quarter turn either way), y up and down (always 0 in 2D).
+  Vector2 GetHeadTurnAngles() const { return headAngles_; }
+  bool IsHeadTurning() const;
+
   // --- Animation ---
   // Makes the engine "AnimEngine_" + animationEngine (or customAnimationClass) unless it is already so.
   void ResetAnimationEngine();
@@ -168,6 +185,9 @@ class Char : public RegistersWithStateHandler<Char> {
 
  protected:
   // The steps of the frame update, in order.
+  void HeadTurnUpdate();
+  // The head's turn towards its target from the body's facing (0 without one).
+  float WantedHeadAngle() const;
   void AnimUpdate();
   void SpeedUpdate();
   void PathUpdate();
@@ -194,6 +214,8 @@ class Char : public RegistersWithStateHandler<Char> {
   FloatSmoother speedSmoother_;
   FloatSmoother turnFloatSmoother_;
   FloatSmoother angleSmoother_;
+  FloatSmoother headSmoother_;
+  Vector2 headAngles_;
   bool isTurningBeforeWalking_ = false;
   Ref<ActionList> nodeActionList_;
   Ref<RuntimeActionList> nodeAssetList_;

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "platform/base/NumberText.h"
+#include "platform/base/Runtime.h"
+#include "platform/data/DataLoader.h"
 #include "platform/data/DataReport.h"
 #include "platform/data/GameData.h"
 #include "platform/physics2d/AreaTests.h"
@@ -12,10 +14,18 @@
 #include "platform/world/Object.h"
 #include "platform/world/Scene.h"
 #include "platform/world/World.h"
+#include "px/DataCheckCodes.h"
 #include "px/characters/Char.h"
+#include "px/characters/Marker.h"
 #include "px/characters/NavigationMesh.h"
+#include "px/characters/Paths.h"
 #include "px/core/SettingsManager.h"
+#include "px/persistence/ConstantID.h"
 #include "px/scenes/SceneSettings.h"
+#include "px/scripting/ActionList.h"
+#include "px/scripting/ActionListAsset.h"
+#include "px/scripting/actions/ActionCharMove.h"
+#include "px/scripting/actions/ActionCharPathFind.h"
 
 namespace PX {
 namespace {
@@ -100,6 +110,102 @@ void CheckCharacter(Platform::DataReport& report, const std::string& file, const
   if (character.turnSpeed == 0.f) report.Warning(file, "", who + " has turnSpeed 0: it turns at once");
 }
 
+// --- Walks the lists ask for ----------------------------------------------------------------------------
+
+using CheckCode::kEndlessWait;
+using CheckCode::kOffWalkable;
+
+// Where a list's actions are: a scene's list (by name) or an asset file (by pointer).
+struct WalkListPlace {
+  Platform::DataReport& report;
+  std::string file;
+  std::string listName;  // empty for an asset
+
+  void Warn(int index, const std::string& field, const std::string& message, const char* code) const {
+    if (listName.empty())
+      report.Warning(file, "/actions/" + std::to_string(index) + "/" + field, message, code);
+    else
+      report.Warning(file, "", listName + ", action " + std::to_string(index) + ": " + message, code);
+  }
+};
+
+// The component on the object of that constant ID in the loaded scenes (0: none).
+template <class T>
+T* FindByConstantID(Platform::World& world, int constantID) {
+  if (constantID == 0) return nullptr;
+  for (Platform::Scene* scene : world.Scenes())
+    for (Object* object : scene->Objects())
+      if (const ConstantID* id = object->GetComponent<ConstantID>(); id && id->constantID == constantID)
+        return object->GetComponent<T>();
+  return nullptr;
+}
+
+template <class T>
+T* Linked(Platform::World& world, const Ref<T>& link, int constantID) {
+  return link ? link.Get() : FindByConstantID<T>(world, constantID);
+}
+
+// Whether the point lies on the walkable area of its scene; true when the scene has none.
+bool OnSceneWalkableArea(const Platform::Scene& scene, Vector2 point) {
+  for (Object* object : scene.Objects())
+    for (SceneSettings* settings : object->GetComponents<SceneSettings>()) {
+      NavigationMesh* mesh = settings->navMesh.Get();
+      if (!mesh) return true;
+      for (const Ref<Platform::PolygonCollider2D>& hole : mesh->polygonColliderHoles)
+        if (hole && Platform::AreaContainsPoint(*hole, point)) return false;
+      for (const Ref<Platform::PolygonCollider2D>& polygon : mesh->PolygonCollider2Ds())
+        if (polygon && Platform::AreaContainsPoint(*polygon, point)) return true;
+      return false;
+    }
+  return true;
+}
+
+void CheckWalkActions(const WalkListPlace& place, Platform::World& world, const Action::Actions& actions) {
+  for (int i = 0; i < static_cast<int>(actions.size()); ++i) {
+    const Action* action = actions[static_cast<std::size_t>(i)].get();
+    if (const auto* move = dynamic_cast<const ActionCharPathFind*>(action); move && move->pathFind) {
+      const Marker* marker =
+          move->markerParameterID >= 0 ? nullptr : Linked(world, move->marker, move->markerID);
+      if (!marker) continue;
+      const Vector3 at = marker->GetObject().GetTransform().Position();
+      if (!OnSceneWalkableArea(marker->GetObject().GetScene(), {at.x, at.y}))
+        place.Warn(i, "marker",
+                   "marker '" + marker->GetObject().Name() +
+                       "' is off the walkable area: the character stops at the nearest point it can reach",
+                   kOffWalkable);
+    } else if (const auto* walk = dynamic_cast<const ActionCharMove*>(action);
+               walk && walk->willWait && !walk->stopMoving && walk->movePathParameterID < 0) {
+      const Paths* path = Linked(world, walk->movePath, walk->movePathID);
+      if (path && !path->Ends())
+        place.Warn(i, "willWait",
+                   "waits on path '" + path->GetObject().Name() + "', which never ends (" +
+                       std::string(Platform::EnumName(path->pathType)) + "): the list goes on at once",
+                   kEndlessWait);
+    }
+  }
+}
+
+void CheckWalkActionsEverywhere(Platform::GameData& data, Platform::World& world) {
+  for (Platform::Scene* scene : world.Scenes()) {
+    if (scene->Path().empty()) continue;
+    for (Object* object : scene->Objects())
+      for (ActionList* list : object->GetComponents<ActionList>())
+        CheckWalkActions({data.Report(), scene->Path(), "ActionList '" + object->Name() + "'"}, world,
+                         list->actions);
+  }
+  // Assets name scene objects by constant ID, found in whichever scene holds them. They are read on the
+  // side so that their own problems, reported by the lists' check, are not reported twice.
+  Platform::GameData quiet(data.Root(), Platform::DataMode::Play);
+  Platform::DataLoader quietLoader(quiet, Platform::Runtime::Current().Types());
+  const std::string folder(ActionListAsset::kFolder);
+  for (const std::string& path : data.ListFiles(".json")) {
+    if (path.rfind(folder, 0) != 0) continue;
+    ActionListAsset asset;
+    if (quietLoader.LoadRecord(path, asset))
+      CheckWalkActions({data.Report(), path, ""}, world, asset.actions);
+  }
+}
+
 }  // namespace
 
 void CheckWalking(Platform::GameData& data, Platform::World& world, const SettingsManager* settings) {
@@ -118,6 +224,7 @@ void CheckWalking(Platform::GameData& data, Platform::World& world, const Settin
                          "player cannot walk");
     }
   }
+  CheckWalkActionsEverywhere(data, world);
 }
 
 }  // namespace PX

@@ -1,7 +1,9 @@
 #pragma once
 // pxtool check's cases for walking: walkable areas (paths too short, not finite or crossing themselves,
 // holes crossing the outline or each other, accuracy outside 0..1), a point-and-click scene without one,
-// characters' speeds and rates that would not move or never arrive.
+// characters' speeds and rates that would not move or never arrive, the movement settings, and the walks
+// lists ask for: "Move to point" markers off the walkable area, "Move along path" waiting on a path that
+// never ends.
 
 namespace PX::Platform {
 class GameData;

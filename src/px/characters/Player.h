@@ -18,6 +18,8 @@ class Player : public Char {
   bool toggleRun = false;
   // The trigger that collects the hotspots near the player (hotspot detection by the player's vicinity).
   Ref<DetectHotspots> hotspotDetector;
+  // Hotspots do not turn the player's head (a script's head turn still does).
+  bool lockHotspotHeadTurning = false;
 
   void Created() override {
     Super::Created();
@@ -28,6 +30,11 @@ class Player : public Char {
   void EndPath() override {
     lockedPath = false;
     Char::EndPath();
+  }
+  void SetHeadTurnTarget(Object* target, Vector3 offset, bool isInstant,
+                         HeadFacing facing = HeadFacing::Manual) override {
+    if (facing == HeadFacing::Hotspot && lockHotspotHeadTurning) return;
+    Char::SetHeadTurnTarget(target, offset, isInstant, facing);
   }
   void SetLockedPath(Paths* path) {
     lockedPath = true;
@@ -41,7 +48,7 @@ class Player : public Char {
 
   void VisitFields(FieldVisitor& v) override {
     Super::VisitFields(v);
-    PX_FIELDS(v, ID, hotspotDetector);
+    PX_FIELDS(v, ID, hotspotDetector, lockHotspotHeadTurning);
   }
 };
 

@@ -44,20 +44,6 @@ bool ClipLinear(double alpha, double beta, double lo, double hi, double& from, d
   return from <= to;
 }
 
-// The t where |a + u t - p| <= r.
-bool DiscSpan(double ax, double ay, double ux, double uy, double px, double py, double r, double& from,
-              double& to) {
-  const double fx = ax - px, fy = ay - py;
-  const double A = ux * ux + uy * uy, B = 2 * (ux * fx + uy * fy), C = fx * fx + fy * fy - r * r;
-  if (A == 0.0) return false;
-  const double disc = B * B - 4 * A * C;
-  if (disc < 0) return false;
-  const double s = std::sqrt(disc);
-  from = (-B - s) / (2 * A);
-  to = (-B + s) / (2 * A);
-  return true;
-}
-
 }  // namespace
 
 void PolygonAreaProbe::Build(const Platform::ColliderArea& area, float radius) {
@@ -202,86 +188,106 @@ bool PolygonAreaProbe::Overlaps(Vector2 centre) const {
   return NearOverlap(cells_[static_cast<std::size_t>(CellAt(centre.x, centre.y))], centre);
 }
 
+bool PolygonAreaProbe::ExactOverlaps(Vector2 centre) const {
+  if (!InBox(centre) || cells_.empty()) return false;
+  return ExactInCell(cells_[static_cast<std::size_t>(CellAt(centre.x, centre.y))], centre);
+}
+
+bool PolygonAreaProbe::ExactDiscOverlaps(Vector2 centre, float radius) const {
+  if (cells_.empty() || !(radius >= 0.f) || radius > radius_) return false;
+  // Off the grid the disc is farther than the reach from the area's box.
+  const double x = centre.x, y = centre.y;
+  if (x < originX_ || y < originY_ || x > originX_ + columns_ * cellSize_ || y > originY_ + rows_ * cellSize_)
+    return false;
+  const Cell& cell = cells_[static_cast<std::size_t>(CellAt(x, y))];
+  return !cell.paths.empty() && Platform::PathsOverlapDisc(cell.paths, centre, radius);
+}
+
 bool PolygonAreaProbe::ExactInCell(const Cell& cell, Vector2 centre) const {
   return !cell.paths.empty() && Platform::PathsOverlapDisc(cell.paths, centre, radius_);
 }
 
+bool PolygonAreaProbe::DeepByCleanEdge(std::int32_t e, Vector2 centre) const {
+  const Edge& edge = edges_[static_cast<std::size_t>(e)];
+  const double inner = double(radius_) - margin_;
+  return edge.clean &&
+         SegmentDistanceSquared(centre.x, centre.y, edge.ax, edge.ay, edge.bx, edge.by) <= inner * inner;
+}
+
 bool PolygonAreaProbe::NearOverlap(const Cell& cell, Vector2 centre) const {
   if (!InBox(centre)) return false;
-  const double inner = double(radius_) - margin_;
-  const double inner2 = inner * inner;
-  for (std::int32_t e : cell.edges) {
-    const Edge& edge = edges_[static_cast<std::size_t>(e)];
-    if (edge.clean &&
-        SegmentDistanceSquared(centre.x, centre.y, edge.ax, edge.ay, edge.bx, edge.by) <= inner2)
-      return true;
-  }
+  for (std::int32_t e : cell.edges)
+    if (DeepByCleanEdge(e, centre)) return true;
   return ExactInCell(cell, centre);
 }
 
 bool PolygonAreaProbe::EdgeSpan(const Edge& edge, double ax, double ay, double ux, double uy,
                                 Span& span) const {
-  const double r = reach_ + margin_;
-  double from = std::numeric_limits<double>::infinity(), to = -from;
-  auto take = [&](double f, double t) {
-    from = std::min(from, f);
-    to = std::max(to, t);
-  };
-  double f, t;
-  if (DiscSpan(ax, ay, ux, uy, edge.ax, edge.ay, r, f, t)) take(f, t);
-  if (DiscSpan(ax, ay, ux, uy, edge.bx, edge.by, r, f, t)) take(f, t);
-  const double ex = edge.bx - edge.ax, ey = edge.by - edge.ay;
-  const double length2 = ex * ex + ey * ey;
-  if (length2 > 0) {
-    const double length = std::sqrt(length2);
-    const double fx = ax - edge.ax, fy = ay - edge.ay;
-    f = -std::numeric_limits<double>::infinity();
-    t = -f;
-    // Beside the edge (projection within it) and within r of its line.
-    if (ClipLinear(ex * fx + ey * fy, ex * ux + ey * uy, 0.0, length2, f, t) &&
-        ClipLinear((ex * fy - ey * fx) / length, (ex * uy - ey * ux) / length, -r, r, f, t))
-      take(f, t);
+  // u is a unit vector to float precision; the slack covers the rest.
+  const double r = (reach_ + margin_) * (1 + 1e-6);
+  // The part of the edge within r of the line (by its ends' signed distances to it)...
+  const double sideA = ux * (edge.ay - ay) - uy * (edge.ax - ax),
+               sideB = ux * (edge.by - ay) - uy * (edge.bx - ax);
+  if ((sideA > r && sideB > r) || (sideA < -r && sideB < -r)) return false;
+  double s0 = 0.0, s1 = 1.0;
+  const double ds = sideB - sideA;
+  if (ds != 0.0) {
+    double lo = (-r - sideA) / ds, hi = (r - sideA) / ds;
+    if (lo > hi) std::swap(lo, hi);
+    s0 = std::max(s0, lo);
+    s1 = std::min(s1, hi);
+    if (s0 > s1) return false;
   }
-  if (from > to) return false;
-  span = {from, to};
+  // ...projected onto the line and widened by r: every point of the line within r of the edge is in it.
+  const double tA = ux * (edge.ax - ax) + uy * (edge.ay - ay), tB = ux * (edge.bx - ax) + uy * (edge.by - ay);
+  const double t0 = tA + s0 * (tB - tA), t1 = tA + s1 * (tB - tA);
+  span = {std::min(t0, t1) - r, std::max(t0, t1) + r};
   return true;
 }
 
-void PolygonAreaProbe::CellsAlong(double ax, double ay, double ux, double uy, double t0, double t1,
-                                  std::vector<std::pair<int, Span>>& out) const {
-  out.clear();
-  if (cells_.empty()) return;
+PolygonAreaProbe::CellWalk::CellWalk(const PolygonAreaProbe& grid, double ax, double ay, double ux, double uy,
+                                     double t0, double t1)
+    : grid_(grid), ax_(ax), ay_(ay), ux_(ux), uy_(uy), t_(t0), t1_(t1) {
   // Clip to the grid's box.
-  const double minX = originX_, minY = originY_;
-  const double maxX = originX_ + columns_ * cellSize_, maxY = originY_ + rows_ * cellSize_;
-  if (!ClipLinear(ax, ux, minX, maxX, t0, t1) || !ClipLinear(ay, uy, minY, maxY, t0, t1)) return;
-  const double sx = ax + ux * t0, sy = ay + uy * t0;
-  int cx = std::clamp(static_cast<int>(std::floor((sx - originX_) / cellSize_)), 0, columns_ - 1);
-  int cy = std::clamp(static_cast<int>(std::floor((sy - originY_) / cellSize_)), 0, rows_ - 1);
-  const int stepX = ux > 0 ? 1 : (ux < 0 ? -1 : 0), stepY = uy > 0 ? 1 : (uy < 0 ? -1 : 0);
-  const double inf = std::numeric_limits<double>::infinity();
-  auto nextBoundary = [&](int c, int stepC, double origin, double a, double u) {
-    if (stepC == 0) return inf;
-    const double edge = origin + (stepC > 0 ? c + 1 : c) * cellSize_;
-    return (edge - a) / u;
-  };
-  double tMaxX = nextBoundary(cx, stepX, originX_, ax, ux), tMaxY = nextBoundary(cy, stepY, originY_, ay, uy);
-  double t = t0;
-  while (true) {
-    const double exit = std::min({tMaxX, tMaxY, t1});
-    out.push_back({CellIndex(cx, cy), {t, std::max(t, exit)}});
-    if (exit >= t1) break;
-    if (tMaxX <= tMaxY) {
-      cx += stepX;
-      if (cx < 0 || cx >= columns_) break;
-      tMaxX = nextBoundary(cx, stepX, originX_, ax, ux);
-    } else {
-      cy += stepY;
-      if (cy < 0 || cy >= rows_) break;
-      tMaxY = nextBoundary(cy, stepY, originY_, ay, uy);
-    }
-    t = std::max(t, exit);
+  const double maxX = grid.originX_ + grid.columns_ * grid.cellSize_;
+  const double maxY = grid.originY_ + grid.rows_ * grid.cellSize_;
+  if (grid.cells_.empty() || !ClipLinear(ax, ux, grid.originX_, maxX, t_, t1_) ||
+      !ClipLinear(ay, uy, grid.originY_, maxY, t_, t1_)) {
+    done_ = true;
+    return;
   }
+  const double sx = ax + ux * t_, sy = ay + uy * t_;
+  cx_ = std::clamp(static_cast<int>(std::floor((sx - grid.originX_) / grid.cellSize_)), 0, grid.columns_ - 1);
+  cy_ = std::clamp(static_cast<int>(std::floor((sy - grid.originY_) / grid.cellSize_)), 0, grid.rows_ - 1);
+  stepX_ = ux > 0 ? 1 : (ux < 0 ? -1 : 0);
+  stepY_ = uy > 0 ? 1 : (uy < 0 ? -1 : 0);
+  tMaxX_ = NextBoundary(cx_, stepX_, grid.originX_, ax, ux);
+  tMaxY_ = NextBoundary(cy_, stepY_, grid.originY_, ay, uy);
+}
+
+double PolygonAreaProbe::CellWalk::NextBoundary(int c, int step, double origin, double a, double u) const {
+  if (step == 0) return std::numeric_limits<double>::infinity();
+  return (origin + (step > 0 ? c + 1 : c) * grid_.cellSize_ - a) / u;
+}
+
+bool PolygonAreaProbe::CellWalk::Next(int& cell, Span& span) {
+  if (done_) return false;
+  const double exit = std::min({tMaxX_, tMaxY_, t1_});
+  cell = grid_.CellIndex(cx_, cy_);
+  span = {t_, std::max(t_, exit)};
+  t_ = span.to;
+  if (exit >= t1_) {
+    done_ = true;
+  } else if (tMaxX_ <= tMaxY_) {
+    cx_ += stepX_;
+    done_ = cx_ < 0 || cx_ >= grid_.columns_;
+    tMaxX_ = NextBoundary(cx_, stepX_, grid_.originX_, ax_, ux_);
+  } else {
+    cy_ += stepY_;
+    done_ = cy_ < 0 || cy_ >= grid_.rows_;
+    tMaxY_ = NextBoundary(cy_, stepY_, grid_.originY_, ay_, uy_);
+  }
+  return true;
 }
 
 std::size_t PolygonAreaProbe::MemoryBytes() const {

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/base/Vector2.h"
+#include "platform/physics2d/AreaTests.h"
 #include "platform/physics2d/Bounds2D.h"
 #include "platform/physics2d/ColliderArea.h"
 
@@ -35,6 +36,11 @@ class PolygonAreaProbe {
   const Platform::Bounds2D& Bounds() const { return bounds_; }
   // The broad-phase box check and the exact disc test, as one overlap count of the line test makes them.
   bool Overlaps(Vector2 centre) const;
+  // The same answer from the box check and one exact test on the reduced area of the centre's cell, with
+  // none of the shortcuts.
+  bool ExactOverlaps(Vector2 centre) const;
+  // The exact disc test alone (no box check) for a smaller disc, on the reduced area of its cell.
+  bool ExactDiscOverlaps(Vector2 centre, float radius) const;
 
   // Calls visit(first, last, overlaps) for runs of the samples a + direction * (float(k) * step),
   // k in [0, count), that share one answer, every sample exactly once, in increasing k; stops when visit
@@ -54,7 +60,8 @@ class PolygonAreaProbe {
     std::vector<Path> paths;          // the reduced area; empty: the cell is out of the area and its reach
   };
   struct Span {
-    double from, to;  // a t-range of the line, or a cell's part of it
+    double from, to;         // a t-range of the line, or a cell's part of it
+    std::int32_t edge = -1;  // the edge near the line there
   };
 
   int CellIndex(int cx, int cy) const { return cy * columns_ + cx; }
@@ -69,11 +76,23 @@ class PolygonAreaProbe {
   bool ExactInCell(const Cell& cell, Vector2 centre) const;
   // A sample near some edge of its cell.
   bool NearOverlap(const Cell& cell, Vector2 centre) const;
+  // Whether the edge is clean and the point within the radius of it, less the margin.
+  bool DeepByCleanEdge(std::int32_t edge, Vector2 centre) const;
   // The t-range of the line a + u t within `reach_` of the edge, if any.
   bool EdgeSpan(const Edge& edge, double ax, double ay, double ux, double uy, Span& span) const;
-  // The cells the segment a + u t, t in [t0, t1], passes, in order, with their t-ranges.
-  void CellsAlong(double ax, double ay, double ux, double uy, double t0, double t1,
-                  std::vector<std::pair<int, Span>>& out) const;
+  // The cells the segment a + u t, t in [t0, t1], passes, one at a time in order, with their t-ranges.
+  class CellWalk {
+   public:
+    CellWalk(const PolygonAreaProbe& grid, double ax, double ay, double ux, double uy, double t0, double t1);
+    bool Next(int& cell, Span& span);
+
+   private:
+    const PolygonAreaProbe& grid_;
+    double ax_, ay_, ux_, uy_, t_, t1_, tMaxX_ = 0, tMaxY_ = 0;
+    int cx_ = 0, cy_ = 0, stepX_ = 0, stepY_ = 0;
+    bool done_ = false;
+    double NextBoundary(int c, int step, double origin, double a, double u) const;
+  };
 
   float radius_ = 0.f;
   double margin_ = 1e-4;  // room for the rounding of sample points, so a sample found far is far
@@ -85,7 +104,6 @@ class PolygonAreaProbe {
   std::vector<Cell> cells_;
 
   // Scratch of the line walk.
-  mutable std::vector<std::pair<int, Span>> cellsScratch_;
   mutable std::vector<Span> spansScratch_;
 };
 
@@ -97,11 +115,13 @@ bool PolygonAreaProbe::VisitSamples(Vector2 a, Vector2 direction, float step, in
   auto samplePoint = [&](int k) { return a + direction * sampleT(k); };
   const double ax = a.x, ay = a.y, ux = direction.x, uy = direction.y;
   // Samples off the grid are out of the box the broad phase checks: they overlap nothing.
-  CellsAlong(ax, ay, ux, uy, 0.0, double(sampleT(count - 1)), cellsScratch_);
+  CellWalk walk(*this, ax, ay, ux, uy, 0.0, double(sampleT(count - 1)));
   int k = 0;
   // The answer of the far stretch running on from the previous cell, while it runs.
   int runAnswer = -1;
-  for (const auto& [index, cellSpan] : cellsScratch_) {
+  int index;
+  Span cellSpan;
+  while (walk.Next(index, cellSpan)) {
     const Cell& cell = cells_[static_cast<std::size_t>(index)];
     // The samples of this cell: t in [from, to), the last cell taking the rest up to its end.
     while (k < count && double(sampleT(k)) < cellSpan.from) {
@@ -113,12 +133,15 @@ bool PolygonAreaProbe::VisitSamples(Vector2 a, Vector2 direction, float step, in
     for (std::int32_t e : cell.edges) {
       Span span;
       if (!EdgeSpan(edges_[static_cast<std::size_t>(e)], ax, ay, ux, uy, span)) continue;
+      span.edge = e;
       span.from = std::max(span.from, cellSpan.from);
       span.to = std::min(span.to, cellSpan.to);
       if (span.from <= span.to) spansScratch_.push_back(span);
     }
-    std::sort(spansScratch_.begin(), spansScratch_.end(),
-              [](const Span& x, const Span& y) { return x.from < y.from; });
+    // Few spans a cell: sorted by insertion.
+    for (std::size_t i = 1; i < spansScratch_.size(); ++i)
+      for (std::size_t j = i; j > 0 && spansScratch_[j].from < spansScratch_[j - 1].from; --j)
+        std::swap(spansScratch_[j], spansScratch_[j - 1]);
     if (!spansScratch_.empty() && spansScratch_.front().from <= cellSpan.from) runAnswer = -1;
     std::size_t next = 0;     // the first near span not yet passed
     double nearUntil = -1.0;  // the end of the near spans passed so far
@@ -130,17 +153,29 @@ bool PolygonAreaProbe::VisitSamples(Vector2 a, Vector2 direction, float step, in
         runAnswer = -1;  // a near span since the last far sample: the far answer may have changed
       }
       if (t <= nearUntil) {
-        if (!visit(k, k, NearOverlap(cell, samplePoint(k)))) return false;
+        // Only the edges whose near spans hold t can be within reach of the sample.
+        const Vector2 p = samplePoint(k);
+        bool overlaps = false;
+        if (InBox(p)) {
+          for (std::size_t i = 0; i < next && !overlaps; ++i)
+            overlaps = spansScratch_[i].to >= t && DeepByCleanEdge(spansScratch_[i].edge, p);
+          if (!overlaps) overlaps = ExactInCell(cell, p);
+        }
+        if (!visit(k, k, overlaps)) return false;
         ++k;
         continue;
       }
       // A far stretch: up to the next near span or the end of the cell, one answer.
       const double stretchEnd = next < spansScratch_.size() ? spansScratch_[next].from : cellSpan.to;
-      int last = k;
+      // The last sample before the stretch's end: found by division, then settled on the float t.
+      int last =
+          static_cast<int>(std::clamp(std::ceil(stretchEnd / step) - 1.0, double(k), double(count - 1)));
+      while (last > k && !(double(sampleT(last)) < stretchEnd)) --last;
       while (last + 1 < count && double(sampleT(last + 1)) < stretchEnd) ++last;
       if (runAnswer < 0) {
         const Vector2 p = samplePoint(k);
-        runAnswer = InBox(p) && ExactInCell(cell, p) ? 1 : 0;
+        // Out of every edge's reach the disc meets the area exactly when its centre is in it.
+        runAnswer = InBox(p) && !cell.paths.empty() && Platform::PathsContainPoint(cell.paths, p) ? 1 : 0;
       }
       if (!visit(k, last, runAnswer == 1)) return false;
       k = last + 1;

@@ -14,6 +14,8 @@ using Platform::Vector2;
 namespace {
 
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
+// What the cut-outs do to a line of the graph.
+constexpr std::int8_t kSlotUnknown = 0, kSlotClear = 1, kSlotBlocked = 2;
 
 bool Finite(Vector2 v) {
   return std::isfinite(v.x) && std::isfinite(v.y);
@@ -47,7 +49,8 @@ bool SegmentMeetsBox(Vector2 a, Vector2 b, const Platform::Bounds2D& box) {
 }
 
 double Straight(Vector2 a, Vector2 b) {
-  return std::hypot(double(a.x) - b.x, double(a.y) - b.y);
+  const double dx = double(a.x) - b.x, dy = double(a.y) - b.y;
+  return std::sqrt(dx * dx + dy * dy);
 }
 
 }  // namespace
@@ -74,6 +77,7 @@ void PolygonNavigator::SetAreas(std::vector<ColliderArea> areas, int polygonCoun
   cutOutPaths_ = cuts;
   cutOutBoxes_.clear();
   cutOutLines_.clear();
+  cutOutSlots_.clear();
   if (cuts > 0) {
     const auto& paths = areas[0].paths;
     for (std::size_t p = paths.size() - static_cast<std::size_t>(cuts); p < paths.size(); ++p) {
@@ -98,12 +102,15 @@ void PolygonNavigator::SetAccuracy(float accuracy) {
   baseProbes_ = {};
   graphs_.assign(static_cast<std::size_t>(polygonCount_), {});
   cutOutLines_.clear();
+  cutOutSlots_.clear();
 }
 
 void PolygonNavigator::EnsureProbes(Probes& probes, const std::vector<ColliderArea>& areas) const {
   if (probes.built) return;
   probes.byArea.clear();
+  probes.boxes.clear();
   for (const ColliderArea& area : areas) {
+    probes.boxes.push_back(area.Bounds({}));
     if (area.kind != ColliderArea::Kind::Paths) {
       probes.byArea.push_back(nullptr);
       continue;
@@ -142,7 +149,7 @@ bool PolygonNavigator::LineClear(const Probes& probes, const std::vector<Collide
   int relevantCount = 0;
   bool many = false;
   for (std::size_t i = 0; i < areas.size(); ++i) {
-    if (areas[i].IsEmpty() || !areas[i].Bounds({}).Intersects(line)) continue;
+    if (areas[i].IsEmpty() || !probes.boxes[i].Intersects(line)) continue;
     if (relevantCount == 4) {
       many = true;
       break;
@@ -173,7 +180,7 @@ bool PolygonNavigator::LineClear(const Probes& probes, const std::vector<Collide
       if (!probe->VisitSamples(a, direction, step, count, add)) return false;
       continue;
     }
-    const Platform::Bounds2D box = areas[i].Bounds({});
+    const Platform::Bounds2D& box = probes.boxes[i];
     for (int k = 0; k < count; ++k) {
       const Vector2 c = a + direction * (static_cast<float>(k) * step);
       if (c.x + radius < box.min.x || c.x - radius > box.max.x || c.y + radius < box.min.y ||
@@ -238,6 +245,15 @@ bool PolygonNavigator::NearCutOut(Vector2 a, Vector2 b) const {
   return false;
 }
 
+Vector2 PolygonNavigator::NearestToMesh(Vector2 p, int polygon) const {
+  EnsureProbes(probes_, areas_);
+  const PolygonAreaProbe* probe = probes_.byArea[static_cast<std::size_t>(polygon)].get();
+  const bool onMesh = probe && PolygonPathfinder::kOnMeshRadius <= SearchRadius()
+                          ? probe->ExactDiscOverlaps(p, PolygonPathfinder::kOnMeshRadius)
+                          : reference_.PolygonHasPoint(p, polygon);
+  return onMesh ? p : reference_.GetNearestOffMesh(p, polygon);
+}
+
 PolygonNavigator::Result PolygonNavigator::FindPath(Vector2 origin, Vector2 target) {
   Result result;
   result.correctedOrigin = origin;
@@ -254,7 +270,7 @@ PolygonNavigator::Result PolygonNavigator::FindPath(Vector2 origin, Vector2 targ
   int polygon = 0;
   float nearest = kInfinity;
   for (int i = 0; i < polygonCount_; ++i) {
-    const Vector2 onMesh = reference_.GetNearestToMesh(origin, i);
+    const Vector2 onMesh = NearestToMesh(origin, i);
     const float distance = (onMesh - origin).Length();
     if (distance < nearest) {
       nearest = distance;
@@ -262,7 +278,7 @@ PolygonNavigator::Result PolygonNavigator::FindPath(Vector2 origin, Vector2 targ
       result.correctedOrigin = onMesh;
     }
   }
-  result.correctedTarget = reference_.GetNearestToMesh(target, polygon);
+  result.correctedTarget = NearestToMesh(target, polygon);
   std::vector<Vector2> points{result.correctedOrigin, result.correctedTarget};
   const std::vector<Vector2>& vertices = Vertices(polygon);
   points.insert(points.end(), vertices.begin(), vertices.end());
@@ -303,12 +319,28 @@ std::vector<int> PolygonNavigator::ShortestPath(int polygon, const std::vector<V
       if (known < 0) known = test() ? 1 : 0;
       return known == 1;
     }
-    const std::uint64_t key = (std::uint64_t(lo - 2) << 32) | std::uint64_t(hi - 2);
-    auto found = cutOutLines_.find(key);
-    if (found != cutOutLines_.end()) return found->second;
-    const bool answer = test();
-    cutOutLines_.emplace(key, answer);
-    return answer;
+    // A line from a cut-out point: kept while the cut-outs stand.
+    std::int8_t& known =
+        cutOutLines_[static_cast<std::size_t>(hi - cutStart) * static_cast<std::size_t>(count) +
+                     static_cast<std::size_t>(lo)];
+    if (known < 0) known = test() ? 1 : 0;
+    return known == 1;
+  };
+  if (cutOuts) {
+    const std::size_t lines = static_cast<std::size_t>(count - cutStart) * static_cast<std::size_t>(count);
+    if (cutOutLines_.size() != lines) cutOutLines_.assign(lines, -1);
+    if (cutOutSlots_.size() != graph.neighbours.size())
+      cutOutSlots_.assign(graph.neighbours.size(), kSlotUnknown);
+  }
+  // The graph's line in a slot, as the cut-outs leave it: tested once while they stand.
+  auto slotClear = [&](std::int32_t slot, int c, int j) {
+    std::int8_t& state = cutOutSlots_[static_cast<std::size_t>(slot)];
+    if (state == kSlotUnknown) {
+      const int lo = std::min(c, j), hi = std::max(c, j);
+      const Vector2 a = points[static_cast<std::size_t>(lo)], b = points[static_cast<std::size_t>(hi)];
+      state = !NearCutOut(a, b) || LineClear(probes_, areas_, a, b) ? kSlotClear : kSlotBlocked;
+    }
+    return state == kSlotClear;
   };
   auto length = [&](int u, int v) {
     const int lo = std::min(u, v), hi = std::max(u, v);
@@ -326,8 +358,8 @@ std::vector<int> PolygonNavigator::ShortestPath(int polygon, const std::vector<V
       for (std::int32_t e = graph.offsets[v]; e < graph.offsets[v + 1]; ++e) {
         const Neighbour& nb = graph.neighbours[static_cast<std::size_t>(e)];
         const int j = nb.vertex + 2;
-        f(j, nb.weight,
-          cutOuts && NearCutOut(points[static_cast<std::size_t>(c)], points[static_cast<std::size_t>(j)]));
+        if (cutOuts && !slotClear(e, c, j)) continue;
+        f(j, nb.weight, false);
       }
       for (int j = cutStart; j < count; ++j) f(j, length(c, j), true);
     } else {
@@ -335,8 +367,10 @@ std::vector<int> PolygonNavigator::ShortestPath(int polygon, const std::vector<V
         if (j != c) f(j, length(c, j), true);
     }
   };
-  const Vector2 goal = points[1];
-  auto estimate = [&](int j) { return Straight(points[static_cast<std::size_t>(j)], goal); };
+  std::vector<double>& straight = straight_;
+  straight.resize(static_cast<std::size_t>(count));
+  for (std::size_t j = 0; j < straight.size(); ++j) straight[j] = Straight(points[j], points[1]);
+  auto estimate = [&](int j) { return straight[static_cast<std::size_t>(j)]; };
 
   // A first search towards the target, for a bound on the path's length.
   auto openAfter = [](const Open& x, const Open& y) { return x.key > y.key; };
@@ -349,7 +383,7 @@ std::vector<int> PolygonNavigator::ShortestPath(int polygon, const std::vector<V
   closed[0] = 1;
   for (int j = 1; j < count; ++j) {
     const float w = length(0, j);
-    open.push_back({w + estimate(j), w, j, 0, true});
+    open.push_back({static_cast<float>(w + estimate(j)), w, j, 1});
   }
   std::make_heap(open.begin(), open.end(), openAfter);
   double bound = -1.0;
@@ -358,7 +392,7 @@ std::vector<int> PolygonNavigator::ShortestPath(int polygon, const std::vector<V
     const Open e = open.back();
     open.pop_back();
     if (closed[static_cast<std::size_t>(e.node)]) continue;
-    if (e.untested && !clear(e.pred, e.node)) continue;
+    if (e.Untested() && !clear(e.Pred(), e.node)) continue;
     closed[static_cast<std::size_t>(e.node)] = 1;
     if (e.node == 1) {
       bound = e.distance;
@@ -369,7 +403,7 @@ std::vector<int> PolygonNavigator::ShortestPath(int polygon, const std::vector<V
       const float d = e.distance + w;
       if (!(d < best[static_cast<std::size_t>(j)])) return;
       if (!untested) best[static_cast<std::size_t>(j)] = d;
-      open.push_back({d + estimate(j), d, j, e.node, untested});
+      open.push_back({static_cast<float>(d + estimate(j)), d, j, e.node * 2 + (untested ? 1 : 0)});
       std::push_heap(open.begin(), open.end(), openAfter);
     });
   }
@@ -400,7 +434,7 @@ std::vector<int> PolygonNavigator::ShortestPath(int polygon, const std::vector<V
       if (!(d < best[static_cast<std::size_t>(j)])) return;
       if (double(d) + estimate(j) > bound) return;
       if (!untested) best[static_cast<std::size_t>(j)] = d;
-      queue.push_back({d, j, cOrder, c, untested});
+      queue.push_back({d, j, cOrder, c * 2 + (untested ? 1 : 0)});
       std::push_heap(queue.begin(), queue.end(), itemAfter);
     });
   };
@@ -412,9 +446,9 @@ std::vector<int> PolygonNavigator::ShortestPath(int polygon, const std::vector<V
     const Item e = queue.back();
     queue.pop_back();
     if (order[static_cast<std::size_t>(e.node)] >= 0) continue;
-    if (e.untested && !clear(e.pred, e.node)) continue;
+    if (e.Untested() && !clear(e.Pred(), e.node)) continue;
     order[static_cast<std::size_t>(e.node)] = visits++;
-    pred[static_cast<std::size_t>(e.node)] = e.pred;
+    pred[static_cast<std::size_t>(e.node)] = e.Pred();
     if (e.node == 1) {
       reached = true;
       break;

@@ -20,7 +20,6 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/base/Vector2.h"
@@ -48,6 +47,8 @@ class PolygonNavigator {
   const PolygonPathfinder& Reference() const { return reference_; }
 
   bool IsLineClear(Vector2 a, Vector2 b) const;
+  // As the reference's: p when it is on the polygon, else the nearest of the samples on its edges.
+  Vector2 NearestToMesh(Vector2 p, int polygon) const;
   // The visibility graphs of every polygon, now rather than at the first query that needs one.
   void BuildCaches();
   Result FindPath(Vector2 origin, Vector2 target);
@@ -69,22 +70,26 @@ class PolygonNavigator {
   };
   struct Probes {
     std::vector<std::unique_ptr<PolygonAreaProbe>> byArea;  // null for areas other than paths
+    std::vector<Platform::Bounds2D> boxes;                  // each area's box, as the broad phase takes it
     bool built = false;
   };
 
   // Queue entries of the first search (by distance plus straight distance to the target) and of the exact
   // one (by distance, node, then the visit order of the node it came from). An untested entry's line is
   // tested when it comes out first.
+  // Sixteen bytes each: the predecessor and whether the line is still to test share one word.
   struct Open {
-    double key;
+    float key;
     float distance;
-    int node, pred;
-    bool untested;
+    std::int32_t node, from;  // from: predecessor * 2 + untested
+    int Pred() const { return from >> 1; }
+    bool Untested() const { return from & 1; }
   };
   struct Item {
     float distance;
-    int node, predOrder, pred;
-    bool untested;
+    std::int32_t node, predOrder, from;
+    int Pred() const { return from >> 1; }
+    bool Untested() const { return from & 1; }
   };
 
   // The nodes from point 0 to point 1 of [origin, target, vertices of the polygon...].
@@ -106,14 +111,17 @@ class PolygonNavigator {
   mutable Probes baseProbes_;  // of baseAreas_ (only when there are cut-outs)
   std::vector<Graph> graphs_;  // per polygon, of baseAreas_
   std::vector<Platform::Bounds2D> cutOutBoxes_;
-  // Line answers between vertices that the cut-outs may change, by (lower, higher) vertex index.
-  std::unordered_map<std::uint64_t, bool> cutOutLines_;
+  // While the cut-outs stand: the answers of the lines from each cut-out point to every point (-1 not yet
+  // tested), and of the graph's lines as the cut-outs leave them, by neighbour slot.
+  std::vector<std::int8_t> cutOutLines_;
+  std::vector<std::int8_t> cutOutSlots_;
 
   // Scratch of a query.
   std::vector<std::int8_t> startLines_, targetLines_;
   std::vector<Open> open_;
   std::vector<Item> queue_;
   std::vector<float> best_;
+  std::vector<double> straight_;  // from each point to the target
   std::vector<char> closed_;
   std::vector<int> order_, pred_;
 };

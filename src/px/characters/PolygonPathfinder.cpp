@@ -35,17 +35,34 @@ void PolygonPathfinder::SetAreas(std::vector<Platform::ColliderArea> areas, int 
                                                     path.begin(), path.end());
   }
   caches_.clear();
+  UseEdgeGrid(useEdgeGrid_);
 }
 
 void PolygonPathfinder::SetAccuracy(float accuracy) {
   const float clamped = std::isfinite(accuracy) ? std::clamp(accuracy, 0.f, 1.f) : 1.f;
   searchRadius_ = 0.1f - 0.08f * clamped;
   caches_.clear();
+  UseEdgeGrid(useEdgeGrid_);
+}
+
+void PolygonPathfinder::UseEdgeGrid(bool use) {
+  useEdgeGrid_ = use;
+  grids_.clear();
+  if (!use) return;
+  for (const Platform::ColliderArea& area : areas_) {
+    grids_.emplace_back();
+    if (area.kind == Platform::ColliderArea::Kind::Paths) grids_.back().Build(area, searchRadius_);
+  }
 }
 
 int PolygonPathfinder::CountOverlaps(Vector2 centre, float radius) const {
   int count = 0;
+  const bool grid = useEdgeGrid_ && radius == searchRadius_ && grids_.size() == areas_.size();
   for (std::size_t i = 0; i < areas_.size(); ++i) {
+    if (grid && areas_[i].kind == Platform::ColliderArea::Kind::Paths) {
+      count += grids_[i].ExactOverlaps(centre) ? 1 : 0;
+      continue;
+    }
     const Platform::Bounds2D& b = bounds_[i];
     if (centre.x + radius < b.min.x || centre.x - radius > b.max.x || centre.y + radius < b.min.y ||
         centre.y - radius > b.max.y)
@@ -89,7 +106,7 @@ bool PolygonPathfinder::PolygonHasPoint(Vector2 p, int polygon) const {
   // The short rays across the point (0.01 along x, then along y) meet the area exactly when a disc of
   // half their length round it does, to within the rays' own width.
   const Platform::ColliderArea& area = areas_[static_cast<std::size_t>(polygon)];
-  if (Platform::AreaOverlapsDisc(area, p, 0.005f)) return true;
+  if (Platform::AreaOverlapsDisc(area, p, kOnMeshRadius)) return true;
   return false;
 }
 

@@ -17,6 +17,7 @@
 #include "platform/base/Vector2.h"
 #include "platform/physics2d/Bounds2D.h"
 #include "platform/physics2d/ColliderArea.h"
+#include "px/characters/PolygonAreaProbe.h"
 
 namespace PX {
 
@@ -49,12 +50,18 @@ class PolygonPathfinder {
 
   // How many areas a disc meets (touching counts).
   int CountOverlaps(Vector2 centre, float radius) const;
+  // Tests each sample of a line of the search radius against only the holes near it (PolygonAreaProbe's
+  // reduced areas): the same answers, each still one exact test, so that large rooms can be compared.
+  void UseEdgeGrid(bool use);
   bool IsLineClear(Vector2 a, Vector2 b) const;
   // The second sample along a -> b whose disc (radius 2% of the length) meets any area; none for a line
   // too short to sample or when no sample meets one.
   std::optional<Vector2> GetLineIntersect(Vector2 a, Vector2 b) const;
   // p when it is on the polygon, else the nearest of 11 samples on each of its edges.
   Vector2 GetNearestToMesh(Vector2 p, int polygon) const;
+  // Whether p is on the polygon: a disc of this radius round it meets it.
+  static constexpr float kOnMeshRadius = 0.005f;
+  bool PolygonHasPoint(Vector2 p, int polygon) const;
   Vector2 GetNearestOffMesh(Vector2 p, int polygon) const;
 
   // All points of all paths of the polygon, the outline first.
@@ -77,7 +84,6 @@ class PolygonPathfinder {
   float Weight(Vector2 a, Vector2 b) const;
   // The weight matrix of [origin, target, vertices...], from the cache when it is given.
   std::vector<float> Weights(const std::vector<Vector2>& points, const std::vector<float>* cached) const;
-  bool PolygonHasPoint(Vector2 p, int polygon) const;
 
   std::vector<Platform::ColliderArea> areas_;
   std::vector<Platform::Bounds2D> bounds_;
@@ -85,6 +91,8 @@ class PolygonPathfinder {
   float searchRadius_ = 0.02f;
   std::vector<std::vector<Vector2>> vertices_;
   std::vector<std::vector<float>> caches_;  // per polygon, (n + 2)^2 with rows 0 and 1 left for the ends
+  bool useEdgeGrid_ = false;
+  std::vector<PolygonAreaProbe> grids_;  // per area, at the search radius, while the edge grid is used
 };
 
 }  // namespace PX

@@ -34,7 +34,7 @@ bool CursorManager::AllowUnhandledIcons() const {
 const ActionListAsset* CursorManager::GetUnhandledInteraction(int id) const {
   if (!AllowUnhandledIcons()) return nullptr;
   for (std::size_t i = 0; i < cursorIcons.size() && i < unhandledCursorInteractions.size(); ++i)
-    if (cursorIcons[i].id == id) return unhandledCursorInteractions[i].Get();
+    if (cursorIcons[i].id == id) return ActionListAsset::Resolve(unhandledCursorInteractions[i]);
   return nullptr;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/physics2d/Collider2D.h"
 #include "platform/world/Scene.h"
 #include "platform/world/World.h"
+#include "px/DataCheckCodes.h"
 #include "px/characters/Char.h"
 #include "px/core/KickStarter.h"
 #include "px/core/SettingsManager.h"
@@ -24,6 +25,11 @@ namespace PX {
 
 namespace {
 
+using CheckCode::kCursorIcon;
+using CheckCode::kHotspotCollider;
+using CheckCode::kIconHighlight;
+using CheckCode::kOldUseButton;
+
 struct HotspotCheckContext {
   Platform::DataReport& report;
   const std::string& file;
@@ -37,33 +43,38 @@ void CheckIcon(const HotspotCheckContext& c, const Hotspot& hotspot, const Butto
   if (c.cursor->GetCursorIconFromID(button.iconID) == nullptr)
     c.report.Warning(c.file, "",
                      "Hotspot '" + hotspot.Name() + "': " + which + " names cursor icon " +
-                         std::to_string(button.iconID) + ", which the cursor manager does not have");
+                         std::to_string(button.iconID) + ", which the cursor manager does not have",
+                     kCursorIcon);
 }
 
 void CheckHotspot(const HotspotCheckContext& c, const Hotspot& hotspot) {
   const std::string name = "Hotspot '" + hotspot.Name() + "'";
   if (hotspot.GetComponent<Platform::Collider2D>() == nullptr)
-    c.report.Warning(c.file, "", name + " has no 2D collider on its object, so the cursor never finds it");
+    c.report.Warning(c.file, "", name + " has no 2D collider on its object, so the cursor never finds it",
+                     kHotspotCollider);
   for (std::size_t i = 0; i < hotspot.useButtons.size(); ++i)
     CheckIcon(c, hotspot, hotspot.useButtons[i], ("use button " + std::to_string(i)).c_str());
   if (hotspot.provideLookInteraction && c.cursor && !c.cursor->cursorIcons.empty() &&
       c.cursor->GetCursorIconFromID(c.cursor->lookCursor_ID) == nullptr)
     c.report.Warning(c.file, "",
                      name + " can be examined, but the cursor manager's lookCursor_ID " +
-                         std::to_string(c.cursor->lookCursor_ID) + " names no cursor icon");
+                         std::to_string(c.cursor->lookCursor_ID) + " names no cursor icon",
+                     kCursorIcon);
   const HotspotIconDisplay display = c.settings ? c.settings->hotspotIconDisplay : HotspotIconDisplay::Never;
   if ((display == HotspotIconDisplay::OnlyWhenHighlighting ||
        display == HotspotIconDisplay::OnlyWhenFlashing) &&
       hotspot.highlight.Get() == nullptr)
     c.report.Warning(c.file, "",
-                     name + " has no highlight, but its icon shows only with one (hotspotIconDisplay)");
+                     name + " has no highlight, but its icon shows only with one (hotspotIconDisplay)",
+                     kIconHighlight);
   const PX_InteractionMethod method =
       c.settings ? c.settings->interactionMethod : PX_InteractionMethod::ContextSensitive;
   if (method == PX_InteractionMethod::ContextSensitive && hotspot.useButton.IsButtonModified())
     c.report.Warning(c.file, "",
                      name +
                          " fills in the old single useButton: it is moved into useButtons when the scene "
-                         "starts; move it in the data");
+                         "starts; move it in the data",
+                     kOldUseButton);
 }
 
 // A collider on the hotspot layer that is not a hotspot's catches the cursor first.
@@ -76,7 +87,8 @@ void CheckStrayCollider(const HotspotCheckContext& c, const Platform::World& wor
   if (world.LayerIndex(layer) != object.Layer()) return;
   c.report.Warning(c.file, "",
                    "object '" + object.Name() + "' has a collider on the hotspot layer '" + layer +
-                       "' but no hotspot: it hides the hotspots beneath it");
+                       "' but no hotspot: it hides the hotspots beneath it",
+                   kHotspotCollider);
 }
 
 // The kinds' target: a link, a constant ID or a parameter.

@@ -208,9 +208,15 @@ Vector2 PlayerInput::InputTouchPosition(int index) {
 
 Vector2 PlayerInput::InputTouchDeltaPosition(int index) {
   if (InputTouchDeltaPositionDelegate) return InputTouchDeltaPositionDelegate(index);
-  // The touch layer keeps no deltas of its own yet: the change since the cursor was last read.
-  (void)index;
-  return {};
+  const auto& touches = TouchesOf(TheEngine(), mouseTouches_, readingMouseTouches_);
+  if (index < 0 || index >= static_cast<int>(touches.size())) return {};
+  const Touch& touch = touches[static_cast<std::size_t>(index)];
+  const StateHandler* handler = KickStarter::stateHandler();
+  if (handler && handler->IsPaused()) return touch.delta * 1.7f;
+  // The move scaled to this frame's length; a touch with no time between its changes (the frame it
+  // began, a move without a previous one) gives its raw move rather than a division by zero.
+  if (touch.deltaTime <= 0.0) return touch.delta;
+  return touch.delta * static_cast<float>(GetDeltaTime() / touch.deltaTime);
 }
 
 TouchPhase PlayerInput::InputTouchPhase(int index) {
@@ -427,6 +433,10 @@ void PlayerInput::UpdateMouseAndKeyboard(bool paused) {
   if (handler.GetGameState() == GameState::DialogOptions && !settings.allowGameplayDuringConversations)
     locked = false;
   cursorIsLocked = locked;
+  if (locked != deviceCursorLocked_) {
+    TheEngine()->SetCursorLocked(locked);
+    deviceCursorLocked_ = locked;
+  }
   mousePosition = InputMousePosition(locked);
   freeAim = InputGetFreeAim(locked, 1.f);
   if (mouseState == MouseState::Normal) dragState = DragState::None;
@@ -464,16 +474,22 @@ void PlayerInput::UpdateMouseAsTouch() {
     return nullptr;
   };
   // A press and release within one frame reads Began now and Ended next frame, so the tap is seen.
+  const double frameTime = engine->GetClock().UnscaledDeltaTime();
+  auto moveTo = [&](Touch& x, Vector2 position) {
+    x.delta = position - x.position;
+    if (x.delta != Vector2{}) x.deltaTime = frameTime;
+    x.position = position;
+  };
   auto follow = [&](int id, bool downNow, bool held, bool) {
     Touch* x = find(id);
     if (downNow && !x) {
-      t.push_back({id, in.MousePosition(), TouchPhase::Began});
+      t.push_back({.id = id, .position = in.MousePosition()});
     } else if (x && !held) {
       x->phase = TouchPhase::Ended;
-      x->position = in.MousePosition();
+      moveTo(*x, in.MousePosition());
     } else if (x) {
       x->phase = x->position == in.MousePosition() ? TouchPhase::Stationary : TouchPhase::Moved;
-      x->position = in.MousePosition();
+      moveTo(*x, in.MousePosition());
     }
   };
   const bool leftDown = in.GetMouseButtonDown(MouseButton::Left),

@@ -232,6 +232,7 @@ class PlayerInput : public Component {
   std::vector<Platform::Touch> mouseTouches_;
   bool readingMouseTouches_ = false;
   bool rightIsBothFingers_ = false;  // the right button came alone: it holds both fingers
+  bool deviceCursorLocked_ = false;  // what the input device was last told
 };
 
 }  // namespace PX

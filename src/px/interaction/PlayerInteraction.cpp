@@ -11,6 +11,7 @@
 #include "platform/time/Awaitables.h"
 #include "platform/time/Scheduler.h"
 #include "platform/world/World.h"
+#include "px/camera/MainCamera.h"
 #include "px/characters/Marker.h"
 #include "px/characters/NavigationManager.h"
 #include "px/characters/Player.h"
@@ -89,6 +90,13 @@ void SetCorrectGameState() {
 // which are not const, and a walk-to proximity is written back into it.
 Button* Writable(const Button* button) {
   return const_cast<Button*>(button);
+}
+
+// The engine camera of the main camera's object: found without a search by tag, so a frame allocates
+// nothing for it.
+Platform::Camera* SceneCamera() {
+  MainCamera* main = KickStarter::mainCamera();
+  return main ? main->GetObject().GetComponent<Platform::Camera>() : nullptr;
 }
 
 std::string HotspotName(const Hotspot& hotspot) {
@@ -179,7 +187,7 @@ void PlayerInteraction::HandleInteractionMenu() {
   if (settings.interactionMethod == PX_InteractionMethod::CustomScript) return;
   const PlayerInput* input = KickStarter::playerInput();
   const bool cursorInView = input && input->IsMouseOnScreen();
-  if (!IsOverMenu() && KickStarter::CameraMain() && cursorInView) {
+  if (!IsOverMenu() && KickStarter::mainCamera() && cursorInView) {
     if (settings.interactionMethod == PX_InteractionMethod::ChooseHotspotThenInteraction &&
         settings.selectInteractions != SelectInteractions::CyclingCursorAndClickingHotspot)
       ChooseHotspotThenInteractionClick();
@@ -426,7 +434,7 @@ Hotspot* PlayerInteraction::HotspotUnderCursor() {
     warned3D_ = true;
     return nullptr;
   }
-  Platform::Camera* camera = KickStarter::CameraMain();
+  Platform::Camera* camera = SceneCamera();
   Platform::Engine* engine = Resources::ActiveEngine();
   const PlayerInput* input = KickStarter::playerInput();
   if (!camera || !engine || !input) return nullptr;
@@ -726,15 +734,10 @@ void PlayerInteraction::StartUseObject(int selectedItemID) {
   if (scheduler.IsRunning(id)) useObject_ = id;
 }
 
-void PlayerInteraction::WarnTurnSpeedOnce(Player& player) {
-  if (!warnedTurnSpeed_) PXDebug::LogWarning(player.Name() + "'s turnSpeed is zero - it turns at once.");
-  warnedTurnSpeed_ = true;
-}
-
 void PlayerInteraction::TurnPlayerTowards(Player& player, Vector3 point, bool isInstant) {
   // 2D scenes turn in screen space: only the side matters, so the vertical screen difference is dropped.
   Vector3 look{point.x - PositionOf(player).x, 0.f, 0.f};
-  Platform::Camera* camera = KickStarter::CameraMain();
+  Platform::Camera* camera = SceneCamera();
   Platform::Engine* engine = Resources::ActiveEngine();
   if (camera && engine) {
     const Platform::PixelSize screen = engine->ScreenSize();
@@ -743,11 +746,8 @@ void PlayerInteraction::TurnPlayerTowards(Player& player, Vector3 point, bool is
   }
   // Straight above or below the player: no side to face, so the facing is left as it is.
   if (!(std::abs(look.x) > 0.f)) return;
-  if (player.turnSpeed == 0.f) {
-    WarnTurnSpeedOnce(player);
-    isInstant = true;
-  }
-  player.SetLookDirection(look, isInstant);
+  // A character that cannot turn faces at once (it warns of its turnSpeed itself).
+  player.SetLookDirection(look, isInstant || player.turnSpeed == 0.f);
 }
 
 Platform::Task PlayerInteraction::UseObject(int selectedItemID) {
@@ -882,6 +882,7 @@ Platform::Task PlayerInteraction::UseObject(int selectedItemID) {
         }
         if (doSnap) {
           player->EndPath();
+          player->Halt(false);
           player->Teleport(targetPoint);
         }
         while (!doSnap && playerRef.Get() && playerRef->GetPath()) {
@@ -895,7 +896,6 @@ Platform::Task PlayerInteraction::UseObject(int selectedItemID) {
         playerRef->EndPath();
         if (look.Length() > 0.f) {
           playerRef->SetLookDirection(look, doSnap || playerRef->turnSpeed == 0.f);
-          if (playerRef->turnSpeed == 0.f) WarnTurnSpeedOnce(*playerRef.Get());
         }
         while (!doSnap && playerRef.Get() && playerRef->IsTurning()) {
           co_await Platform::FrameEnd{};
@@ -964,7 +964,8 @@ void PlayerInteraction::RunWithoutButton(Hotspot& target, int selectedItemID) {
     return;
   }
   const ActionListAsset* list = nullptr;
-  if (const InvItem* item = inventory->GetItem(selectedItemID)) list = item->unhandledActionList.Get();
+  if (const InvItem* item = inventory->GetItem(selectedItemID))
+    list = ActionListAsset::Resolve(item->unhandledActionList);
   if (!list)
     list = inventory->IsGivingItem() ? inventory->unhandledGive.Get() : inventory->unhandledHotspot.Get();
   const InventoryManager* manager = KickStarter::inventoryManager();
@@ -1059,7 +1060,7 @@ void PlayerInteraction::RunInScene(Hotspot& target, const Button& chosen, int se
 }
 
 void PlayerInteraction::RunAsset(Hotspot& target, const Button& chosen, int selectedItemID) {
-  const ActionListAsset* asset = chosen.assetFile.Get();
+  const ActionListAsset* asset = ActionListAsset::Resolve(chosen.assetFile);
   if (!asset) {
     RunUnhandledUse(target, chosen);
     return;

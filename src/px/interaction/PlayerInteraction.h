@@ -130,13 +130,11 @@ class PlayerInteraction : public Component {
   void RunWithoutButton(Hotspot& target, int selectedItemID);
   void FinishUseObject(Hotspot* target);
   void TurnPlayerTowards(Player& player, Vector3 point, bool isInstant);
-  void WarnTurnSpeedOnce(Player& player);
   std::int64_t FrameNumber() const;
 
   Platform::RoutineId useObject_ = Platform::kNoRoutine;
   bool warned3D_ = false;
   bool warnedVicinity_ = false;
-  bool warnedTurnSpeed_ = false;
 };
 
 }  // namespace PX

@@ -1,6 +1,8 @@
 #include "px/inventory/InventoryText.h"
 
+#include <algorithm>
 #include <charconv>
+#include <vector>
 
 #include "platform/base/NumberText.h"
 #include "px/core/PXDebug.h"
@@ -28,6 +30,9 @@ void InventoryText::WriteInto(const InvItemList& list, std::string& text) {
 
 InvItemList InventoryText::Read(std::string_view text, RuntimeInventory& inventory) {
   InvItemList list;
+  // The IDs read so far, in order: a new one is placed without a search of the list (a save of a full bar
+  // would cost the square of its length otherwise).
+  std::vector<int> seen;
   while (!text.empty()) {
     std::size_t bar = text.find('|');
     std::string_view entry = text.substr(0, bar);
@@ -46,7 +51,10 @@ InvItemList InventoryText::Read(std::string_view text, RuntimeInventory& invento
       PXDebug::LogWarning("Skipping the inventory entry '" + std::string(entry) + "': its count is below 1.");
       continue;
     }
-    inventory.Add(id, count, list, false, false);
+    auto at = std::lower_bound(seen.begin(), seen.end(), id);
+    const bool isNew = at == seen.end() || *at != id;
+    if (isNew) seen.insert(at, id);
+    inventory.AddWhileReading(id, count, list, isNew);
   }
   return list;
 }

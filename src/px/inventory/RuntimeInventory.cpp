@@ -156,7 +156,6 @@ InvItemList& RuntimeInventory::Add(int id, int amount, InvItemList& list, bool s
 
 RuntimeInventory::AddResult RuntimeInventory::AddToList(int id, int amount, InvItemList& list,
                                                         bool selectAfter, bool addToFront) {
-  const SettingsManager& settings = Settings();
   bool isLocal = &list == &localItems;
   selectAfter = selectAfter && isLocal;
   CompactIfNotReordering(list);
@@ -176,12 +175,20 @@ RuntimeInventory::AddResult RuntimeInventory::AddToList(int id, int amount, InvI
     return result;
   }
 
+  bool frontOfFilledSlot = addToFront && !list.empty() && list.front();
+  AddResult result = PlaceNewRecord(id, amount, list, addToFront, Settings().canReorderItems);
+  if (result.record && selectAfter && !frontOfFilledSlot) SelectRecord(result.record, SelectItemMode::Use);
+  RefreshBoxes();
+  return result;
+}
+
+RuntimeInventory::AddResult RuntimeInventory::PlaceNewRecord(int id, int amount, InvItemList& list,
+                                                             bool addToFront, bool fillEmptySlot) {
   // 3. A new record from its definition.
   const InvItem* definition = Definition(id);
   if (!definition) {
     WarnCannotAdd(id);
     DropTrailingEmpties(list);
-    RefreshBoxes();
     return {};
   }
   int units = definition->canCarryMultiple ? amount : 1;
@@ -189,37 +196,41 @@ RuntimeInventory::AddResult RuntimeInventory::AddToList(int id, int amount, InvI
   const InventoryManager* manager = KickStarter::inventoryManager();
   auto first = InvItem::MakeCarriedCopy(*definition, manager);
   first->count = separate ? 1 : units;
+  InvItem* record = first.get();
 
   // 5. Placement.
   bool frontOfFilledSlot = addToFront && !list.empty() && list.front();
-  bool atFront = addToFront;
   bool placed = false;
-  if (settings.canReorderItems && !list.empty() && !frontOfFilledSlot) {
+  if (fillEmptySlot && !list.empty() && !frontOfFilledSlot) {
     auto empty = std::find(list.begin(), list.end(), nullptr);
     if (empty != list.end()) {
-      *empty = first;
+      *empty = std::move(first);
       placed = true;
     }
   }
   if (!placed) {
-    if (atFront)
-      list.insert(list.begin(), first);
+    if (addToFront)
+      list.insert(list.begin(), std::move(first));
     else
-      list.push_back(first);
+      list.push_back(std::move(first));
   }
   // 6. Separate slots: each further unit is a record of its own.
   for (int extra = 1; separate && extra < units; ++extra) {
     auto copy = InvItem::MakeCarriedCopy(*definition, manager);
     copy->count = 1;
-    if (atFront && !placed)
+    if (addToFront && !placed)
       list.insert(list.begin() + extra, std::move(copy));
     else
       list.push_back(std::move(copy));
   }
+  return {record, units};
+}
 
-  if (selectAfter && !frontOfFilledSlot) SelectRecord(first.get(), SelectItemMode::Use);
-  RefreshBoxes();
-  return {first.get(), units};
+void RuntimeInventory::AddWhileReading(int id, int amount, InvItemList& list, bool isNewID) {
+  if (isNewID)
+    PlaceNewRecord(id, amount, list, false, false);
+  else
+    AddToList(id, amount, list, false, false);
 }
 
 // --- Removing ------------------------------------------------------------------------------------------
@@ -303,8 +314,9 @@ bool RuntimeInventory::RemoveFromList(int id, int amount, bool setAmount, InvIte
   bool isLocal = &list == &localItems;
   bool carried = false;
   for (std::size_t i = 0; i < list.size() && amount > 0; ++i) {
+    if (!list[i] || list[i]->id != id) continue;
+    // Held here, so that it outlives its slot while listeners run.
     std::shared_ptr<InvItem> record = list[i];
-    if (!record || record->id != id) continue;
     carried = true;
     if (isLocal) {
       bool leaves =

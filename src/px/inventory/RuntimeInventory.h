@@ -78,6 +78,10 @@ class RuntimeInventory : public Component {
            bool addToFront = false);
   // Onto any list by the placement rules; raises nothing. Returns the list.
   InvItemList& Add(int id, int amount, InvItemList& list, bool selectAfter, bool addToFront);
+  // Onto a list being built from saved text, entry after entry, just as the list-level Add at the end would
+  // place it. `isNewID` says the list holds no record of that ID yet; a list built only this way has no empty
+  // slots, so such a record goes to the end without a search of the list. Raises nothing.
+  void AddWhileReading(int id, int amount, InvItemList& list, bool isNewID);
 
   // --- Removing ---
   void Remove(int id);
@@ -203,6 +207,9 @@ class RuntimeInventory : public Component {
     int added = 0;
   };
   AddResult AddToList(int id, int amount, InvItemList& list, bool selectAfter, bool addToFront);
+  // A record of an ID the list does not hold, made from its definition and placed (into the first empty slot
+  // when `fillEmptySlot`); none for an undefined ID, after its warning.
+  AddResult PlaceNewRecord(int id, int amount, InvItemList& list, bool addToFront, bool fillEmptySlot);
   // Removes up to amount of id from the list (all of it without setAmount); returns whether anything was
   // carried. Raises events only for the carried list.
   bool RemoveFromList(int id, int amount, bool setAmount, InvItemList& list);

@@ -1,6 +1,7 @@
 #pragma once
 // What an action names that the data checker can verify before the game runs: the variables it reads or
-// writes (by where they live and their ID), the lists it aims at and the scenes it changes to. Each kind
+// writes (by where they live and their ID), the lists it aims at, the scenes it changes to and the scene
+// objects it names by constant ID (with the component it needs there). Each kind
 // reports its own links in Action::CollectDataLinks; a link bound to a parameter is settled only while
 // running and is not reported.
 
@@ -11,6 +12,10 @@
 #include "px/scripting/VariableLocation.h"
 
 namespace PX {
+
+namespace Platform {
+struct TypeInfo;
+}
 
 struct ActionListTarget;
 
@@ -34,6 +39,12 @@ class ActionDataLinks {
     std::string_view field;
   };
 
+  struct ObjectLink {
+    int constantID = 0;                         // 0: the action names no object
+    const Platform::TypeInfo* needs = nullptr;  // the component the object must carry
+    std::string_view field;
+  };
+
   // Only global and scene-local variables can be checked against the data; others are passed over.
   void Variable(VariableLocation location, int variableID, std::string_view field,
                 std::string_view label = {}) {
@@ -45,14 +56,20 @@ class ActionDataLinks {
     scenes_.push_back({chooseSceneBy, name, number, field});
   }
 
+  void Object(int constantID, const Platform::TypeInfo& needs, std::string_view field) {
+    objects_.push_back({constantID, &needs, field});
+  }
+
   const std::vector<VariableLink>& Variables() const { return variables_; }
   const std::vector<ListLink>& Lists() const { return lists_; }
   const std::vector<SceneLink>& Scenes() const { return scenes_; }
+  const std::vector<ObjectLink>& Objects() const { return objects_; }
 
  private:
   std::vector<VariableLink> variables_;
   std::vector<ListLink> lists_;
   std::vector<SceneLink> scenes_;
+  std::vector<ObjectLink> objects_;
 };
 
 }  // namespace PX

@@ -44,12 +44,12 @@ class ActionListAsset : public Reflected {
   static const ActionListAsset* Resolve(AssetRef<ActionListAsset>& slot);
   static const ActionListAsset* Resolve(const AssetRef<ActionListAsset>& slot);
   static const ActionListAsset* Load(std::string_view path);
-  // Resolve, as lists being read find the assets they name.
-  static ActionListAssetLookup LoadingLookup();
   // Reads the file of an asset already loaded again, into the same asset (everybody keeps pointing at it):
   // its running instances end first, and its working parameters start from the new defaults. False, and
   // the asset kept as it was, when the file no longer reads.
   static bool Reload(std::string_view path);
+  // Resolve, as lists being read find the assets they name.
+  static ActionListAssetLookup LoadingLookup();
   // The path an asset of that name is found by.
   static std::string PathOf(std::string_view assetName) {
     return std::string(kFolder) + std::string(assetName);

@@ -94,5 +94,31 @@ TEST(InputFrame, KeysHaveNames) {
   EXPECT_EQ(KeyFromName("Hyper"), std::nullopt);
 }
 
+// A touch's delta is its move this frame; its delta time the unscaled time between its last two moves.
+TEST(InputFrame, TouchesKnowTheirMoveAndTheTimeSinceTheyLastChanged) {
+  InputFrame frame;
+  frame.StartNewFrame();
+  frame.BeginTouch(1, {10, 10});
+  frame.SetFrameTime(1.0);
+  EXPECT_EQ(frame.FindTouch(1)->delta, (Vector2{0, 0}));
+  EXPECT_EQ(frame.FindTouch(1)->deltaTime, 0.0) << "the frame it began";
+
+  frame.StartNewFrame();
+  frame.MoveTouch(1, {12, 10});
+  frame.MoveTouch(1, {15, 11});
+  frame.SetFrameTime(1.25);
+  EXPECT_EQ(frame.FindTouch(1)->delta, (Vector2{5, 1})) << "both moves of the frame";
+  EXPECT_DOUBLE_EQ(frame.FindTouch(1)->deltaTime, 0.25);
+
+  frame.StartNewFrame();
+  frame.SetFrameTime(1.5);  // still: no move, the last change's time kept
+  EXPECT_EQ(frame.FindTouch(1)->delta, (Vector2{0, 0}));
+  frame.StartNewFrame();
+  frame.EndTouch(1, {16, 11});
+  frame.SetFrameTime(2.0);
+  EXPECT_EQ(frame.FindTouch(1)->delta, (Vector2{1, 0}));
+  EXPECT_DOUBLE_EQ(frame.FindTouch(1)->deltaTime, 0.75) << "since it last moved, not since the last frame";
+}
+
 }  // namespace
 }  // namespace PX::Platform

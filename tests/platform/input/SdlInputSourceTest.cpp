@@ -73,5 +73,60 @@ TEST_F(SdlInputSourceTest, KeysTextAndQuit) {
   EXPECT_FALSE(frame_.QuitRequested());
 }
 
+// Mouse events SDL makes from touches, and touches it makes from the mouse, are dropped; the device's own
+// events of each kind come through.
+TEST_F(SdlInputSourceTest, EachDeviceSpeaksForItselfOnly) {
+  SDL_Event fromTouch{};
+  fromTouch.type = SDL_MOUSEBUTTONDOWN;
+  fromTouch.button.which = SDL_TOUCH_MOUSEID;
+  fromTouch.button.button = SDL_BUTTON_LEFT;
+  SDL_PushEvent(&fromTouch);
+  fromTouch.type = SDL_MOUSEMOTION;
+  fromTouch.motion.which = SDL_TOUCH_MOUSEID;
+  fromTouch.motion.x = 5;
+  SDL_PushEvent(&fromTouch);
+  SDL_Event fromMouse{};
+  fromMouse.type = SDL_FINGERDOWN;
+  fromMouse.tfinger.touchId = SDL_MOUSE_TOUCHID;
+  SDL_PushEvent(&fromMouse);
+  SDL_Event finger{};
+  finger.type = SDL_FINGERDOWN;
+  finger.tfinger.touchId = 1;
+  finger.tfinger.fingerId = 4;
+  finger.tfinger.x = 0.5f;
+  SDL_PushEvent(&finger);
+  source_.Poll(frame_);
+  EXPECT_FALSE(frame_.GetMouseButton(MouseButton::Left));
+  EXPECT_EQ(frame_.MousePosition(), (Vector2{0, 0}));
+  ASSERT_EQ(frame_.Touches().size(), 1u);
+  EXPECT_EQ(frame_.Touches()[0].id, 4);
+}
+
+TEST_F(SdlInputSourceTest, BackButtonCompositionAndANewWindowSize) {
+  PushKey(SDL_KEYDOWN, SDLK_AC_BACK);
+  SDL_Event edit{};
+  edit.type = SDL_TEXTEDITING;
+  std::strncpy(edit.edit.text, "zhong", sizeof edit.edit.text - 1);
+  edit.edit.start = 3;
+  SDL_PushEvent(&edit);
+  SDL_Event resized{};
+  resized.type = SDL_WINDOWEVENT;
+  resized.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+  resized.window.data1 = 1024;
+  resized.window.data2 = 768;
+  SDL_PushEvent(&resized);
+  source_.Poll(frame_);
+  EXPECT_TRUE(frame_.GetKeyDown(Key::Back));
+  EXPECT_EQ(frame_.Composition(), "zhong");
+  EXPECT_EQ(frame_.CompositionCursor(), 3);
+  EXPECT_EQ(frame_.Resized(), (std::array<int, 2>{1024, 768}));
+
+  PushText("中");
+  source_.Poll(frame_);
+  EXPECT_EQ(frame_.Text(), "中");
+  EXPECT_EQ(frame_.Composition(), "zhong") << "until the input method says otherwise";
+  EXPECT_EQ(frame_.Resized(), (std::array<int, 2>{0, 0}));
+}
+
 }  // namespace
 }  // namespace PX::Platform

@@ -166,7 +166,7 @@ class ManualRealTime : public RealTimeSource {
   double* now_;
 };
 
-TEST(Clock, RealTimeFollowsFramesHeadlessAndTheSourceWhenOneIsSet) {
+TEST(Clock, RealTimeFollowsFramesHeadlessAndTheSourceOncePerFrameWhenOneIsSet) {
   Clock clock;
   clock.Advance(150);
   EXPECT_DOUBLE_EQ(clock.RealtimeSinceStartup(), 0.5);
@@ -174,9 +174,11 @@ TEST(Clock, RealTimeFollowsFramesHeadlessAndTheSourceWhenOneIsSet) {
   double now = 1000.0;
   clock.SetRealTimeSource(std::make_unique<ManualRealTime>(&now));
   EXPECT_DOUBLE_EQ(clock.RealtimeSinceStartup(), 0.0);
-  now = 1002.25;  // read live, between frames too
+  now = 1002.25;  // read once as each frame starts, so a replay can give the same value back
+  EXPECT_DOUBLE_EQ(clock.RealtimeSinceStartup(), 0.0);
+  clock.Advance(5);
   EXPECT_DOUBLE_EQ(clock.RealtimeSinceStartup(), 2.25);
-  EXPECT_DOUBLE_EQ(clock.UnscaledTime(), 0.5);
+  EXPECT_DOUBLE_EQ(clock.UnscaledTime(), 0.5 + 5.0 / 300);
 }
 
 }  // namespace

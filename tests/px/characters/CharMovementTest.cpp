@@ -155,6 +155,38 @@ TEST_F(CharMovementTest, BadInputIsRefusedWithALog) {
   EXPECT_EQ(Position(), (Vector3{3, 4, 0}));
 }
 
+// The walk's path is found again only when a positive countdown runs out; the scene has no walkable area,
+// so a path found again is the destination alone.
+TEST_F(CharMovementTest, OnlyAPositiveUpdateFrequencyFindsThePathAgain) {
+  struct Case {
+    float frequency;
+    std::size_t nodesAfterHalfASecond;
+  };
+  const Case cases[] = {{0.f, 3u}, {-1.f, 3u}, {0.25f, 2u}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.frequency);
+    KickStarter::settingsManagerForRun()->pathfindUpdateFrequency = c.frequency;
+    walkerChar->Teleport({0, 0, 0});
+    walkerChar->MoveAlongPoints({{0, 3, 0}, {3, 3, 0}}, false);
+    game.RunFrames(30);
+    ASSERT_NE(walkerChar->GetPath(), nullptr);
+    EXPECT_EQ(walkerChar->GetPath()->nodes.size(), c.nodesAfterHalfASecond);
+    EXPECT_EQ(walkerChar->GetPath()->Destination(), (Vector3{3, 3, 0}));
+    walkerChar->Halt();
+  }
+}
+
+TEST_F(CharMovementTest, AVerticalReductionOfZeroOrLessIsWarnedAndReducesNothing) {
+  LogCapture log;
+  KickStarter::settingsManagerForRun()->verticalReductionFactor = 0.f;
+  walkerChar->MoveAlongPoints({{0, 20, 0}}, false);
+  game.RunFrames(60);
+  const float before = Position().y;
+  game.RunFrames(1);
+  EXPECT_NEAR(Position().y - before, 2.f / 60.f, 1e-4f) << "walking up at the full speed";
+  EXPECT_EQ(log.Count(LogLevel::Warning), 1) << log.Joined();
+}
+
 TEST(CharWithoutPath, CannotPathfindWithoutAPathsComponent) {
   PX::Test::GameFixture game;
   game.files["scenes/Study.json"] = R"({"objects": [{"template": "GameEngine"},

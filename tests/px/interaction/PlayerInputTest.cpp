@@ -117,6 +117,25 @@ TEST_F(PlayerInputTest, MouseAsTouchSecondFingerIsARightClick) {
   EXPECT_EQ(KickStarter::playerInput()->GetMousePosition(), (Vector2{200, 100}));
 }
 
+// A touch's move scaled to the frame: its delta times the frame time over the touch's own delta time, and
+// the raw delta when the touch has no time of its own yet (it began this frame) instead of a division by 0.
+TEST_F(PlayerInputTest, TouchDeltaIsScaledToTheFrameAndRawWithoutATimeOfItsOwn) {
+  ScriptedInputSource& script = Start("TouchScreen");
+  script.TouchDown(10, 1, {100, 100});
+  script.TouchMove(10, 1, {104, 100});  // began and moved in one frame
+  script.TouchMove(11, 1, {110, 100});  // a frame after its last change
+  script.TouchMove(13, 1, {112, 100});  // two frames after
+  game->RunFrames(10);
+  PlayerInput& input = *KickStarter::playerInput();
+  std::vector<Vector2> deltas;
+  for (int i = 0; i < 4; ++i) {
+    game->RunFrames(1);
+    deltas.push_back(input.InputTouchDeltaPosition(0));
+  }
+  EXPECT_EQ(deltas, (std::vector<Vector2>{{4, 0}, {6, 0}, {0, 0}, {1, 0}}));
+  EXPECT_EQ(input.InputTouchDeltaPosition(1), (Vector2{0, 0})) << "no second finger";
+}
+
 TEST_F(PlayerInputTest, ASimulatedPressIsSeenOnce) {
   Start();
   PlayerInput& input = *KickStarter::playerInput();

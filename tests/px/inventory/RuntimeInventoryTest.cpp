@@ -427,6 +427,41 @@ TEST_F(RuntimeInventoryTest, TheSaveTextClosesGapsAndReadsBackThroughAdd) {
   EXPECT_EQ(labels, "Glass1 Coin4 Match1 Match1 ");
 }
 
+// An ID met again in the text goes by the stacking rules, as the list-level Add of each entry in turn does.
+TEST_F(RuntimeInventoryTest, ASaveTextNamingAnItemTwiceReadsAsAddingEachEntryInTurn) {
+  struct Case {
+    const char* text;
+    const char* slots;
+  };
+  const Case cases[] = {
+      {"2:1|0:1|2:3|0:1", "Coin4 Glass1 "},             // a stack grows, a single item stays one
+      {"3:2|0:1|3:1", "Match1 Match1 Glass1 Match1 "},  // separate slots: one each unit
+      {"0:1|99:1|0:1|2:2", "Glass1 Coin2 "},
+  };
+  auto labels = [](const InvItemList& list) {
+    std::string text;
+    for (const auto& item : list) text += item->label + std::to_string(item->count) + " ";
+    return text;
+  };
+  LogCapture log;  // ID 99 has no definition
+  for (bool reorder : {false, true}) {
+    w.settings.canReorderItems = reorder;
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.text) + (reorder ? ", reordering" : ""));
+      InvItemList added;
+      for (std::string_view rest = c.text; !rest.empty();) {
+        const std::size_t bar = std::min(rest.find('|'), rest.size());
+        const std::string entry(rest.substr(0, bar));
+        rest.remove_prefix(std::min(bar + 1, rest.size()));
+        inv().Add(std::stoi(entry), std::stoi(entry.substr(entry.find(':') + 1)), added, false, false);
+      }
+      const std::string read = labels(InventoryText::Read(c.text, inv()));
+      EXPECT_EQ(read, c.slots);
+      EXPECT_EQ(read, labels(added));
+    }
+  }
+}
+
 TEST_F(RuntimeInventoryTest, AMalformedSaveEntryIsSkippedAndTheRestLoads) {
   LogCapture log;
   InvItemList back = InventoryText::Read("0:1|3:x|abc|2:0|2:-4|99:2||2:5|4", inv());

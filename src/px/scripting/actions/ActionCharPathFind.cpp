@@ -3,6 +3,7 @@
 #include "px/characters/NavigationManager.h"
 #include "px/characters/Player.h"
 #include "px/core/KickStarter.h"
+#include "px/interaction/PlayerInteraction.h"
 #include "px/scripting/ParameterBinding.h"
 
 namespace PX {
@@ -46,6 +47,10 @@ float ActionCharPathFind::Run() {
   if (!isRunning) {
     if (!character || !target) return 0.f;
     const Vector3 destination = target->GetObject().GetTransform().Position();
+    // The player sent elsewhere no longer walks to a hotspot to interact with it.
+    if (PlayerInteraction* interaction = KickStarter::playerInteraction();
+        interaction && character == KickStarter::player() && interaction->GetHotspotMovingTo())
+      interaction->StopMovingToHotspot();
     character->MoveToPoint(destination, speed == PathSpeed::Run, pathFind);
     walkedPath_ = character->GetPath();
     if (!willWait || !walkedPath_) {

@@ -1,6 +1,7 @@
 #include "px/scripting/actions/ActionContainerCheck.h"
 
 #include "px/inventory/Container.h"
+#include "px/scripting/ActionDataLinks.h"
 #include "px/scripting/ValueComparison.h"
 
 namespace PX {
@@ -10,6 +11,10 @@ bool ActionContainerCheck::CheckCondition() {
   if (!container) return false;
   int count = container->GetCount(runtimeInvID_);
   return doCount ? ValueComparison::Numbers(intCondition, count, intValue) : count > 0;
+}
+
+void ActionContainerCheck::CollectDataLinks(ActionDataLinks& links) const {
+  links.Object(constantID, Container::StaticType(), "constantID");
 }
 
 void ActionContainerCheck::VisitFields(FieldVisitor& v) {

@@ -22,6 +22,7 @@ class ActionContainerCheck : public ActionCheck {
   void AssignValues(Parameters parameters) override { runtimeInvID_ = item.Assign(*this, parameters); }
   bool CheckCondition() override;
   void VisitFields(FieldVisitor& v) override;
+  void CollectDataLinks(ActionDataLinks& links) const override;
 
  private:
   int runtimeInvID_ = 0;

@@ -18,6 +18,7 @@ class ActionContainerOpen : public Action {
     Super::VisitFields(v);
     PX_FIELDS(v, constantID);
   }
+  void CollectDataLinks(ActionDataLinks& links) const override;
 };
 
 }  // namespace PX

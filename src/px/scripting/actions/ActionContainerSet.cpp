@@ -4,6 +4,7 @@
 
 #include "px/inventory/Container.h"
 #include "px/inventory/RuntimeInventory.h"
+#include "px/scripting/ActionDataLinks.h"
 #include "px/scripting/ParameterBinding.h"
 
 namespace PX {
@@ -54,6 +55,10 @@ float ActionContainerSet::Run() {
       break;
   }
   return 0.f;
+}
+
+void ActionContainerSet::CollectDataLinks(ActionDataLinks& links) const {
+  links.Object(constantID, Container::StaticType(), "constantID");
 }
 
 void ActionContainerSet::VisitFields(FieldVisitor& v) {

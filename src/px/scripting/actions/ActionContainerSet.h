@@ -31,6 +31,7 @@ class ActionContainerSet : public Action {
   void AssignValues(Parameters parameters) override;
   float Run() override;
   void VisitFields(FieldVisitor& v) override;
+  void CollectDataLinks(ActionDataLinks& links) const override;
 
  private:
   int runtimeInvID_ = 0;

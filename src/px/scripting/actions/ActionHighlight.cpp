@@ -1,5 +1,7 @@
 #include "px/scripting/actions/ActionHighlight.h"
 
+#include "px/scripting/ActionDataLinks.h"
+
 #include "px/inventory/RuntimeInventory.h"
 #include "px/scripting/ParameterBinding.h"
 #include "px/scripting/actions/InventoryKindSupport.h"
@@ -15,7 +17,8 @@ std::unique_ptr<ActionHighlight> ActionHighlight::CreateNew(Highlight* highlight
   return action;
 }
 
-std::unique_ptr<ActionHighlight> ActionHighlight::CreateNew_Item(int itemID, HighlightType type, bool isInstant) {
+std::unique_ptr<ActionHighlight> ActionHighlight::CreateNew_Item(int itemID, HighlightType type,
+                                                                 bool isInstant) {
   auto action = std::make_unique<ActionHighlight>();
   action->whatToHighlight = WhatToHighlight::InventoryItem;
   action->invID = itemID;
@@ -68,6 +71,12 @@ float ActionHighlight::Run() {
       break;
   }
   return 0.f;
+}
+
+void ActionHighlight::CollectDataLinks(ActionDataLinks& links) const {
+  if (whatToHighlight == WhatToHighlight::SceneObject && highlightObject.Get() == nullptr &&
+      parameterID < 0 && constantID != 0)
+    links.Object(constantID, Highlight::StaticType(), "constantID");
 }
 
 void ActionHighlight::VisitFields(FieldVisitor& v) {

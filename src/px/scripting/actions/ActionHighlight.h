@@ -29,11 +29,13 @@ class ActionHighlight : public Action {
   ActionHighlight() { DescribeKind("ActionHighlight"); }
   static std::unique_ptr<ActionHighlight> CreateNew(Highlight* highlight, HighlightType type,
                                                     bool isInstant = false);
-  static std::unique_ptr<ActionHighlight> CreateNew_Item(int itemID, HighlightType type, bool isInstant = false);
+  static std::unique_ptr<ActionHighlight> CreateNew_Item(int itemID, HighlightType type,
+                                                         bool isInstant = false);
 
   void AssignValues(Parameters parameters) override;
   float Run() override;
   void VisitFields(FieldVisitor& v) override;
+  void CollectDataLinks(ActionDataLinks& links) const override;
 
  private:
   float HighlightItem();

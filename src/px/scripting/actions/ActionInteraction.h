@@ -24,6 +24,7 @@ class ActionInteraction : public Action {
   void AssignValues(Parameters parameters) override;
   float Run() override;
   void VisitFields(FieldVisitor& v) override;
+  void CollectDataLinks(ActionDataLinks& links) const override { target.CollectDataLinks(links); }
 
  private:
   Ref<Hotspot> runtimeHotspot_;

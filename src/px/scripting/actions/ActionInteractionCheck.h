@@ -22,6 +22,7 @@ class ActionInteractionCheck : public ActionCheck {
   void AssignValues(Parameters parameters) override;
   bool CheckCondition() override;
   void VisitFields(FieldVisitor& v) override;
+  void CollectDataLinks(ActionDataLinks& links) const override { target.CollectDataLinks(links); }
 
  private:
   Ref<Hotspot> runtimeHotspot_;

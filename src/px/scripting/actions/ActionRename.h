@@ -22,6 +22,7 @@ class ActionRename : public Action {
   void AssignValues(Parameters parameters) override;
   float Run() override;
   void VisitFields(FieldVisitor& v) override;
+  void CollectDataLinks(ActionDataLinks& links) const override { target.CollectDataLinks(links); }
 
  private:
   Ref<Hotspot> runtimeHotspot_;

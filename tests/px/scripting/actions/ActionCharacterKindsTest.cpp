@@ -199,10 +199,12 @@ TEST_F(CharacterKindsTest, MissingTargetsAreReportedAndTheListGoesOn) {
   Object& object = world.engine.GetWorld().CreateObject("Doomed");
   NPC* doomed = object.AddComponent<NPC>();
   object.AddComponent<Paths>();
+  // Made while the character lives: the action holds it by a handle that reads empty once it is gone.
+  auto moveDoomed = ActionCharMove::CreateNew(doomed, route);
   world.engine.GetWorld().Destroy(object);
   world.RunFrames(1);
   LogCapture log;
-  Play(Steps(ActionCharMove::CreateNew(doomed, route), ActionCharMove::CreateNew(butler, nullptr),
+  Play(Steps(std::move(moveDoomed), ActionCharMove::CreateNew(butler, nullptr),
              ActionCharFaceDirection::CreateNew(nullptr, CharDirection::Up),
              ActionCharFace::CreateNew(butler, nullptr), ActionCharRename::CreateNew(nullptr, "X"),
              ActionTeleport::CreateNew(&butler->GetObject(), nullptr),
