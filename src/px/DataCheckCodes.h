@@ -28,5 +28,10 @@ inline constexpr const char* kTranslationTokens = "translation-tokens";
 inline constexpr const char* kMissingGlyph = "missing-glyph";
 inline constexpr const char* kNoLine = "no-line";
 inline constexpr const char* kStaleLine = "stale-line";
+// Hotspots.
+inline constexpr const char* kHotspotCollider = "hotspot-collider";
+inline constexpr const char* kCursorIcon = "cursor-icon";
+inline constexpr const char* kIconHighlight = "icon-highlight";
+inline constexpr const char* kOldUseButton = "old-use-button";
 
 }  // namespace PX::CheckCode

@@ -244,11 +244,14 @@ TEST(StudyTour, ThePlayerBinaryPrintsEachStepAndReachesTheSameHash) {
         "tour: tap Dictionary: \xE4\xBD\xBF\xE7\x94\xA8 \xE8\xAF\x8D\xE5\x85\xB8\n",
         "pennatrix: tour passed\n"})
     EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
-  // Pictures are numbered by step: earlier steps added to the tour shift the number, not the name.
-  bool deskPicture = false;
+  // A picture a step that plays frames, named by the step: the two-finger tap on the desk's among them.
+  std::vector<std::string> pictures;
   for (const auto& entry : std::filesystem::directory_iterator(folder.Path() + "/out/tour"))
-    deskPicture = deskPicture || entry.path().filename().string().ends_with("-tap-Desk.png");
-  EXPECT_TRUE(deskPicture) << "a screenshot a step";
+    pictures.push_back(entry.path().filename().string());
+  EXPECT_GT(pictures.size(), 50u);
+  EXPECT_TRUE(std::any_of(pictures.begin(), pictures.end(), [](const std::string& name) {
+    return name.size() > 14 && name.compare(name.size() - 14, 14, "-tap2-Desk.png") == 0;
+  }));
 
   RegisterAllGameTypes(Runtime::Current().Types());
   EngineConfig config;

@@ -495,7 +495,8 @@ TEST(WalkingDataCheck, ReportsBadWalkableAreasCharactersAndSettings) {
 }
 
 // Walks that lists ask for: a marker in a hole, off the floor or on it; a list waiting on each kind of
-// path, in the scene and in an asset (which names its marker and path by constant ID).
+// path, in the scene and in an asset (which names its marker and path by constant ID); and objects named
+// by a constant ID that no object, or no object of the right kind, has.
 TEST(WalkingDataCheck, ReportsMarkersOffTheWalkableAreaAndWaitsOnEndlessPaths) {
   PX::Test::TempDir dir;
   dir.Write("References.json", "{}");
@@ -519,13 +520,20 @@ TEST(WalkingDataCheck, ReportsMarkersOffTheWalkableAreaAndWaitsOnEndlessPaths) {
         {"type": "ActionCharPathFind", "charToMove": {"$ref": 7}, "marker": {"$ref": 2}, "pathFind": false},
         {"type": "ActionCharMove", "charToMove": {"$ref": 7}, "movePath": {"$ref": 5}, "willWait": true},
         {"type": "ActionCharMove", "charToMove": {"$ref": 7}, "movePath": {"$ref": 6}, "willWait": true},
-        {"type": "ActionCharMove", "charToMove": {"$ref": 7}, "movePath": {"$ref": 5}}]}]}]})");
+        {"type": "ActionCharMove", "charToMove": {"$ref": 7}, "movePath": {"$ref": 5}},
+        {"type": "ActionTeleport", "isPlayer": true, "markerID": 999},
+        {"type": "ActionCharFollow", "npcToMoveID": 500, "followPlayer": true}]}]}]})");
   dir.Write("actionlists/Stroll.json", R"({"actions": [
       {"type": "ActionCharPathFind", "isPlayer": true, "markerID": 300},
       {"type": "ActionCharMove", "isPlayer": true, "movePathID": 500, "willWait": true}]})");
   Platform::GameData data(dir.Path(), Platform::DataMode::Check);
   RunFrameworkChecks(data);
-  EXPECT_EQ(Problems(data, DataProblem::Severity::Error), std::vector<std::string>{});
+  EXPECT_EQ(Problems(data, DataProblem::Severity::Error),
+            (std::vector<std::string>{
+                "scenes/Study.json: ActionList 'Script', action 6: 'Object: Teleport' names the object with "
+                "constant ID 999 (markerID), which is not in the scene",
+                "scenes/Study.json: ActionList 'Script', action 7: 'Character: NPC follow' names the object "
+                "with constant ID 500 (npcToMoveID), 'Round', which has no NPC"}));
   EXPECT_EQ(
       Problems(data, DataProblem::Severity::Warning),
       (std::vector<std::string>{

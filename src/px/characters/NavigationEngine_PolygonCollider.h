@@ -37,6 +37,8 @@ class NavigationEngine_PolygonCollider : public NavigationEngine {
 
   // The pathfinder as the last reset or query left it (for tests and tools).
   const PolygonNavigator& Navigator() const { return navigator_; }
+  // The reference pathfinder on the same areas: the same answers, slowly (its line tests use no grid).
+  const PolygonPathfinder& Pathfinder() const { return navigator_.Reference(); }
 
  private:
   // Takes the mesh's polygons' world areas (and the other colliders on the walkable layer) into the

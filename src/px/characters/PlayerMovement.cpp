@@ -198,11 +198,17 @@ Vector2 PlayerMovement::WithinLocks(const PlayerInput& input, Vector2 direction)
   return direction;
 }
 
+bool PlayerMovement::IsControlledWalk(const Player& player) const {
+  const Paths* path = player.GetPath();
+  return player.IsPathfinding() && path->nodes.size() == 2 && path->nodes[1] == controlledTarget_;
+}
+
 void PlayerMovement::StopControlledWalk(Player& player) {
   if (!controlledWalk_) return;
   controlledWalk_ = false;
-  // A stop, not a slow-down: sliding on could carry the player off the walkable area.
-  if (player.IsPathfinding()) player.Halt(false);
+  // A stop, not a slow-down: sliding on could carry the player off the walkable area. A walk something
+  // else has set since (a script, a hotspot) is left alone.
+  if (IsControlledWalk(player)) player.Halt(false);
 }
 
 void PlayerMovement::WalkPlayerTowards(Player& player, Vector2 direction, float maxDistance, bool run) {
@@ -233,17 +239,17 @@ void PlayerMovement::WalkPlayerTowards(Player& player, Vector2 direction, float 
     return;
   }
   const Vector3 target = pointAt(reach);
-  Paths* path = player.GetPath();
-  if (controlledWalk_ && path && player.IsPathfinding() && path->nodes.size() == 2 &&
-      player.targetNode == 1) {
+  if (controlledWalk_ && IsControlledWalk(player) && player.targetNode == 1) {
     // Under way: the walk's end moves with the input, without starting a new path each frame.
-    path->nodes[1] = target;
+    player.GetPath()->nodes[1] = target;
     player.exactDestination = target;
     player.isRunning = run;
+    controlledTarget_ = target;
     return;
   }
   player.MoveAlongPoints({target}, run, false);
   controlledWalk_ = player.IsPathfinding();
+  controlledTarget_ = target;
   if (controlledWalk_ && player.targetNode == 0) {
     // It stands on node 0 already: it heads for the point from the first frame.
     player.targetNode = 1;

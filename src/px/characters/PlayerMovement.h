@@ -55,12 +55,15 @@ class PlayerMovement : public Component {
   void WalkPlayerTowards(Player& player, Vector2 direction, float maxDistance, bool run);
   // Stops a walk that direct control started.
   void StopControlledWalk(Player& player);
+  // Whether the player's walk is still the one direct control set.
+  bool IsControlledWalk(const Player& player) const;
   // The run the input asks for, with the player's run toggle.
   static bool ControlledRun(const PlayerInput& input, const Player& player);
   // The direction without the parts the input's locks forbid.
   static Vector2 WithinLocks(const PlayerInput& input, Vector2 direction);
 
   bool controlledWalk_ = false;  // the player's path is one direct control set
+  Vector3 controlledTarget_;     // where that walk heads
 };
 
 }  // namespace PX

@@ -193,6 +193,16 @@ bool PolygonAreaProbe::ExactOverlaps(Vector2 centre) const {
   return ExactInCell(cells_[static_cast<std::size_t>(CellAt(centre.x, centre.y))], centre);
 }
 
+bool PolygonAreaProbe::ExactDiscOverlaps(Vector2 centre, float radius) const {
+  if (cells_.empty() || !(radius >= 0.f) || radius > radius_) return false;
+  // Off the grid the disc is farther than the reach from the area's box.
+  const double x = centre.x, y = centre.y;
+  if (x < originX_ || y < originY_ || x > originX_ + columns_ * cellSize_ || y > originY_ + rows_ * cellSize_)
+    return false;
+  const Cell& cell = cells_[static_cast<std::size_t>(CellAt(x, y))];
+  return !cell.paths.empty() && Platform::PathsOverlapDisc(cell.paths, centre, radius);
+}
+
 bool PolygonAreaProbe::ExactInCell(const Cell& cell, Vector2 centre) const {
   return !cell.paths.empty() && Platform::PathsOverlapDisc(cell.paths, centre, radius_);
 }

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/base/Vector2.h"
+#include "platform/physics2d/AreaTests.h"
 #include "platform/physics2d/Bounds2D.h"
 #include "platform/physics2d/ColliderArea.h"
 
@@ -38,6 +39,8 @@ class PolygonAreaProbe {
   // The same answer from the box check and one exact test on the reduced area of the centre's cell, with
   // none of the shortcuts.
   bool ExactOverlaps(Vector2 centre) const;
+  // The exact disc test alone (no box check) for a smaller disc, on the reduced area of its cell.
+  bool ExactDiscOverlaps(Vector2 centre, float radius) const;
 
   // Calls visit(first, last, overlaps) for runs of the samples a + direction * (float(k) * step),
   // k in [0, count), that share one answer, every sample exactly once, in increasing k; stops when visit
@@ -171,7 +174,8 @@ bool PolygonAreaProbe::VisitSamples(Vector2 a, Vector2 direction, float step, in
       while (last + 1 < count && double(sampleT(last + 1)) < stretchEnd) ++last;
       if (runAnswer < 0) {
         const Vector2 p = samplePoint(k);
-        runAnswer = InBox(p) && ExactInCell(cell, p) ? 1 : 0;
+        // Out of every edge's reach the disc meets the area exactly when its centre is in it.
+        runAnswer = InBox(p) && !cell.paths.empty() && Platform::PathsContainPoint(cell.paths, p) ? 1 : 0;
       }
       if (!visit(k, last, runAnswer == 1)) return false;
       k = last + 1;

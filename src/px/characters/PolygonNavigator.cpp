@@ -245,6 +245,15 @@ bool PolygonNavigator::NearCutOut(Vector2 a, Vector2 b) const {
   return false;
 }
 
+Vector2 PolygonNavigator::NearestToMesh(Vector2 p, int polygon) const {
+  EnsureProbes(probes_, areas_);
+  const PolygonAreaProbe* probe = probes_.byArea[static_cast<std::size_t>(polygon)].get();
+  const bool onMesh = probe && PolygonPathfinder::kOnMeshRadius <= SearchRadius()
+                          ? probe->ExactDiscOverlaps(p, PolygonPathfinder::kOnMeshRadius)
+                          : reference_.PolygonHasPoint(p, polygon);
+  return onMesh ? p : reference_.GetNearestOffMesh(p, polygon);
+}
+
 PolygonNavigator::Result PolygonNavigator::FindPath(Vector2 origin, Vector2 target) {
   Result result;
   result.correctedOrigin = origin;
@@ -261,7 +270,7 @@ PolygonNavigator::Result PolygonNavigator::FindPath(Vector2 origin, Vector2 targ
   int polygon = 0;
   float nearest = kInfinity;
   for (int i = 0; i < polygonCount_; ++i) {
-    const Vector2 onMesh = reference_.GetNearestToMesh(origin, i);
+    const Vector2 onMesh = NearestToMesh(origin, i);
     const float distance = (onMesh - origin).Length();
     if (distance < nearest) {
       nearest = distance;
@@ -269,7 +278,7 @@ PolygonNavigator::Result PolygonNavigator::FindPath(Vector2 origin, Vector2 targ
       result.correctedOrigin = onMesh;
     }
   }
-  result.correctedTarget = reference_.GetNearestToMesh(target, polygon);
+  result.correctedTarget = NearestToMesh(target, polygon);
   std::vector<Vector2> points{result.correctedOrigin, result.correctedTarget};
   const std::vector<Vector2>& vertices = Vertices(polygon);
   points.insert(points.end(), vertices.begin(), vertices.end());
@@ -374,7 +383,7 @@ std::vector<int> PolygonNavigator::ShortestPath(int polygon, const std::vector<V
   closed[0] = 1;
   for (int j = 1; j < count; ++j) {
     const float w = length(0, j);
-    open.push_back({w + estimate(j), w, j, 0, true});
+    open.push_back({static_cast<float>(w + estimate(j)), w, j, 1});
   }
   std::make_heap(open.begin(), open.end(), openAfter);
   double bound = -1.0;
@@ -383,7 +392,7 @@ std::vector<int> PolygonNavigator::ShortestPath(int polygon, const std::vector<V
     const Open e = open.back();
     open.pop_back();
     if (closed[static_cast<std::size_t>(e.node)]) continue;
-    if (e.untested && !clear(e.pred, e.node)) continue;
+    if (e.Untested() && !clear(e.Pred(), e.node)) continue;
     closed[static_cast<std::size_t>(e.node)] = 1;
     if (e.node == 1) {
       bound = e.distance;
@@ -394,7 +403,7 @@ std::vector<int> PolygonNavigator::ShortestPath(int polygon, const std::vector<V
       const float d = e.distance + w;
       if (!(d < best[static_cast<std::size_t>(j)])) return;
       if (!untested) best[static_cast<std::size_t>(j)] = d;
-      open.push_back({d + estimate(j), d, j, e.node, untested});
+      open.push_back({static_cast<float>(d + estimate(j)), d, j, e.node * 2 + (untested ? 1 : 0)});
       std::push_heap(open.begin(), open.end(), openAfter);
     });
   }
@@ -425,7 +434,7 @@ std::vector<int> PolygonNavigator::ShortestPath(int polygon, const std::vector<V
       if (!(d < best[static_cast<std::size_t>(j)])) return;
       if (double(d) + estimate(j) > bound) return;
       if (!untested) best[static_cast<std::size_t>(j)] = d;
-      queue.push_back({d, j, cOrder, c, untested});
+      queue.push_back({d, j, cOrder, c * 2 + (untested ? 1 : 0)});
       std::push_heap(queue.begin(), queue.end(), itemAfter);
     });
   };
@@ -437,9 +446,9 @@ std::vector<int> PolygonNavigator::ShortestPath(int polygon, const std::vector<V
     const Item e = queue.back();
     queue.pop_back();
     if (order[static_cast<std::size_t>(e.node)] >= 0) continue;
-    if (e.untested && !clear(e.pred, e.node)) continue;
+    if (e.Untested() && !clear(e.Pred(), e.node)) continue;
     order[static_cast<std::size_t>(e.node)] = visits++;
-    pred[static_cast<std::size_t>(e.node)] = e.pred;
+    pred[static_cast<std::size_t>(e.node)] = e.Pred();
     if (e.node == 1) {
       reached = true;
       break;

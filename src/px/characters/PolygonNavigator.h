@@ -47,6 +47,8 @@ class PolygonNavigator {
   const PolygonPathfinder& Reference() const { return reference_; }
 
   bool IsLineClear(Vector2 a, Vector2 b) const;
+  // As the reference's: p when it is on the polygon, else the nearest of the samples on its edges.
+  Vector2 NearestToMesh(Vector2 p, int polygon) const;
   // The visibility graphs of every polygon, now rather than at the first query that needs one.
   void BuildCaches();
   Result FindPath(Vector2 origin, Vector2 target);
@@ -75,16 +77,19 @@ class PolygonNavigator {
   // Queue entries of the first search (by distance plus straight distance to the target) and of the exact
   // one (by distance, node, then the visit order of the node it came from). An untested entry's line is
   // tested when it comes out first.
+  // Sixteen bytes each: the predecessor and whether the line is still to test share one word.
   struct Open {
-    double key;
+    float key;
     float distance;
-    int node, pred;
-    bool untested;
+    std::int32_t node, from;  // from: predecessor * 2 + untested
+    int Pred() const { return from >> 1; }
+    bool Untested() const { return from & 1; }
   };
   struct Item {
     float distance;
-    int node, predOrder, pred;
-    bool untested;
+    std::int32_t node, predOrder, from;
+    int Pred() const { return from >> 1; }
+    bool Untested() const { return from & 1; }
   };
 
   // The nodes from point 0 to point 1 of [origin, target, vertices of the polygon...].

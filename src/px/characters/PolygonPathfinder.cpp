@@ -106,7 +106,7 @@ bool PolygonPathfinder::PolygonHasPoint(Vector2 p, int polygon) const {
   // The short rays across the point (0.01 along x, then along y) meet the area exactly when a disc of
   // half their length round it does, to within the rays' own width.
   const Platform::ColliderArea& area = areas_[static_cast<std::size_t>(polygon)];
-  if (Platform::AreaOverlapsDisc(area, p, 0.005f)) return true;
+  if (Platform::AreaOverlapsDisc(area, p, kOnMeshRadius)) return true;
   return false;
 }
 

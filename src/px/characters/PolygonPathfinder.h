@@ -59,6 +59,9 @@ class PolygonPathfinder {
   std::optional<Vector2> GetLineIntersect(Vector2 a, Vector2 b) const;
   // p when it is on the polygon, else the nearest of 11 samples on each of its edges.
   Vector2 GetNearestToMesh(Vector2 p, int polygon) const;
+  // Whether p is on the polygon: a disc of this radius round it meets it.
+  static constexpr float kOnMeshRadius = 0.005f;
+  bool PolygonHasPoint(Vector2 p, int polygon) const;
   Vector2 GetNearestOffMesh(Vector2 p, int polygon) const;
 
   // All points of all paths of the polygon, the outline first.
@@ -81,7 +84,6 @@ class PolygonPathfinder {
   float Weight(Vector2 a, Vector2 b) const;
   // The weight matrix of [origin, target, vertices...], from the cache when it is given.
   std::vector<float> Weights(const std::vector<Vector2>& points, const std::vector<float>* cached) const;
-  bool PolygonHasPoint(Vector2 p, int polygon) const;
 
   std::vector<Platform::ColliderArea> areas_;
   std::vector<Platform::Bounds2D> bounds_;

@@ -69,14 +69,16 @@ void SettingsManager::VisitFields(FieldVisitor& v) {
             rotationsAffectedByVerticalReduction, pathfindUpdateFrequency, doubleClickMovement,
             walkableClickRange, navMeshSearchDirection, ignoreOffScreenNavMesh, navMeshRaycastLength,
             navMeshLayer, clickPrefab, clickMarkerPosition, canMoveWhenActive, inventoryDisableLeft);
-  PX_FIELDS(v, defaultLanguage, defaultVoiceLanguage, defaultShowSubtitles, defaultSfxVolume, defaultMusicVolume,
-            defaultSpeechVolume);
+  PX_FIELDS(v, defaultLanguage, defaultVoiceLanguage, defaultShowSubtitles, defaultSfxVolume,
+            defaultMusicVolume, defaultSpeechVolume);
   PX_FIELDS(v, defaultMouseClicks, touchUpWhenPaused, dragDropThreshold, dragWalkThreshold, dragRunThreshold,
             freeAimTouchSpeed, scaleCursorSpeedWithScreen, lockCursorOnStart, assumeInputsDefined,
             runConversationsWithKeys, activeInputs);
-  PX_FIELDS(v, cameraPerspective, hotspotsInVicinity, seeInteractions, cancelInteractions, whenReselectHotspot,
-            doubleTapHotspots, playerFacesHotspots, onlyFaceHotspotOnSelect, onlyInteractWhenCursorUnlocked,
-            uiClicksAlwaysBlock, allowDefaultinteractions, autoDisableUnhandledHotspots);
+  PX_FIELDS(v, offsetTouchCursor, firstPersonTouchScreen, allowDefaultInventoryInteractions);
+  PX_FIELDS(v, cameraPerspective, hotspotsInVicinity, seeInteractions, cancelInteractions,
+            whenReselectHotspot, doubleTapHotspots, playerFacesHotspots, onlyFaceHotspotOnSelect,
+            onlyInteractWhenCursorUnlocked, uiClicksAlwaysBlock, allowDefaultinteractions,
+            autoDisableUnhandledHotspots);
 }
 
 float SettingsManager::GetDestinationThreshold(float offset) const {

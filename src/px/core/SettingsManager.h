@@ -8,8 +8,8 @@
 #include "px/characters/MovementSettings.h"
 #include "px/core/Framework.h"
 #include "px/core/PXDebug.h"
-#include "px/interaction/HotspotEnums.h"
 #include "px/interaction/ActiveInput.h"
+#include "px/interaction/HotspotEnums.h"
 #include "px/interaction/InteractionEnums.h"
 #include "px/scenes/ChooseSceneBy.h"
 
@@ -65,6 +65,11 @@ PX_ENUM_NAMES(HotspotDetection, MouseOver, PlayerVicinity, CustomScript)
 
 enum class InputMethod { MouseAndKeyboard = 0, KeyboardOrController = 1, TouchScreen = 2 };
 PX_ENUM_NAMES(InputMethod, MouseAndKeyboard, KeyboardOrController, TouchScreen)
+
+// How touches steer a first-person player: one finger turns (and the drag walks), or one finger turns
+// and two move.
+enum class FirstPersonTouchScreen { OneTouchTurnsAndMoves = 0, OneTouchTurnsTwoTouchesMove = 1 };
+PX_ENUM_NAMES(FirstPersonTouchScreen, OneTouchTurnsAndMoves, OneTouchTurnsTwoTouchesMove)
 
 enum class ShowActiveActionLists { Never = 0, EditorOnly = 1, EditorAndBuild = 2 };
 PX_ENUM_NAMES(ShowActiveActionLists, Never, EditorOnly, EditorAndBuild)
@@ -153,7 +158,8 @@ class SettingsManager : public Reflected {
   bool inventoryDisableLeft = true;
 
   // --- Player input ---
-  // With MouseAndKeyboard, whether the mouse buttons click (the "InteractionA"/"InteractionB" buttons always do).
+  // With MouseAndKeyboard, whether the mouse buttons click (the "InteractionA"/"InteractionB" buttons always
+  // do).
   bool defaultMouseClicks = true;
   // On the touch screen while paused, a tap clicks when the finger lifts.
   bool touchUpWhenPaused = false;
@@ -167,6 +173,16 @@ class SettingsManager : public Reflected {
   // Reads framework input names without asking whether input.json defines them.
   bool assumeInputsDefined = false;
   bool runConversationsWithKeys = false;
+  // On the touch screen, the cursor sits apart from the finger and is dragged (a tap clicks where it is).
+  bool offsetTouchCursor = false;
+  FirstPersonTouchScreen firstPersonTouchScreen = FirstPersonTouchScreen::OneTouchTurnsAndMoves;
+  // "DefaultInteraction" runs the hovered item's default interaction (choose-interaction-then-hotspot).
+  bool allowDefaultInventoryInteractions = true;
+  // The touch screen drags the cursor rather than putting it under the finger (never in first person).
+  bool CanDragCursor() const {
+    return inputMethod == InputMethod::TouchScreen && offsetTouchCursor &&
+           movementMethod != MovementMethod::FirstPerson;
+  }
   // Designers' inputs that run action-list assets.
   std::vector<ActiveInput> activeInputs;
   // Inventory: how items are chosen, used, combined and highlighted.

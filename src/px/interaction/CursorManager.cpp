@@ -45,6 +45,7 @@ void CursorManager::VisitFields(FieldVisitor& v) {
             hotspotPrefix4, cursorIcons, unhandledCursorInteractions, passUnhandledHotspotAsParameter,
             lookUseCursorAction, lookCursor_ID);
   PX_FIELDS(v, autoHideInteractionIcons);
+  PX_FIELDS(v, allowIconInput);
 }
 
 }  // namespace PX

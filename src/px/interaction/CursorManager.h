@@ -29,6 +29,8 @@ class CursorManager : public Reflected {
   CursorRendering cursorRendering = CursorRendering::Software;
   // Walking: the walk icon over walkable ground, and the walk prefix in hotspot labels.
   bool allowWalkCursor = false;
+  // Input buttons ("Icon_Walk", each icon's own) may choose cursor icons directly.
+  bool allowIconInput = true;
   bool addWalkPrefix = false;
   HotspotPrefix walkPrefix{"Walk to"};
   // Hotspot labels get interaction words before the name.

@@ -7,6 +7,7 @@
 #include "platform/physics2d/Collider2D.h"
 #include "platform/world/Scene.h"
 #include "platform/world/World.h"
+#include "px/DataCheckCodes.h"
 #include "px/characters/Char.h"
 #include "px/core/KickStarter.h"
 #include "px/core/SettingsManager.h"
@@ -24,11 +25,10 @@ namespace PX {
 
 namespace {
 
-// The codes of the warnings below, which `pxtool check --no-warn` silences.
-constexpr const char* kHotspotCollider = "hotspot-collider";
-constexpr const char* kCursorIcon = "cursor-icon";
-constexpr const char* kIconHighlight = "icon-highlight";
-constexpr const char* kOldUseButton = "old-use-button";
+using CheckCode::kCursorIcon;
+using CheckCode::kHotspotCollider;
+using CheckCode::kIconHighlight;
+using CheckCode::kOldUseButton;
 
 struct HotspotCheckContext {
   Platform::DataReport& report;

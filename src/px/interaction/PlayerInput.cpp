@@ -12,9 +12,12 @@
 #include "px/core/Resources.h"
 #include "px/core/SettingsManager.h"
 #include "px/core/StateHandler.h"
+#include "px/interaction/CursorManager.h"
 #include "px/interaction/Highlight.h"
 #include "px/interaction/Hotspot.h"
+#include "px/interaction/PlayerCursor.h"
 #include "px/interaction/PlayerInteraction.h"
+#include "px/inventory/InvItem.h"
 #include "px/inventory/RuntimeInventory.h"
 #include "px/menus/PlayerMenus.h"
 #include "px/scripting/ActionListAsset.h"
@@ -38,6 +41,10 @@ bool IsOneFrameState(MouseState s) {
 Engine* TheEngine() {
   return Resources::ActiveEngine();
 }
+
+constexpr const char* kDialogueOptionNames[9] = {"DialogueOption1", "DialogueOption2", "DialogueOption3",
+                                                 "DialogueOption4", "DialogueOption5", "DialogueOption6",
+                                                 "DialogueOption7", "DialogueOption8", "DialogueOption9"};
 
 bool ToMouseButton(int n, MouseButton& out) {
   if (n < 0 || n > 2) return false;
@@ -63,6 +70,7 @@ void PlayerInput::OnAwake() {
     ActiveInput::Upgrade(settings->activeInputs);
     for (ActiveInput& input : settings->activeInputs) input.SetEnabled(input.enabledOnStart);
     InitialiseCursorLock(settings->movementMethod);
+    if (settings->CanDragCursor()) mousePosition = xboxCursor;  // a dragged cursor starts mid-screen
   }
 }
 
@@ -397,6 +405,13 @@ void PlayerInput::UpdateInput() {
   }
 
   SetDoubleClickState(static_cast<float>(engine->GetClock().DeltaTime()));
+  // No looking about while the player walks to a hotspot.
+  if (const PlayerInteraction* interaction = KickStarter::playerInteraction();
+      interaction && interaction->GetHotspotMovingTo())
+    freeAim = {};
+  if (handler->IsInGameplay()) DetectCursorInputs();
+  if (RunDefaultInteractionInput()) return;  // the press was the frame's input
+  DetectCyclingInputs();
   if (resetMouseDelta_) {
     lastMousePosition = mousePosition;
     resetMouseDelta_ = false;
@@ -507,17 +522,31 @@ void PlayerInput::UpdateMouseAsTouch() {
 
 void PlayerInput::UpdateTouchScreen(bool paused) {
   const SettingsManager& settings = *KickStarter::settingsManager();
+  const StateHandler& handler = *KickStarter::stateHandler();
   cursorIsLocked = ComputeLock(forceGameplayCursor, toggleCursorOn);
   const int count = InputTouchCount();
-  if (cursorIsLocked)
-    mousePosition = LockedCursorPosition();
-  else if (count > 0)
-    mousePosition = InputTouchPosition(0);
-  if (mouseState == MouseState::Normal) dragState = DragState::None;
-
+  const bool dragCursor = settings.CanDragCursor();
   auto phase = [&](int i) { return InputTouchPhase(i); };
+  if (cursorIsLocked) {
+    mousePosition = LockedCursorPosition();
+  } else if (count > 0 && !dragCursor) {
+    mousePosition = InputTouchPosition(0);
+  } else if (count == 1 && touchTime > touchThreshold && phase(0) == TouchPhase::Moved) {
+    // The cursor is dragged by the finger's move, kept on the screen.
+    const auto screen = TheEngine()->ScreenSize();
+    mousePosition += InputTouchDeltaPosition(0);
+    mousePosition = {std::clamp(mousePosition.x, 0.f, float(screen.width)),
+                     std::clamp(mousePosition.y, 0.f, float(screen.height))};
+  }
+  if (mouseState == MouseState::Normal) dragState = DragState::None;
+  if (touchTime > 0.f && touchTime < touchThreshold) dragStartPosition = GetInvertedMouse();
+
   const bool released = count == 0 || phase(0) == TouchPhase::Ended || phase(0) == TouchPhase::Canceled;
-  if (count == 1 && phase(0) == TouchPhase::Began) {
+  const bool clickOnTouch = handler.GetGameState() == GameState::Cutscene || !dragCursor;
+  const bool twoFingerMove =
+      settings.movementMethod == MovementMethod::FirstPerson &&
+      settings.firstPersonTouchScreen == FirstPersonTouchScreen::OneTouchTurnsTwoTouchesMove;
+  if ((count == 1 && phase(0) == TouchPhase::Began && clickOnTouch) || (dragCursor && touchTime == -1.f)) {
     // The drag starts where the cursor is, always measured from the top left.
     dragStartPosition = GetInvertedMouse();
     if (settings.touchUpWhenPaused && paused)
@@ -526,9 +555,12 @@ void PlayerInput::UpdateTouchScreen(bool paused) {
       ClickRule();
   } else if (count >= 2 && phase(1) == TouchPhase::Began) {
     mouseState = MouseState::RightClick;
-  } else if (count >= 1 && !released) {
+  } else if (count == 1 && !released) {
     mouseState = MouseState::HeldDown;
     SetDragState();
+  } else if (count == 2 && twoFingerMove && !released) {
+    mouseState = MouseState::HeldDown;
+    SetDragStateTouchScreen();
   } else if (released && mouseState == MouseState::HeldDown && dragState == DragState::None &&
              clickTime <= 0.f) {
     if (settings.touchUpWhenPaused && paused) {
@@ -541,6 +573,28 @@ void PlayerInput::UpdateTouchScreen(bool paused) {
   } else {
     mouseState = MouseState::Normal;
   }
+  if (dragCursor)
+    UpdateTouchTime(count > 0 && !released, static_cast<float>(TheEngine()->GetClock().UnscaledDeltaTime()));
+  freeAim = TouchFreeAim(settings);
+}
+
+// Drag-cursor mode: how long the finger has been down; on release -1 for a tap (clicked next frame), else 0.
+void PlayerInput::UpdateTouchTime(bool fingerDown, float unscaledDelta) {
+  if (fingerDown)
+    touchTime = std::max(touchTime, 0.f) + unscaledDelta;
+  else if (touchTime > 0.f)
+    touchTime = touchTime < touchThreshold ? -1.f : 0.f;
+  else
+    touchTime = 0.f;
+}
+
+Vector2 PlayerInput::TouchFreeAim(const SettingsManager& settings) const {
+  if (dragState != DragState::Player || settings.movementMethod != MovementMethod::FirstPerson) return {};
+  const float speed = settings.freeAimTouchSpeed;
+  // With one finger turning and walking, its up-down drag walks rather than looks.
+  if (settings.firstPersonTouchScreen == FirstPersonTouchScreen::OneTouchTurnsAndMoves)
+    return {dragVector.x * speed, 0.f};
+  return {dragVector.x * speed, -dragVector.y * speed};
 }
 
 void PlayerInput::UpdateKeyboardOrController(bool paused, float unscaledDelta) {
@@ -594,7 +648,97 @@ void PlayerInput::SetDragState() {
     dragState = DragState::ScreenArrows;
   } else if (IsHoldingDraggable()) {
     dragState = DragState::Moveable;
-  } else if (IsCameraDragControlled()) {
+  } else {
+    SetDragStateFromCameraOrPlayer(settings, handler);
+    return;  // that notes the start of a drag itself
+  }
+  if (before == DragState::None && dragState != DragState::None) {
+    resetMouseDelta_ = true;
+    lastMousePosition = mousePosition;
+  }
+}
+
+// Buttons that choose a cursor icon directly (choose-interaction-then-hotspot).
+void PlayerInput::DetectCursorInputs() {
+  const SettingsManager& settings = *KickStarter::settingsManager();
+  const CursorManager* cursors = KickStarter::cursorManager();
+  PlayerCursor* cursor = KickStarter::playerCursor();
+  if (settings.interactionMethod != PX_InteractionMethod::ChooseInteractionThenHotspot || !cursors ||
+      !cursors->allowIconInput || !cursor)
+    return;
+  RuntimeInventory* inventory = KickStarter::runtimeInventory();
+  if (cursors->allowWalkCursor && InputGetButtonDown("Icon_Walk")) {
+    if (inventory) inventory->SetNull();
+    cursor->ResetSelectedCursor();
+    return;
+  }
+  for (std::size_t i = 0; i < cursors->cursorIcons.size(); ++i) {
+    if (!InputGetButtonDown(cursors->cursorIcons[i].GetButtonName())) continue;
+    if (inventory) inventory->SetNull();
+    cursor->SetSelectedCursor(static_cast<int>(i));
+    return;
+  }
+}
+
+// "DefaultInteraction" over a hovered item runs its default interaction; true when it did.
+bool PlayerInput::RunDefaultInteractionInput() {
+  const SettingsManager& settings = *KickStarter::settingsManager();
+  RuntimeInventory* inventory = KickStarter::runtimeInventory();
+  const PlayerInteraction* interaction = KickStarter::playerInteraction();
+  if (settings.interactionMethod != PX_InteractionMethod::ChooseInteractionThenHotspot ||
+      !settings.allowDefaultInventoryInteractions ||
+      settings.inventoryInteractions != InventoryInteractions::Multiple || !inventory ||
+      !inventory->CanSelectItems() || inventory->SelectedItem() || !inventory->hoverItem.Get() ||
+      (interaction && interaction->GetActiveHotspot()) || !InputGetButtonDown("DefaultInteraction"))
+    return false;
+  inventory->hoverItem.Get()->RunDefaultInteraction();
+  mouseState = MouseState::Normal;
+  ResetClick();
+  return true;
+}
+
+// Cycling the open interaction menu's choices: the two buttons a step each, the axis one step per push.
+void PlayerInput::DetectCyclingInputs() {
+  const SettingsManager& settings = *KickStarter::settingsManager();
+  PlayerInteraction* interaction = KickStarter::playerInteraction();
+  if (settings.selectInteractions != SelectInteractions::CyclingMenuAndClickingHotspot || !interaction ||
+      !IsInteractionMenuOpen())
+    return;
+  if (InputGetButtonDown("CycleInteractionsRight")) {
+    interaction->SetNextInteraction();
+  } else if (InputGetButtonDown("CycleInteractionsLeft")) {
+    interaction->SetPreviousInteraction();
+  }
+  const float axis = InputGetAxis("CycleInteractions");
+  if (axis > 0.1f && canCycleInteractionInput) {
+    canCycleInteractionInput = false;
+    interaction->SetNextInteraction();
+  } else if (axis < -0.1f && canCycleInteractionInput) {
+    canCycleInteractionInput = false;
+    interaction->SetPreviousInteraction();
+  } else if (axis >= -0.1f && axis <= 0.1f) {
+    canCycleInteractionInput = true;
+  }
+}
+
+void PlayerInput::DetectConversationInputs() {
+  const SettingsManager* settings = KickStarter::settingsManager();
+  if (!settings || !settings->runConversationsWithKeys || !IsInConversation(false)) return;
+  for (int option = 1; option <= 9; ++option) {
+    if (InputGetButtonDown(kDialogueOptionNames[option - 1])) {
+      ChooseConversationOption(option - 1);
+      return;
+    }
+  }
+}
+
+void PlayerInput::SetDragStateTouchScreen() {
+  SetDragStateFromCameraOrPlayer(*KickStarter::settingsManager(), *KickStarter::stateHandler());
+}
+
+void PlayerInput::SetDragStateFromCameraOrPlayer(const SettingsManager& settings, StateHandler& handler) {
+  const DragState before = dragState;
+  if (IsCameraDragControlled()) {
     if (!IsCursorOverHotspot()) {
       dragState = DragState::_Camera;
       // Both in top-left pixels: the drag start is kept that way.

@@ -23,6 +23,8 @@ namespace PX {
 class Container;
 enum class MovementMethod;
 struct MainData;
+class SettingsManager;
+class StateHandler;
 struct PlayerData;
 
 enum class DragState {
@@ -106,7 +108,8 @@ class PlayerInput : public Component {
   virtual void InitialiseCursorLock(MovementMethod movementMethod);
 
   // Frame-loop calls, in the order the frame makes them.
-  virtual void DetectConversationInputs() {}
+  // In the DialogOptions state: the dialogue-option keys.
+  virtual void DetectConversationInputs();
   virtual void UpdateInput();
   virtual void UpdateDirectInput();
   virtual void _FixedUpdate() {}
@@ -203,6 +206,8 @@ class PlayerInput : public Component {
   virtual bool IsInteractionMenuOpen() const;
   // What the subsystems not built yet would answer: no menu drag element, arrow prompt, draggable object or
   // drag-controlled camera.
+  // Chooses option `index` (from 0) of the conversation on screen: no conversations yet.
+  virtual void ChooseConversationOption(int /*index*/) {}
   virtual bool IsMenuDragElementActive() const { return false; }
   virtual bool IsArrowPromptActive() const { return false; }
   virtual bool IsHoldingDraggable() const { return false; }
@@ -216,6 +221,14 @@ class PlayerInput : public Component {
   void UpdateTouchScreen(bool paused);
   void UpdateKeyboardOrController(bool paused, float unscaledDelta);
   void SetDragState();
+  // Entering HeldDown with two fingers in first person: only the camera and player rules.
+  void SetDragStateTouchScreen();
+  void SetDragStateFromCameraOrPlayer(const SettingsManager& settings, StateHandler& handler);
+  void UpdateTouchTime(bool fingerDown, float unscaledDelta);
+  Vector2 TouchFreeAim(const SettingsManager& settings) const;
+  void DetectCursorInputs();
+  bool RunDefaultInteractionInput();
+  void DetectCyclingInputs();
   void SetDoubleClickState(float scaledDelta);
   void UpdateDrag();
   void UpdateActiveInputs();

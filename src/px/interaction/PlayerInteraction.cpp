@@ -12,6 +12,7 @@
 #include "platform/time/Scheduler.h"
 #include "platform/world/World.h"
 #include "px/camera/MainCamera.h"
+#include "px/characters/HeadFacing.h"
 #include "px/characters/Marker.h"
 #include "px/characters/NavigationManager.h"
 #include "px/characters/Player.h"
@@ -175,6 +176,35 @@ void PlayerInteraction::UpdateInteraction() {
     return;
   }
   HandleInteractionMenu();
+  UpdateHeadTurning();
+}
+
+// The player looks at the selected hotspot's icon while it is selected, when the settings and the hotspot
+// ask for it. The head is told only when what it should look at changes.
+void PlayerInteraction::UpdateHeadTurning() {
+  const SettingsManager& settings = *KickStarter::settingsManager();
+  Hotspot* selected = hotspot.Get();
+  bool face = settings.playerFacesHotspots && selected && selected->playerTurnsHead;
+  if (face && settings.interactionMethod == PX_InteractionMethod::ChooseHotspotThenInteraction &&
+      settings.onlyFaceHotspotOnSelect) {
+    const PlayerMenus* menus = KickStarter::playerMenus();
+    face = !IsRunningUseObject() && !(menus && menus->IsInteractionMenuOn());
+  }
+  Hotspot* wanted = face ? selected : nullptr;
+  if (wanted == headTurnHotspot_.Get()) return;
+  if (!wanted) {
+    ClearHotspotHeadTurn();
+    return;
+  }
+  headTurnHotspot_ = wanted;
+  if (Player* player = KickStarter::player())
+    player->SetHeadTurnTarget(&wanted->GetObject(), wanted->GetIconPosition() - PositionOf(*wanted), false,
+                              HeadFacing::Hotspot);
+}
+
+void PlayerInteraction::ClearHotspotHeadTurn() {
+  headTurnHotspot_.Reset();
+  if (Player* player = KickStarter::player()) player->ClearHeadTurnTarget(false, HeadFacing::Hotspot);
 }
 
 bool PlayerInteraction::UIBlocksClick() const {
@@ -649,6 +679,7 @@ const Button* PlayerInteraction::ChooseButton(Hotspot& target, InteractionType t
       RunUnhandledHotspotInteraction(cursor->GetUnhandledInteraction(cursorID), &target,
                                      cursor->passUnhandledHotspotAsParameter);
       DeselectItem();
+      ClearHotspotHeadTurn();
       handled = true;
       return nullptr;
     }
@@ -671,6 +702,7 @@ const Button* PlayerInteraction::ChooseButton(Hotspot& target, InteractionType t
   if (chosen && chosen->isDisabled) {
     chosen = nullptr;
     if (type != InteractionType::Inventory) {
+      ClearHotspotHeadTurn();
       handled = true;
       return nullptr;
     }
@@ -681,6 +713,7 @@ const Button* PlayerInteraction::ChooseButton(Hotspot& target, InteractionType t
 void PlayerInteraction::ClickHotspotToWalk(Marker* marker) {
   StopInteraction();
   if (PlayerInput* input = KickStarter::playerInput()) input->ResetClick();
+  ClearHotspotHeadTurn();
   Player* player = KickStarter::player();
   if (!player || !marker) return;
   const Vector3 from = PositionOf(*player);
@@ -707,6 +740,7 @@ void PlayerInteraction::StopInteraction() {
 
 void PlayerInteraction::StopMovingToHotspot() {
   if (Player* player = KickStarter::player()) player->EndPath();
+  ClearHotspotHeadTurn();
   if (Hotspot* target = hotspotMovingTo.Get())
     if (EventManager* events = KickStarter::eventManager()) events->Call_OnHotspotStopMovingTo(target);
   StopInteraction();
@@ -925,6 +959,7 @@ void PlayerInteraction::FinishUseObject(Hotspot* /*target*/) {
   DeselectHotspot(false);
   inPreInteractionCutscene = false;
   CloseInteractionMenus();
+  ClearHotspotHeadTurn();
 }
 
 // --- Running the interaction ------------------------------------------------------------------------------

@@ -112,6 +112,7 @@ class PlayerInteraction : public Component {
   void HandleChooseHotspotThenInteraction();
   void RestoreHotspotInteraction();
   void UpdateHeadTurning();
+  void ClearHotspotHeadTurn();
   void OffsetInteraction(bool forward);
   bool CheckHotspotValid(Hotspot* candidate) const;
   Hotspot* HotspotUnderCursor();
@@ -133,6 +134,8 @@ class PlayerInteraction : public Component {
   std::int64_t FrameNumber() const;
 
   Platform::RoutineId useObject_ = Platform::kNoRoutine;
+  // The hotspot the player's head was last turned to.
+  Ref<Hotspot> headTurnHotspot_;
   bool warned3D_ = false;
   bool warnedVicinity_ = false;
 };

@@ -5,6 +5,7 @@
 #include "platform/world/World.h"
 #include "px/core/KickStarter.h"
 #include "px/core/PXDebug.h"
+#include "px/inventory/RuntimeInventory.h"
 #include "px/persistence/LevelStorage.h"
 
 namespace PX {
@@ -31,8 +32,14 @@ bool SceneChanger::ChangeScene(const SceneInfo& nextSceneInfo, bool saveRoomData
 // The scene being left finishes its frame (its lists and drawing) before it closes.
 Platform::Task SceneChanger::LoadDirectly(SceneInfo nextSceneInfo, bool forceReload) {
   co_await Platform::FrameEnd{};
-  nextSceneInfo.LoadLevel(forceReload);
+  const bool opened = nextSceneInfo.LoadLevel(forceReload);
   isLoading_ = false;
+  if (opened) AfterSceneChange();
+}
+
+void SceneChanger::AfterSceneChange() {
+  // The carried items outlive the scene; what was in hand, or laid out for crafting, does not.
+  if (RuntimeInventory* inventory = KickStarter::runtimeInventory()) inventory->AfterLoad();
 }
 
 void SceneChanger::ScheduleForDeletion(Object& object) {

@@ -38,6 +38,8 @@ class SceneChanger : public Component {
 
  private:
   Platform::Task LoadDirectly(SceneInfo nextSceneInfo, bool forceReload);
+  // Once the next scene has opened: the run-wide parts that hold on to the scene left let go of it.
+  void AfterSceneChange();
 
   bool isLoading_ = false;
 };

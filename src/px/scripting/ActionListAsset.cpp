@@ -56,10 +56,6 @@ std::string StemOf(std::string_view path) {
   return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 
-}  // namespace
-
-namespace {
-
 // The asset read from its file now; null when there is no such file or it does not read.
 std::unique_ptr<ActionListAsset> ReadAsset(const std::string& key) {
   Platform::Engine* engine = Resources::ActiveEngine();
@@ -74,12 +70,10 @@ std::unique_ptr<ActionListAsset> ReadAsset(const std::string& key) {
   return asset;
 }
 
-// Queues the asset's links to be settled (the assets it names load in turn) and settles what waits.
-void Settle(LoadedAssets& state, ActionListAsset& asset, const std::string& key) {
-  Platform::Engine* engine = Resources::ActiveEngine();
-  if (!engine) return;
-  state.unsettled.emplace_back(&asset, key + ".json");
-  SettleLoadedAssets(state, engine->Data().Report());
+// Settles the links of the assets waiting for it, reporting into the playing game's data report.
+void SettleWaitingAssets(LoadedAssets& state) {
+  if (Platform::Engine* engine = Resources::ActiveEngine())
+    SettleLoadedAssets(state, engine->Data().Report());
 }
 
 }  // namespace
@@ -94,7 +88,8 @@ const ActionListAsset* ActionListAsset::Load(std::string_view path) {
   // Only assets that read are kept: a file fixed later is read then.
   if (!asset) return nullptr;
   ActionListAsset* kept = (loaded[key] = std::move(asset)).get();
-  Settle(state, *kept, key);
+  state.unsettled.emplace_back(kept, key + ".json");
+  SettleWaitingAssets(state);
   return kept;
 }
 
@@ -125,7 +120,10 @@ bool ActionListAsset::Reload(std::string_view path) {
   asset.parameters = std::move(fresh->parameters);
   asset.tagID = fresh->tagID;
   asset.runtimeParameters.clear();
-  Settle(state, asset, key);
+  // What other assets send it was put in the order of its old parameters: every loaded asset settles again.
+  for (auto& [loadedKey, loadedAsset] : loaded)
+    state.unsettled.emplace_back(loadedAsset.get(), loadedKey + ".json");
+  SettleWaitingAssets(state);
   return true;
 }
 

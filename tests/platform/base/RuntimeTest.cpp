@@ -66,10 +66,6 @@ TEST(RuntimeTest, StateGoesNewestFirstAndMayStillReadOlderStateOrMakeMore) {
   EXPECT_EQ(journal.ended, (std::vector<std::string>{"dependent read 7", "state 3", "state 1", "state 2"}));
 }
 
-struct Counter {
-  int value = 0;
-};
-
 // A registry filled once can serve one Runtime after another; what each keeps is its own.
 TEST(RuntimeTest, RuntimesSharingARegistryKeepTheirOwnState) {
   auto types = std::make_shared<TypeRegistry>();
@@ -77,12 +73,12 @@ TEST(RuntimeTest, RuntimesSharingARegistryKeepTheirOwnState) {
   {
     Runtime first(types);
     EXPECT_EQ(&Runtime::Current(), &first);
-    first.State<Counter>().value = 5;
+    first.State<Noted<1>>().value = 5;
     EXPECT_NE(first.Types().Find("Transform"), nullptr);
   }
   Runtime second(types);
   EXPECT_EQ(&second.Types(), types.get());
-  EXPECT_EQ(second.State<Counter>().value, 0) << "state is not shared";
+  EXPECT_EQ(second.State<Noted<1>>().value, 1) << "state is not shared";
 }
 
 }  // namespace

@@ -9,10 +9,15 @@
 #include "platform/render/Camera.h"
 #include "platform/world/World.h"
 #include "px/camera/MainCamera.h"
+#include "px/characters/Marker.h"
+#include "px/characters/Paths.h"
 #include "px/characters/Player.h"
 #include "px/characters/PlayerMovement.h"
 #include "px/core/KickStarter.h"
 #include "px/interaction/PlayerInput.h"
+#include "px/scripting/Cutscene.h"
+#include "px/scripting/actions/ActionCharPathFind.h"
+#include "px/scripting/actions/ActionPause.h"
 #include "support/GameFixture.h"
 
 namespace PX {
@@ -103,6 +108,26 @@ TEST_F(PlayerControlTest, KeysWalkThePlayerWithinTheLocksAndStopAtTheFloorsEdge)
     game->RunFrames(10);
     EXPECT_EQ(At(), stood);
   }
+}
+
+// Keys held into a cutscene that sends the player elsewhere: letting go afterwards stops only a walk the
+// keys set, not the cutscene's.
+TEST_F(PlayerControlTest, LettingGoLeavesAWalkSomethingElseSetAlone) {
+  ScriptedInputSource& script = Start("Direct");
+  script.KeyDown(0, Key::RightArrow);
+  game->RunFrames(20);
+  ASSERT_NE(player->GetPath(), nullptr);
+  Object& spot = game->GetEngine().GetWorld().CreateObject("Spot");
+  spot.GetTransform().SetPosition({-4, 0, 0});
+  Cutscene* cutscene = game->GetEngine().GetWorld().CreateObject("Sent").AddComponent<Cutscene>();
+  cutscene->actions.push_back(
+      ActionCharPathFind::CreateNew(player, spot.AddComponent<Marker>(), PathSpeed::Walk, true, false));
+  cutscene->actions.push_back(ActionPause::CreateNew(0.5f));
+  cutscene->Interact();
+  script.KeyUp(21, Key::RightArrow);
+  game->RunFrames(60);  // the cutscene ends, the axis is back at zero
+  ASSERT_NE(player->GetPath(), nullptr) << "still on the cutscene's walk";
+  EXPECT_EQ(player->GetPath()->Destination(), (Vector3{-4, 0, 0}));
 }
 
 TEST_F(PlayerControlTest, TheRunToggleFlipsWhatTheRunKeyAsks) {

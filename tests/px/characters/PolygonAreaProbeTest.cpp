@@ -58,6 +58,10 @@ TEST(PolygonAreaProbe, AnswersAsTheExactAreaTestOnEveryKindOfRoom) {
                         probe.ExactOverlaps(c) == ReferenceOverlaps(area, c, radius))
                 << SeededRooms::Name(kind) << " seed " << seed << " radius " << radius << " at " << c.x
                 << ", " << c.y;
+          // Whether a path's end is on the floor: a smaller disc, and no box check.
+          for (Vector2 c : PointsNearEdges(area, 0.005f, rng))
+            ASSERT_EQ(probe.ExactDiscOverlaps(c, 0.005f), Platform::AreaOverlapsDisc(area, c, 0.005f))
+                << SeededRooms::Name(kind) << " seed " << seed << " at " << c.x << ", " << c.y;
         }
       }
     }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "px/core/KickStarter.h"
 #include "px/core/MainData.h"
 #include "px/core/SettingsManager.h"
+#include "px/interaction/PlayerCursor.h"
 #include "px/scripting/actions/ActionInputActive.h"
 #include "px/scripting/actions/ActionInputCheck.h"
 #include "support/GameFixture.h"
@@ -29,11 +31,12 @@ constexpr const char* kInputs = R"([{"name": "InteractionA", "positive": ["Retur
 class PlayerInputTest : public ::testing::Test {
  protected:
   // Starts the little game with that input method; the script's frame 0 is the first frame run after.
-  ScriptedInputSource& Start(const char* inputMethod = "MouseAndKeyboard", const char* extraSettings = "") {
+  ScriptedInputSource& Start(const char* inputMethod = "MouseAndKeyboard", const char* extraSettings = "",
+                             const char* inputs = kInputs) {
     game->files["managers/SettingsManager.json"] =
         std::string(R"({"movementMethod": "None", "inputMethod": ")") + inputMethod + "\"" + extraSettings +
         "}";
-    game->files["input.json"] = kInputs;
+    game->files["input.json"] = inputs;
     game->Start();
     auto script = std::make_unique<ScriptedInputSource>();
     ScriptedInputSource& ref = *script;
@@ -134,6 +137,46 @@ TEST_F(PlayerInputTest, TouchDeltaIsScaledToTheFrameAndRawWithoutATimeOfItsOwn) 
   }
   EXPECT_EQ(deltas, (std::vector<Vector2>{{4, 0}, {6, 0}, {0, 0}, {1, 0}}));
   EXPECT_EQ(input.InputTouchDeltaPosition(1), (Vector2{0, 0})) << "no second finger";
+}
+
+// With the cursor apart from the finger, a short tap clicks where the cursor is once the finger lifts, and a
+// long touch drags the cursor by the finger's moves instead of clicking.
+TEST_F(PlayerInputTest, DragCursorModeClicksOnATapAndDragsOnAHold) {
+  ScriptedInputSource& script = Start("TouchScreen", R"(, "offsetTouchCursor": true)");
+  script.TouchDown(10, 1, {100, 100});
+  script.TouchUp(11, 1, {100, 100});
+  script.TouchDown(40, 2, {300, 300});
+  for (int f = 41; f <= 60; ++f) script.TouchMove(f, 2, {300.f + 10.f * float(f - 40), 300});
+  script.TouchUp(61, 2, {500, 300});
+  std::vector<MouseState> states = States(13);
+  const Vector2 middle{640, 360};
+  PlayerInput& input = *KickStarter::playerInput();
+  EXPECT_EQ(input.GetMousePosition(), middle) << "the cursor stays where it was, not under the finger";
+  EXPECT_EQ(Clicks(states), (std::vector<std::pair<int, MouseState>>{{11, M::LetGo}, {12, M::SingleClick}}))
+      << "the finger lets go, then the tap clicks";
+
+  std::vector<MouseState> drag = States(60);
+  EXPECT_TRUE(std::none_of(drag.begin(), drag.end(), [](MouseState s) { return s == M::SingleClick; }))
+      << "a long touch is no tap";
+  const float moved = input.GetMousePosition().x - middle.x;
+  EXPECT_GT(moved, 50.f) << "the moves after the first 0.2 s drag it";
+  EXPECT_LT(moved, 100.f) << "the moves before do not";
+  EXPECT_EQ(input.GetMousePosition().y, middle.y);
+}
+
+// With icons chosen by button, each icon's "Icon_<label>" button makes it the cursor's, dropping a held item.
+TEST_F(PlayerInputTest, IconButtonsChooseTheCursorIcon) {
+  game->files["managers/CursorManager.json"] =
+      R"({"allowWalkCursor": true, "cursorIcons": [{"id": 0, "label": "Use"}, {"id": 1, "label": "Look at"}]})";
+  ScriptedInputSource& script =
+      Start("MouseAndKeyboard", R"(, "interactionMethod": "ChooseInteractionThenHotspot")",
+            R"([{"name": "Icon_Lookat", "positive": ["L"]}, {"name": "Icon_Walk", "positive": ["W"]}])");
+  script.PressKey(5, Key::L);
+  script.PressKey(10, Key::W);
+  game->RunFrames(6);
+  EXPECT_EQ(KickStarter::playerCursor()->GetSelectedCursor(), 1);
+  game->RunFrames(6);
+  EXPECT_EQ(KickStarter::playerCursor()->GetSelectedCursor(), -1) << "Icon_Walk chooses none";
 }
 
 TEST_F(PlayerInputTest, ASimulatedPressIsSeenOnce) {

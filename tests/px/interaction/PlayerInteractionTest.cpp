@@ -664,6 +664,18 @@ TEST_F(PlayerInteractionTest, AnItemUsedOnTheDeskRunsItsButtonOrItsOwnUnhandledL
   EXPECT_EQ(lastTarget, &Named("Desk")->GetObject());
 }
 
+TEST_F(PlayerInteractionTest, WithPlayerFacesHotspotsThePlayerLooksAtTheSelectedHotspot) {
+  Start(R"("inputMethod": "MouseAndKeyboard", "playerFacesHotspots": true)", kLookOnly, Cursor(), {2, 0, 0});
+  // The player faces the viewer; the desk is to its right.
+  input->MoveMouse(input->NextFrame(), Screen({2, 0, 0}));
+  game.RunFrames(30);
+  EXPECT_TRUE(player->IsHeadTurning());
+  EXPECT_GT(std::abs(player->GetHeadTurnAngles().x), 0.1f);
+  input->MoveMouse(input->NextFrame(), Screen(kFloor));
+  game.RunFrames(60);
+  EXPECT_NEAR(player->GetHeadTurnAngles().x, 0.f, 0.01f) << "the head turns back once the hotspot is left";
+}
+
 // --- Bad parameters
 // ------------------------------------------------------------------------------------------
 

@@ -4,6 +4,7 @@
 
 #include "platform/base/Log.h"
 #include "px/core/KickStarter.h"
+#include "px/inventory/RuntimeInventory.h"
 #include "support/GameFixture.h"
 
 namespace PX {
@@ -27,6 +28,36 @@ TEST(SceneChangerTest, OpensTheNextSceneAtTheEndOfTheFrameAndRefusesWhileLoading
   game.RunFrames(1);
   EXPECT_FALSE(changer->IsLoading());
   EXPECT_EQ(SceneInfo::Current().name, "Hall");
+}
+
+// A scene change puts what was laid out for crafting back among the carried items and empties the hand;
+// the carried items themselves go on.
+TEST(SceneChangerTest, AChangeReturnsCraftingItemsAndDeselects) {
+  PX::Test::GameFixture game;
+  game.files["managers/InventoryManager.json"] = R"({"items": [{"id": 0, "label": "Glass"},
+      {"id": 1, "label": "Letter"}, {"id": 2, "label": "Coin", "canCarryMultiple": true}]})";
+  game.Start(0);
+  game.RunFrames(1);
+  RuntimeInventory* inventory = KickStarter::runtimeInventory();
+  ASSERT_NE(inventory, nullptr);
+  inventory->Add(0);
+  inventory->Add(1);
+  inventory->Add(2, 3);
+  inventory->TransferLocalToCrafting(inventory->GetItem(1), 0);
+  inventory->SelectItemByID(0);
+  ASSERT_EQ(inventory->craftingItems.size(), 1u);
+  ASSERT_NE(inventory->SelectedItem(), nullptr);
+
+  ASSERT_TRUE(KickStarter::sceneChanger()->ChangeScene(SceneInfo(1), false));
+  game.RunFrames(2);
+  ASSERT_EQ(SceneInfo::Current().name, "Hall");
+  EXPECT_TRUE(inventory->craftingItems.empty());
+  EXPECT_EQ(inventory->SelectedItem(), nullptr);
+  EXPECT_EQ(inventory->lastSelectedItem.Get(), nullptr);
+  std::string carried;
+  for (const auto& item : inventory->localItems)
+    if (item) carried += item->label + std::to_string(item->count) + " ";
+  EXPECT_EQ(carried, "Glass1 Coin3 Letter1 ");
 }
 
 TEST(SceneChangerTest, SceneInfoMatchesByNumberOrByNameWhereANumberIsMissing) {

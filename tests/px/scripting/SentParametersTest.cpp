@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "platform/base/Log.h"
 #include "platform/base/Runtime.h"
+#include "platform/data/GameData.h"
+#include "px/scripting/ActionListAsset.h"
 #include "support/GameFixture.h"
 
 namespace PX {
@@ -124,6 +127,26 @@ TEST(SentParametersTest, WhatDoesNotFitIsReportedWhenReadAndTheRestIsSent) {
                         "[unset-parameter]"))
       << game.Problems();
   EXPECT_FALSE(game.log.Contains(LogLevel::Error, "Cannot send")) << "settled entries are not checked again";
+}
+
+// An asset read again (a designer's edit while playing) may order its parameters anew: what other assets
+// send it goes by the new order.
+TEST(SentParametersTest, AnAssetReadAgainIsSentToByItsNewOrder) {
+  TallyGame game;
+  const std::string runRelay =
+      R"({"type": "ActionRunActionList", "listSource": "AssetFile", "actionListAsset": "actionlists/Relay"})";
+  game.Start(runRelay, RunOf(kToAsset, R"([{"label": "Who", "parameterType": "String", "stringValue": "Ada"},
+                                           {"label": "Coins", "parameterType": "Integer", "intValue": 5}])"));
+  std::ofstream(game.game.DataRoot() + "/actionlists/Tally.json")
+      << R"({"useParameters": true, "parameters": [
+      {"label": "Who", "ID": 1, "parameterType": "String", "stringValue": "nobody"},
+      {"label": "Coins", "ID": 0, "parameterType": "Integer", "intValue": 1}], "actions": )"
+      << kTally << "}";
+  game.game.GetEngine().Data().Forget("actionlists/Tally.json");
+  ASSERT_TRUE(ActionListAsset::Reload("actionlists/Tally"));
+  ActionListAsset::Load("actionlists/Relay")->Interact();
+  game.game.RunFrames(3);
+  EXPECT_EQ(game.Tallies(), (std::vector<std::string>{"tally 5 Ada", "tally 5 Ada"})) << game.Problems();
 }
 
 }  // namespace

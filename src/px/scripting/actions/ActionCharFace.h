@@ -28,6 +28,7 @@ class ActionCharFace : public Action {
   float Run() override;
   void Skip() override;
   void VisitFields(FieldVisitor& v) override;
+  void CollectDataLinks(ActionDataLinks& links) const override { target.CollectDataLinks(links); }
 
  private:
   // Sets the character's look direction; false when there is nothing to face.

@@ -40,6 +40,7 @@ class ActionCharFaceDirection : public Action {
   float Run() override;
   void Skip() override;
   void VisitFields(FieldVisitor& v) override;
+  void CollectDataLinks(ActionDataLinks& links) const override { target.CollectDataLinks(links); }
 
  private:
   bool Face(bool instant);

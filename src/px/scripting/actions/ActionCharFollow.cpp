@@ -3,6 +3,7 @@
 #include "px/characters/Player.h"
 #include "px/core/KickStarter.h"
 #include "px/scripting/ParameterBinding.h"
+#include "px/scripting/actions/CharTarget.h"
 
 namespace PX {
 
@@ -58,6 +59,12 @@ float ActionCharFollow::Run() {
   npc->FollowAssign(target, followPlayer, updateFrequency, followDistance, followDistanceMax, faceWhenIdle,
                     randomDirection);
   return 0.f;
+}
+
+void ActionCharFollow::CollectDataLinks(ActionDataLinks& links) const {
+  CollectObjectLink(links, npcToMove, npcToMoveParameterID, npcToMoveID, "npcToMoveID");
+  if (followType == FollowType::StartFollowing && !followPlayer)
+    CollectObjectLink(links, charToFollow, charToFollowParameterID, charToFollowID, "charToFollowID");
 }
 
 void ActionCharFollow::VisitFields(FieldVisitor& v) {

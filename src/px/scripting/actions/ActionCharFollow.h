@@ -38,6 +38,7 @@ class ActionCharFollow : public Action {
   void AssignValues(Parameters parameters) override;
   float Run() override;
   void VisitFields(FieldVisitor& v) override;
+  void CollectDataLinks(ActionDataLinks& links) const override;
 
  private:
   Ref<NPC> runtimeNPC_;

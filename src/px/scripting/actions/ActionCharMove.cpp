@@ -103,6 +103,11 @@ void ActionCharMove::Skip() {
     character->SetLookDirection({last.x - before.x, 0.f, last.y - before.y}, true);
 }
 
+void ActionCharMove::CollectDataLinks(ActionDataLinks& links) const {
+  target.CollectDataLinks(links);
+  if (!stopMoving) CollectObjectLink(links, movePath, movePathParameterID, movePathID, "movePathID");
+}
+
 void ActionCharMove::VisitFields(FieldVisitor& v) {
   Super::VisitFields(v);
   target.VisitFields(v);

@@ -31,6 +31,7 @@ class ActionCharMove : public Action {
   float Run() override;
   void Skip() override;
   void VisitFields(FieldVisitor& v) override;
+  void CollectDataLinks(ActionDataLinks& links) const override;
 
  private:
   // Sets the path going; false when there is nothing to do.

@@ -5,6 +5,7 @@
 #include "px/core/KickStarter.h"
 #include "px/interaction/PlayerInteraction.h"
 #include "px/scripting/ParameterBinding.h"
+#include "px/scripting/actions/CharTarget.h"
 
 namespace PX {
 
@@ -94,6 +95,11 @@ void ActionCharPathFind::Skip() {
 
 void ActionCharPathFind::FaceMarker(Char& character, Marker& target) {
   character.SetLookDirection(target.FacingDirection(), true);
+}
+
+void ActionCharPathFind::CollectDataLinks(ActionDataLinks& links) const {
+  if (!isPlayer) CollectObjectLink(links, charToMove, charToMoveParameterID, charToMoveID, "charToMoveID");
+  CollectObjectLink(links, marker, markerParameterID, markerID, "markerID");
 }
 
 void ActionCharPathFind::VisitFields(FieldVisitor& v) {

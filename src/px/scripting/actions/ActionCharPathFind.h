@@ -43,6 +43,7 @@ class ActionCharPathFind : public Action {
   Marker* RuntimeMarker() const { return runtimeMarker_.Get(); }
 
   void VisitFields(FieldVisitor& v) override;
+  void CollectDataLinks(ActionDataLinks& links) const override;
 
  private:
   // Turns the character to the marker's facing (its up direction on screen) at once.

@@ -23,6 +23,7 @@ class ActionCharRename : public Action {
   void AssignValues(Parameters parameters) override;
   float Run() override;
   void VisitFields(FieldVisitor& v) override;
+  void CollectDataLinks(ActionDataLinks& links) const override { target.CollectDataLinks(links); }
 
  private:
   Ref<Char> runtimeChar_;

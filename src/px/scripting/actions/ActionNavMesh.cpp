@@ -4,6 +4,7 @@
 #include "px/core/KickStarter.h"
 #include "px/scenes/SceneSettings.h"
 #include "px/scripting/ParameterBinding.h"
+#include "px/scripting/actions/CharTarget.h"
 
 namespace PX {
 
@@ -90,6 +91,17 @@ void ActionNavMesh::ChangeHoles() {
       mesh->AddHole(added);
       break;
   }
+}
+
+void ActionNavMesh::CollectDataLinks(ActionDataLinks& links) const {
+  if (sceneSetting != SceneSetting::DefaultNavMesh) return;
+  if (changeNavMeshMethod == ChangeNavMeshMethod::ChangeNavMesh) {
+    CollectObjectLink(links, newNavMesh, navMeshParameterID, navMeshID, "navMeshID");
+    return;
+  }
+  CollectObjectLink(links, hole, holeParameterID, holeID, "holeID");
+  if (holeAction == HoleChange::Replace)
+    CollectObjectLink(links, replaceHole, replaceHoleParameterID, replaceHoleID, "replaceHoleID");
 }
 
 void ActionNavMesh::VisitFields(FieldVisitor& v) {

@@ -56,6 +56,7 @@ class ActionNavMesh : public Action {
   void AssignValues(Parameters parameters) override;
   float Run() override;
   void VisitFields(FieldVisitor& v) override;
+  void CollectDataLinks(ActionDataLinks& links) const override;
 
  private:
   void ChangeNavMesh();

@@ -3,6 +3,7 @@
 #include "px/characters/Player.h"
 #include "px/core/KickStarter.h"
 #include "px/scripting/ParameterBinding.h"
+#include "px/scripting/actions/CharTarget.h"
 
 namespace PX {
 
@@ -52,6 +53,10 @@ float ActionTeleport::Run() {
   object->GetTransform().SetPosition(position);
   if (copyRotation) object->GetTransform().SetRotation(marker->GetObject().GetTransform().Rotation());
   return 0.f;
+}
+
+void ActionTeleport::CollectDataLinks(ActionDataLinks& links) const {
+  CollectObjectLink(links, teleporter, markerParameterID, markerID, "markerID");
 }
 
 void ActionTeleport::VisitFields(FieldVisitor& v) {

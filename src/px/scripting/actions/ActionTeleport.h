@@ -29,6 +29,7 @@ class ActionTeleport : public Action {
   void AssignValues(Parameters parameters) override;
   float Run() override;
   void VisitFields(FieldVisitor& v) override;
+  void CollectDataLinks(ActionDataLinks& links) const override;
 
  private:
   Ref<Object> runtimeObject_;

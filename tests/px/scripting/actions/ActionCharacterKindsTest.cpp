@@ -15,6 +15,7 @@
 #include "px/scripting/actions/ActionCharFaceDirection.h"
 #include "px/scripting/actions/ActionCharFollow.h"
 #include "px/scripting/actions/ActionCharMove.h"
+#include "px/scripting/actions/ActionCharPathFind.h"
 #include "px/scripting/actions/ActionCharRename.h"
 #include "px/scripting/actions/ActionPlayerLock.h"
 #include "px/scripting/actions/ActionTeleport.h"
@@ -34,13 +35,14 @@ float Distance(Vector3 a, Vector3 b) {
 class CharacterKindsTest : public ::testing::Test {
  protected:
   CharacterKindsTest() {
+    // Each path first: a character takes the Paths on its object as its own when it is made.
     Object& hero = world.engine.GetWorld().CreateObject("Hero");
-    player = hero.AddComponent<Player>();
     hero.AddComponent<Paths>();
+    player = hero.AddComponent<Player>();
     Object& butlerObject = world.engine.GetWorld().CreateObject("Butler");
     butlerObject.GetTransform().SetPosition({0, 0, 2});
-    butler = butlerObject.AddComponent<NPC>();
     butlerObject.AddComponent<Paths>();
+    butler = butlerObject.AddComponent<NPC>();
     butler->turnSpeed = 7.f;
   }
   // A designer's path from (1, 0) through (3, 0) to (3, 2).
@@ -158,6 +160,22 @@ TEST_F(CharacterKindsTest, FaceDirectionAndFaceObjectTurnAndCanWait) {
   EXPECT_NEAR(butler->FacingAngle(), 90.f, 1e-3f) << "a skip turns it to the marker's facing at once";
 }
 
+// A marker faces the way its up direction points on screen; "Move to point" can take that facing on
+// arrival, or at once when skipped.
+TEST_F(CharacterKindsTest, MoveToPointCanTurnToTheMarkersFacingOnArrival) {
+  for (const bool skip : {false, true}) {
+    SCOPED_TRACE(skip ? "skipped" : "run");
+    butler->Teleport({0, 0, 2});
+    butler->SetRotation(180.f);
+    Marker* spot = AddMarker({2, 0, 0}, 90.f);  // a quarter turn anticlockwise: facing left
+    Play(Steps(ActionCharPathFind::CreateNew(butler, spot, PathSpeed::Walk, false, true, true)), skip);
+    world.RunSeconds(3);
+    EXPECT_LT(Distance(ButlerAt(), {2, 0, 0}), 0.35f);
+    EXPECT_NEAR(butler->FacingAngle(), 270.f, 0.5f);
+    world.engine.GetWorld().Destroy(spot->GetObject());
+  }
+}
+
 TEST_F(CharacterKindsTest, RenameTeleportAndFollowAct) {
   Play(Steps(ActionCharRename::CreateNew(butler, "Mr Lau", 12)));
   EXPECT_EQ(butler->GetName(0), "Mr Lau");
@@ -197,14 +215,13 @@ TEST_F(CharacterKindsTest, ConstrainSetsAndLiftsThePlayersLocks) {
 TEST_F(CharacterKindsTest, MissingTargetsAreReportedAndTheListGoesOn) {
   Paths* route = AddRoute(PathType::ForwardOnly);
   Object& object = world.engine.GetWorld().CreateObject("Doomed");
-  NPC* doomed = object.AddComponent<NPC>();
   object.AddComponent<Paths>();
   // Made while the character lives: the action holds it by a handle that reads empty once it is gone.
-  auto moveDoomed = ActionCharMove::CreateNew(doomed, route);
+  auto moveTheDoomed = ActionCharMove::CreateNew(object.AddComponent<NPC>(), route);
   world.engine.GetWorld().Destroy(object);
   world.RunFrames(1);
   LogCapture log;
-  Play(Steps(std::move(moveDoomed), ActionCharMove::CreateNew(butler, nullptr),
+  Play(Steps(std::move(moveTheDoomed), ActionCharMove::CreateNew(butler, nullptr),
              ActionCharFaceDirection::CreateNew(nullptr, CharDirection::Up),
              ActionCharFace::CreateNew(butler, nullptr), ActionCharRename::CreateNew(nullptr, "X"),
              ActionTeleport::CreateNew(&butler->GetObject(), nullptr),

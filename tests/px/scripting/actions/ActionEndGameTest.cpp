@@ -152,12 +152,13 @@ TEST_F(EndGameTest, RestartRaisesTheEventBeforeTheSceneChangeAndRunsTheGameStart
   Run(ActionEndGame::CreateNew_RestartGame("Hall", /*rebuildMenus=*/true));
   game.RunFrames(3);
 
-  // The selection and the crafting go once before the old player is destroyed and once more as the new
-  // player is made.
+  // The selection and the crafting go once before the old player is destroyed, once more as the new
+  // player is made, and again once the new scene has opened.
   const Journal expected{"inventory.SetNull",       "inventory.RemoveRecipes", "inventory.SetNull",
                          "inventory.RemoveRecipes", "saves.ClearAllData",      "levels.ClearAllLevelData",
                          "inventory.OnStart",       "documents.OnStart",       "menus.RebuildMenus",
-                         "OnRestartGame in Study",  "GameStart in Hall"};
+                         "OnRestartGame in Study",  "inventory.RemoveRecipes", "inventory.SetNull",
+                         "GameStart in Hall"};
   EXPECT_EQ(journal, expected);
   EXPECT_EQ(SceneInfo::Current().name, "Hall");
   EXPECT_FALSE(firstPlayer) << "the old player is gone";
@@ -176,7 +177,8 @@ TEST_F(EndGameTest, ResettingTheSceneForgetsItsStateAndOpensItAgainWithoutTheGam
   EXPECT_TRUE(log.Contains(Platform::LogLevel::Warning, "the level store is still to come"));
   game.RunFrames(3);
 
-  const Journal expected{"inventory.SetNull", "inventory.RemoveRecipes", "levels.ClearCurrentLevelData"};
+  const Journal expected{"inventory.SetNull", "inventory.RemoveRecipes", "levels.ClearCurrentLevelData",
+                         "inventory.RemoveRecipes", "inventory.SetNull"};
   EXPECT_EQ(journal, expected) << "the scene left is not stored";
   EXPECT_EQ(SceneInfo::Current().name, "Study");
   EXPECT_FALSE(marker) << "the scene was opened afresh";
