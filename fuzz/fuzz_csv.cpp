@@ -51,6 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)PX::CSVReader::RestoreLineBreaks(PX::CSVReader::MarkLineBreaks(*text));
   }
   PX::SpeechManager manager = Lines();
-  (void)PX::TranslationFile::Import(manager, language, bytes, "fuzz.csv", format, textColumn, ignoreEmptyCells);
+  (void)PX::TranslationFile::Import(manager, language, bytes, "fuzz.csv", format, textColumn,
+                                    ignoreEmptyCells);
   return 0;
 }

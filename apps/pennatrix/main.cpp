@@ -59,7 +59,6 @@ struct Options {
   std::string replay;          // play this recorded session headless
 };
 
-
 constexpr std::int64_t kDefaultHeadlessFrames = 300;  // five seconds at 60 Hz
 constexpr const char* kDefaultScreenshot = "out/pennatrix-headless.png";
 constexpr const char* kTourScreenshots = "out/tour";
@@ -274,8 +273,8 @@ int RunTour(Engine& engine, const Options& options, const std::string& file) {
   PX::TourPlayer tour(file, text.str());
   // Headless with pixels, each step leaves its picture.
   if (engine.Config().render == RenderMode::Software) tour.SetScreenshotFolder(kTourScreenshots);
-  PX::TourResult result =
-      tour.Play(engine, options.updateHashes, [](const std::string& line) { std::printf("%s\n", line.c_str()); });
+  PX::TourResult result = tour.Play(engine, options.updateHashes,
+                                    [](const std::string& line) { std::printf("%s\n", line.c_str()); });
   if (PX::TerminalLog::StrictFailed()) {
     // The strict stop was the run's last word: no hashes are written back and the tour has not passed.
     PrintFinalHash(engine, options);
@@ -372,8 +371,7 @@ std::string DefaultTour(Engine& engine, const Options& options) {
 int Play(Engine& engine, const Options& options, const SessionRecord* replay) {
   if (replay) return RunReplay(engine, options, *replay);
   if (!options.tour.empty()) return RunTour(engine, options, options.tour);
-  if (std::string tour = DefaultTour(engine, options); !tour.empty())
-    return RunTour(engine, options, tour);
+  if (std::string tour = DefaultTour(engine, options); !tour.empty()) return RunTour(engine, options, tour);
   if (engine.IsHeadless()) return RunHeadless(engine, options);
   int status;
   if (options.screenshot.empty() || options.frames < 1) {

@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "GraphCommand.h"
-#include "TranslationCommand.h"
 #include "PathCommand.h"
+#include "TranslationCommand.h"
 #include "game/GameTypes.h"
 #include "platform/base/Log.h"
 #include "platform/base/NumberText.h"

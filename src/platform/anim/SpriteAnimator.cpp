@@ -8,7 +8,9 @@
 
 namespace PX::Platform {
 
-void SpriteClip::VisitFields(FieldVisitor& v) { PX_FIELDS(v, name, frames, frameRate, loop); }
+void SpriteClip::VisitFields(FieldVisitor& v) {
+  PX_FIELDS(v, name, frames, frameRate, loop);
+}
 
 const SpriteClip* SpriteAnimator::FindClip(std::string_view name) const {
   for (const SpriteClip& clip : clips)
@@ -35,7 +37,8 @@ float SpriteAnimator::NormalizedTime() const {
 
 void SpriteAnimator::Advance(float seconds) {
   frameChanged_ = false;
-  if (std::isfinite(seconds) && seconds > 0.f && std::isfinite(speed) && speed > 0.f) time_ += seconds * speed;
+  if (std::isfinite(seconds) && seconds > 0.f && std::isfinite(speed) && speed > 0.f)
+    time_ += seconds * speed;
   Show();
 }
 
@@ -48,7 +51,8 @@ void SpriteAnimator::Show() {
   if (clip->frameRate > 0.f && std::isfinite(clip->frameRate)) {
     const double raw = std::floor(static_cast<double>(time_) * clip->frameRate);
     const double whole = raw < 0 ? 0 : raw;
-    frame = clip->loop ? static_cast<int>(std::fmod(whole, count)) : static_cast<int>(std::min<double>(whole, count - 1));
+    frame = clip->loop ? static_cast<int>(std::fmod(whole, count))
+                       : static_cast<int>(std::min<double>(whole, count - 1));
   }
   frame_ = frame;
   frameChanged_ = frameChanged_ || frame_ != previous;

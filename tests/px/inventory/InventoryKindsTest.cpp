@@ -256,7 +256,9 @@ TEST_F(InventoryKindsTest, ContainerKindsCheckOpenAddAndRemove) {
 
 TEST_F(InventoryKindsTest, HighlightTurnsAnItemsHighlightOnAndOff) {
   inv().Add(0);
-  auto make = [](HighlightType type, bool instant) { return ActionHighlight::CreateNew_Item(0, type, instant); };
+  auto make = [](HighlightType type, bool instant) {
+    return ActionHighlight::CreateNew_Item(0, type, instant);
+  };
   Run(make(HighlightType::Enable, true));
   EXPECT_TRUE(inv().highlightItem.Is(inv().GetItem(0)));
   EXPECT_FLOAT_EQ(inv().pulse, 1.f);
