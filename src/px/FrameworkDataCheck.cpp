@@ -185,8 +185,9 @@ void CheckReferences(Platform::GameData& data, Platform::DataLoader& loader, Glo
   CheckManager(data, loader, references.menuManager);
 }
 
-// Scenes and lists may name items by label, so the inventory is read (on the side: its own problems are
-// reported by CheckReferences) before them, which publishes its labels.
+// Scenes and lists may name items and cursor icons by label, so the inventory and the cursor manager are
+// read (on the side: their own problems are reported by CheckReferences) before them, which publishes their
+// labels.
 void ReadRecordLabels(Platform::GameData& data, Platform::DataLoader&, Platform::World&) {
   if (!data.Exists("References.json")) return;
   Platform::GameData quiet(data.Root(), Platform::DataMode::Play);
@@ -195,6 +196,8 @@ void ReadRecordLabels(Platform::GameData& data, Platform::DataLoader&, Platform:
   if (!quietLoader.LoadRecord("References.json", references)) return;
   InventoryManager inventory;
   CheckManager(quiet, quietLoader, references.inventoryManager, inventory);
+  CursorManager cursor;
+  CheckManager(quiet, quietLoader, references.cursorManager, cursor);
 }
 
 // Containers hold items the inventory defines, within their categories and slots.

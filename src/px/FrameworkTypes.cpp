@@ -95,6 +95,7 @@ namespace {
 // manager publishes its labels.
 void RegisterRecordKinds(Platform::TypeRegistry& registry) {
   registry.AddRecordKind(RecordKinds::kInventoryItem, [] { KickStarter::inventoryManager(); });
+  registry.AddRecordKind(RecordKinds::kCursorIcon, [] { KickStarter::cursorManager(); });
 }
 
 }  // namespace

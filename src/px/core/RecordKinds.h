@@ -6,5 +6,6 @@
 namespace PX::RecordKinds {
 
 inline constexpr const char* kInventoryItem = "inventory item";
+inline constexpr const char* kCursorIcon = "cursor icon";
 
 }  // namespace PX::RecordKinds

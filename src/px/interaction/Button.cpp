@@ -49,8 +49,9 @@ std::string Button::GetFullLabel(const Hotspot* hotspot, int language) const {
 void Button::VisitFields(FieldVisitor& v) {
   PX_FIELDS(v, interaction, assetFile, customScriptObject, customScriptFunction, isDisabled);
   v.RecordID("invID", invID, RecordKinds::kInventoryItem);
-  PX_FIELDS(v, iconID, selectItemMode, playerAction, setProximity, proximity, faceAfter, isBlocking,
-            parameterID, invParameterID);
+  v.RecordID("iconID", iconID, RecordKinds::kCursorIcon);
+  PX_FIELDS(v, selectItemMode, playerAction, setProximity, proximity, faceAfter, isBlocking, parameterID,
+            invParameterID);
 }
 
 }  // namespace PX

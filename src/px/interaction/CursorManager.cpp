@@ -1,6 +1,9 @@
 #include "px/interaction/CursorManager.h"
 
+#include "platform/base/Runtime.h"
+#include "platform/data/RecordLabels.h"
 #include "px/core/KickStarter.h"
+#include "px/core/RecordKinds.h"
 #include "px/core/SettingsManager.h"
 #include "px/scripting/ActionListAsset.h"
 
@@ -36,6 +39,14 @@ const ActionListAsset* CursorManager::GetUnhandledInteraction(int id) const {
   for (std::size_t i = 0; i < cursorIcons.size() && i < unhandledCursorInteractions.size(); ++i)
     if (cursorIcons[i].id == id) return ActionListAsset::Resolve(unhandledCursorInteractions[i]);
   return nullptr;
+}
+
+void CursorManager::FieldsRead(std::vector<Platform::ReadProblem>&) {
+  std::vector<Platform::LabelledRecord> labels;
+  labels.reserve(cursorIcons.size());
+  for (const CursorIcon& icon : cursorIcons) labels.push_back({icon.id, icon.label});
+  Platform::Runtime::Current().State<Platform::RecordLabels>().Publish(RecordKinds::kCursorIcon,
+                                                                       std::move(labels));
 }
 
 void CursorManager::VisitFields(FieldVisitor& v) {

@@ -63,6 +63,8 @@ class CursorManager : public Reflected {
   // The unhandled list of the icon with that ID, when unhandled icons are allowed; null when there is none.
   const ActionListAsset* GetUnhandledInteraction(int id) const;
 
+  // Publishes the icons' labels, so that fields naming an icon may name it by label.
+  void FieldsRead(std::vector<Platform::ReadProblem>& problems) override;
   void VisitFields(FieldVisitor& v) override;
 };
 
