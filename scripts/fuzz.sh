@@ -87,6 +87,9 @@ seedText fuzz_text_layout invalid $'\x2d\x00\x00\xffbad \xc3\x28 \xe2\x82 \xff\x
 seedText fuzz_csv legacy $'\x08ID|Type|Owner|Original|CH\n1|Speech|Brain|Hello, "friend"|你好，“朋友”\n2|Speech|Brain|two[break]lines|两行[break]字\n\n7|Hotspot|Door||\n'
 seedText fuzz_csv standard $'\x09\xef\xbb\xbfID,Type,Owner,Original,CH\r\n1,Speech,Brain,"Hello, ""friend""","你好，“朋友”"\r\n7,Hotspot,Door,a|b,"门|窗[break]开"\r\nx,Speech,,,\r\n'
 
+# Replays and tours: a choice byte (even: a recorded session, odd: a tour), then the file.
+seedText fuzz_replay session $'\x00pennatrix-session 1\nprogram Pennatrix 0.1\nseed 7\nscreen 800 600\nos Android\nframes\n5 0.1 mousemove 40 60\n5 0.2 mousedown Left\n5 0.3 mouseup Left keydown Space\n'
+seedText fuzz_replay tour $'\x01# a tour\nwait 30\nexpect hash 25a0171a497b4c32\ntap screen 640 360\ntap2 Desk\npress ToggleLanguage\nhold EndCutscene 2\nwait until state Normal 600\ntap world 0.1 -1.45\n'
 status=0
 printf '%-34s %12s %14s %8s\n' harness exec/s executions crashes
 for h in "${harnesses[@]}"; do
