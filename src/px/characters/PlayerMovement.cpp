@@ -62,6 +62,8 @@ void PlayerMovement::PointControlPlayer() {
   Platform::Engine* engine = Resources::ActiveEngine();
   const SettingsManager* settings = KickStarter::settingsManager();
   if (!input || !engine || !settings) return;
+  // A locked cursor points at nothing; one off the screen at nothing the camera shows.
+  if (input->IsCursorLocked() || !input->IsMouseOnScreen()) return;
   if (input->AllDirectionsLocked()) {
     // Locked in place: a player still moving with no path left slows to a stop.
     if (Player* player = KickStarter::player();
@@ -81,7 +83,8 @@ void PlayerMovement::PointControlPlayer() {
   Platform::Camera* camera = main ? main->GetObject().GetComponent<Platform::Camera>() : nullptr;
   if (!camera) return;
   const Platform::PixelSize screen = engine->ScreenSize();
-  const Vector2 cursor = engine->Input().MousePosition();
+  // The cursor as player input read it (through its delegates; a dragged or controller cursor).
+  const Vector2 cursor = input->GetMousePosition();
   auto test = [&](Vector2 screenPoint) {
     const Vector2 world = camera->ScreenToWorldPoint(screenPoint, screen);
     if (!IsOnWalkableArea(world)) return false;

@@ -75,6 +75,7 @@ void SettingsManager::VisitFields(FieldVisitor& v) {
             freeAimTouchSpeed, scaleCursorSpeedWithScreen, lockCursorOnStart, assumeInputsDefined,
             runConversationsWithKeys, activeInputs);
   PX_FIELDS(v, offsetTouchCursor, firstPersonTouchScreen, allowDefaultInventoryInteractions);
+  PX_FIELDS(v, drawDragLine, dragLineWidth, dragLineColor);
   PX_FIELDS(v, cameraPerspective, hotspotsInVicinity, seeInteractions, cancelInteractions,
             whenReselectHotspot, doubleTapHotspots, playerFacesHotspots, onlyFaceHotspotOnSelect,
             onlyInteractWhenCursorUnlocked, uiClicksAlwaysBlock, allowDefaultinteractions,
