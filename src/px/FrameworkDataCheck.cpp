@@ -13,6 +13,7 @@
 #include "platform/data/DataCheck.h"
 #include "platform/data/DataLoader.h"
 #include "platform/data/GameData.h"
+#include "platform/data/RecordLabels.h"
 #include "platform/input/InputMap.h"
 #include "platform/world/Scene.h"
 #include "platform/world/World.h"
@@ -565,6 +566,17 @@ bool NamesParameter(const std::vector<ActionParameter>& parameters, const std::s
   return false;
 }
 
+// What is wrong with a line token's label (empty when it names a line, or is a number): the speech manager's
+// labels were published before the scenes were read.
+std::string LineLabelProblem(const std::string& name) {
+  int id = 0;
+  if (ReadsAsNumber(name, id)) return {};
+  const auto* labels = Platform::Runtime::Current().FindState<Platform::RecordLabels>();
+  if (!labels || !labels->Knows(RecordKinds::kSpeechLine)) return {};
+  if (labels->Find(RecordKinds::kSpeechLine, name)) return {};
+  return "names no speech line" + Platform::DidYouMean(name, labels->LabelsOf(RecordKinds::kSpeechLine));
+}
+
 // Tokens in the action's texts must name variables and parameters that exist (a token that names nothing
 // stays in the text as written).
 void CheckTokens(const ListContext& context, int index, Action& action) {
@@ -587,6 +599,8 @@ void CheckTokens(const ListContext& context, int index, Action& action) {
       if (context.locals && !NamesVariable(*context.locals, name))
         report("[localvar:" + name + "]", "names no local variable of the scene" +
                                               Platform::DidYouMean(name, LabelsOf(*context.locals)));
+    for (const std::string& name : TokenNames(text, "[line:"))
+      if (std::string why = LineLabelProblem(name); !why.empty()) report("[line:" + name + "]", why);
     for (std::string_view opening : {"[param:", "[paramlabel:"})
       for (const std::string& name : TokenNames(text, opening)) {
         if (!context.parameters)

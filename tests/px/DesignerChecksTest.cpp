@@ -213,7 +213,7 @@ TEST(DesignerChecksTest, DuplicateVariableLabelsAndJsonBooleans) {
 TEST(DesignerChecksTest, RecordLabelsThatClashOrReadAsIDsAreErrorsAndTheScriptNamesLinesByLabel) {
   std::map<std::string, std::string> files = GameWithScript(
       R"([{"type": "ActionSpeech", "messageText": "Locked.", "lineID": "DoorLocked"},
-          {"type": "ActionSpeech", "messageText": "Rain.", "lineID": "Rian"}])");
+          {"type": "ActionSpeech", "messageText": "Rain. [line:DoorLockd] [line:DoorLocked]", "lineID": "Rian"}])");
   files["References.json"] = R"({"variablesManager": "managers/VariablesManager",
                                  "speechManager": "managers/SpeechManager", "cursorManager": "managers/CursorManager"})";
   files["managers/SpeechManager.json"] = R"({"lines": [
@@ -225,9 +225,11 @@ TEST(DesignerChecksTest, RecordLabelsThatClashOrReadAsIDsAreErrorsAndTheScriptNa
        {"managers/SpeechManager.json: /lines/1/label: the speech line label 'DoorLocked' is also lines/0's",
         "managers/SpeechManager.json: /lines/2/label: the speech line label '40' is all digits",
         "managers/CursorManager.json: /cursorIcons/0/lineID: no speech line has the label 'Rain'",
-        "/actions/1/lineID: no speech line has the label 'Rian'"})
+        "/actions/1/lineID: no speech line has the label 'Rian'",
+        "the token '[line:DoorLockd]' names no speech line (did you mean 'DoorLocked'?)"})
     EXPECT_NE(problems.find(expected), std::string::npos) << expected << " in\n" << problems;
   EXPECT_EQ(problems.find("/actions/0/lineID"), std::string::npos) << problems;
+  EXPECT_EQ(problems.find("[line:DoorLocked]"), std::string::npos) << problems;
 }
 
 TEST(DesignerChecksTest, EachKindWithoutEffectYetGetsOneNoteListingItsUses) {
