@@ -220,6 +220,15 @@ void NPC::_Update() {
   Char::_Update();
 }
 
+void NPC::HashFollowState(Platform::StateHasher& h) const {
+  h.Add(following_);
+  const Char* target = following_ ? GetFollowTarget() : nullptr;
+  h.Add(target ? std::string_view(target->GetObject().Name()) : std::string_view());
+  h.Add(followUpdateTimer);
+  h.Add(isEvadingPlayer);
+  h.Add(evadeRetryTimer_);
+}
+
 void NPC::VisitFields(FieldVisitor& v) {
   Super::VisitFields(v);
   PX_FIELDS(v, moveOutOfPlayersWay, minPlayerDistance, followTarget, followTargetIsPlayer, followFrequency,

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "platform/app/StateHasher.h"
 #include "px/characters/Char.h"
 
 namespace PX {
@@ -60,6 +61,8 @@ class NPC : public Char {
 
   void _Update() override;
   void VisitFields(FieldVisitor& v) override;
+  // What it follows and how far its following and stepping aside have got, for the state hash.
+  void HashFollowState(Platform::StateHasher& h) const;
 
  private:
   void StepAsideUpdate();

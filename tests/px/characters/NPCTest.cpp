@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "platform/base/Log.h"
@@ -11,6 +12,7 @@
 #include "px/characters/Paths.h"
 #include "px/characters/Player.h"
 #include "px/core/KickStarter.h"
+#include "px/core/StateHashParts.h"
 #include "support/GameFixture.h"
 
 namespace PX {
@@ -221,6 +223,17 @@ TEST_F(NPCTest, HidingFromViewDropsAStandInAtThePlayersPlaceOutOfSight) {
     game.RunFrames(90);
     EXPECT_EQ(ButlerAt(), (Vector3{1, -NPC::kHiddenDrop, 0})) << "it stays out of sight";
   }
+}
+
+// Two runs that differ only in whom an NPC follows differ in their state hash.
+TEST_F(NPCTest, TheStateHashSeesWhatItFollows) {
+  Start();
+  RegisterStateHashParts(game.GetEngine());
+  const std::uint64_t alone = game.GetEngine().StateHash();
+  butler->FollowAssign(nullptr, true, 0.5f, 1.f, 4.f);
+  EXPECT_NE(game.GetEngine().StateHash(), alone);
+  butler->StopFollowing();
+  EXPECT_EQ(game.GetEngine().StateHash(), alone) << "as it was";
 }
 
 }  // namespace
