@@ -21,6 +21,7 @@
 #include "px/interaction/PlayerCursor.h"
 #include "px/interaction/PlayerInput.h"
 #include "px/interaction/PlayerInteraction.h"
+#include "px/inventory/RuntimeInventory.h"
 #include "px/menus/PlayerMenus.h"
 #include "px/scenes/SceneSettings.h"
 
@@ -115,12 +116,17 @@ void PlayerMovement::PointControlPlayer() {
 }
 
 // A tap walks only when nothing else takes it: no menu under it or open for interactions, no hotspot
-// selected (a first tap on a hotspot only selects it), no interaction icon chosen.
+// selected (a first tap on a hotspot only selects it), no interaction icon chosen, no item in hand that
+// holds the player still.
 bool PlayerMovement::IsFreeToWalk(const SettingsManager& settings) {
   const PlayerMenus* menus = KickStarter::playerMenus();
   if (menus && (menus->IsInteractionMenuOn() || menus->IsMouseOverMenu())) return false;
   const PlayerInteraction* interaction = KickStarter::playerInteraction();
   if (interaction && interaction->GetActiveHotspot()) return false;
+  // An item in hand keeps the player still when the settings say so.
+  const RuntimeInventory* inventory = KickStarter::runtimeInventory();
+  if (!settings.canMoveWhenActive && settings.inventoryDisableLeft && inventory && inventory->SelectedItem())
+    return false;
   PlayerCursor* cursor = KickStarter::playerCursor();
   if (!cursor || cursor->GetSelectedCursor() < 0) return true;
   if (settings.interactionMethod == PX_InteractionMethod::ChooseInteractionThenHotspot &&

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "platform/input/ScriptedInputSource.h"
 #include "platform/render/Camera.h"
@@ -12,7 +13,9 @@
 #include "px/characters/Paths.h"
 #include "px/characters/Player.h"
 #include "px/core/KickStarter.h"
+#include "px/core/SettingsManager.h"
 #include "px/interaction/PlayerInput.h"
+#include "px/inventory/RuntimeInventory.h"
 #include "support/GameFixture.h"
 
 namespace PX {
@@ -114,6 +117,25 @@ TEST_F(PlayerMovementTest, ATapWalksToThePointPlayerInputReadsNotTheRawMouse) {
   script.Tap(script.NextFrame() + 20, ScreenOf({-3, -1, 0}));    // a single tap, well after the first
   game.RunFrames(24);
   EXPECT_EQ(player->GetPath(), nullptr) << "a locked cursor walks nobody";
+}
+
+// With an item in hand, a tap on the floor walks the player unless the settings keep it still.
+TEST_F(PlayerMovementTest, AnItemInHandKeepsThePlayerStillOnlyWhenTheSettingsSaySo) {
+  game.files["managers/InventoryManager.json"] = R"({"items": [{"id": 7, "label": "Key"}]})";
+  Start();
+  RuntimeInventory* inventory = KickStarter::runtimeInventory();
+  ASSERT_NE(inventory, nullptr);
+  inventory->Add(7);
+  Platform::ScriptedInputSource& script = Script();
+  for (const bool canMove : {false, true}) {
+    SCOPED_TRACE(canMove ? "can move" : "kept still");
+    KickStarter::settingsManagerForRun()->canMoveWhenActive = canMove;
+    if (!inventory->SelectedItem()) inventory->SelectItemByID(7);
+    ASSERT_NE(inventory->SelectedItem(), nullptr);
+    script.Tap(script.NextFrame() + 20, ScreenOf({3, 1, 0}));
+    game.RunFrames(23);
+    EXPECT_EQ(player->GetPath() != nullptr, canMove);
+  }
 }
 
 }  // namespace
