@@ -80,6 +80,8 @@ void PlayerMovement::PointControlPlayer() {
   if (!IsFreeToWalk(*settings)) return;
   const bool run = state == MouseState::DoubleClick &&
                    settings->doubleClickMovement == DoubleClickMovement::MakesPlayerRun;
+  if (settings->interactionMethod == PX_InteractionMethod::ChooseHotspotThenInteraction)
+    if (PlayerMenus* menus = KickStarter::playerMenus()) menus->CloseInteractionMenus();
   MainCamera* main = KickStarter::mainCamera();
   Platform::Camera* camera = main ? main->GetObject().GetComponent<Platform::Camera>() : nullptr;
   if (!camera) return;

@@ -16,6 +16,7 @@
 #include "px/core/SettingsManager.h"
 #include "px/interaction/PlayerInput.h"
 #include "px/inventory/RuntimeInventory.h"
+#include "px/menus/PlayerMenus.h"
 #include "support/GameFixture.h"
 
 namespace PX {
@@ -136,6 +137,22 @@ TEST_F(PlayerMovementTest, AnItemInHandKeepsThePlayerStillOnlyWhenTheSettingsSay
     game.RunFrames(23);
     EXPECT_EQ(player->GetPath() != nullptr, canMove);
   }
+}
+
+// Choosing the hotspot first, a tap on the floor closes the interaction menus as it walks.
+TEST_F(PlayerMovementTest, ATapClosesTheInteractionMenusWhenTheHotspotIsChosenFirst) {
+  Start();
+  KickStarter::settingsManagerForRun()->interactionMethod =
+      PX_InteractionMethod::ChooseHotspotThenInteraction;
+  PlayerMenus* menus = KickStarter::playerMenus();
+  ASSERT_NE(menus, nullptr);
+  const std::size_t before = menus->InteractionMenuCalls().size();
+  Platform::ScriptedInputSource& script = Script();
+  script.Tap(10, ScreenOf({3, 1, 0}));
+  game.RunFrames(13);
+  ASSERT_EQ(menus->InteractionMenuCalls().size(), before + 1);
+  EXPECT_FALSE(menus->InteractionMenuCalls().back().turnOn);
+  EXPECT_NE(player->GetPath(), nullptr);
 }
 
 }  // namespace
