@@ -49,6 +49,7 @@ void SettingsManager::FieldsRead(std::vector<Platform::ReadProblem>& problems) {
   KeepNonNegative(hotspotIconSize, defaults.hotspotIconSize, "/hotspotIconSize", problems);
   KeepNonNegative(highlightProximityFactor, defaults.highlightProximityFactor, "/highlightProximityFactor",
                   problems);
+  KeepNonNegative(dragLineWidth, defaults.dragLineWidth, "/dragLineWidth", problems);
   RecordKinds::Publish(RecordKinds::kActiveInput, activeInputs, &ActiveInput::ID, &ActiveInput::label);
 }
 
