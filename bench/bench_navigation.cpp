@@ -2,12 +2,16 @@
 // ../shared/bench/nav beside the project): per room, the cost of a path query (mean and p99), the cache's
 // build time and size, every path's length against the room's exact optimum, whether the fast engine's
 // paths are the reference pathfinder's point for point, and the cost with five characters cut out of the
-// floor. Exit status 1 when a path fails the length check or differs from the reference's.
+// floor. Further arguments name the rooms to measure (room10, room100, room1000; by default all three);
+// "--no-reference" leaves the reference out and "--repeat N" runs the fast queries N times (for profiling
+// the fast engine alone).
+// Exit status 1 when a path fails the length check or differs from the reference's.
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -135,7 +139,7 @@ std::vector<std::vector<Vector2>> CutOuts(const Room& room, int moved) {
 }
 
 // Returns false when a path fails the length check or differs from the reference's.
-bool MeasureRoom(const Room& room, std::size_t identityQueries, bool referenceGrid) {
+bool MeasureRoom(const Room& room, std::size_t identityQueries, bool referenceGrid, int repeat) {
   std::printf("\n%s: %zu paths (outline and holes), %zu queries\n", room.name.c_str(), room.area.paths.size(),
               room.queries.size());
   PolygonNavigator navigator;
@@ -152,12 +156,15 @@ bool MeasureRoom(const Room& room, std::size_t identityQueries, bool referenceGr
   std::vector<std::vector<Vector2>> paths;
   LengthCheck lengths;
   const auto started = Clock::now();
-  for (const Query& q : room.queries) {
-    begin = Clock::now();
-    PolygonNavigator::Result result = navigator.FindPath(q.start, q.goal);
-    times.push_back(Micros(Clock::now() - begin));
-    lengths.Add(q, result.points);
-    paths.push_back(std::move(result.points));
+  for (int round = 0; round < repeat; ++round) {
+    for (const Query& q : room.queries) {
+      begin = Clock::now();
+      PolygonNavigator::Result result = navigator.FindPath(q.start, q.goal);
+      times.push_back(Micros(Clock::now() - begin));
+      if (round > 0) continue;
+      lengths.Add(q, result.points);
+      paths.push_back(std::move(result.points));
+    }
   }
   const double allSeconds = std::chrono::duration<double>(Clock::now() - started).count() + buildMs / 1000.0;
   const Timing fast = Summarise(times);
@@ -253,13 +260,29 @@ int main(int argc, char** argv) {
     bool referenceGrid;
   };
   const Measured rooms[] = {{"room10", 1000, false}, {"room100", 100, true}, {"room1000", 0, false}};
+  bool withReference = true;
+  int repeat = 1;
+  std::vector<std::string> names;
+  for (int i = 2; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--no-reference")
+      withReference = false;
+    else if (arg == "--repeat" && i + 1 < argc)
+      repeat = std::clamp(std::atoi(argv[++i]), 1, 1000);
+    else
+      names.push_back(arg);
+  }
+  auto chosen = [&](const char* name) {
+    return names.empty() || std::find(names.begin(), names.end(), name) != names.end();
+  };
   for (const auto& [name, identityQueries, referenceGrid] : rooms) {
+    if (!chosen(name)) continue;
     Room room;
     if (!ReadRoom(folder, name, room)) {
       std::printf("\n%s: not found or unreadable in %s\n", name, folder.string().c_str());
       continue;
     }
-    ok = MeasureRoom(room, identityQueries, referenceGrid) && ok;
+    ok = MeasureRoom(room, withReference ? identityQueries : 0, referenceGrid, repeat) && ok;
   }
   return ok ? 0 : 1;
 }

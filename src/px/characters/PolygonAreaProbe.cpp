@@ -51,6 +51,8 @@ void PolygonAreaProbe::Build(const Platform::ColliderArea& area, float radius) {
   bounds_ = area.Bounds({});
   edges_.clear();
   cells_.clear();
+  corePlanes_.clear();
+  cores_.clear();
   const auto& paths = area.paths;
   double largest = 1.0;
   for (const Path& path : paths)
@@ -133,7 +135,15 @@ void PolygonAreaProbe::Build(const Platform::ColliderArea& area, float radius) {
       Cell& cell = cells_[static_cast<std::size_t>(c)];
       if (!cell.paths.empty()) cell.paths.push_back(paths[h]);
     });
+    const std::size_t before = cores_.size();
+    AddCore(paths[h]);
+    if (cores_.size() == before) continue;
+    forCells(box.min.x, box.min.y, box.max.x, box.max.y, [&](int c) {
+      cells_[static_cast<std::size_t>(c)].cores.push_back(static_cast<std::int32_t>(before));
+    });
   }
+  coreSeen_.assign(cores_.size(), 0);
+  walkStamp_ = 0;
 
   // An edge is clean when no edge but its two neighbours comes within a thousandth of it, neither
   // neighbour folds back along it, and its middle is in the area: then all of it is.
@@ -175,6 +185,93 @@ void PolygonAreaProbe::Build(const Platform::ColliderArea& area, float radius) {
     }
     first += n;
   }
+}
+
+void PolygonAreaProbe::AddCore(const Path& hole) {
+  // The corners, repeated points dropped.
+  std::vector<Vector2> corners;
+  for (Vector2 p : hole)
+    if (corners.empty() || !(p == corners.back())) corners.push_back(p);
+  while (corners.size() > 1 && corners.front() == corners.back()) corners.pop_back();
+  const std::size_t n = corners.size();
+  if (n < 3) return;
+  auto edgeX = [&](std::size_t i) { return double(corners[(i + 1) % n].x) - corners[i].x; };
+  auto edgeY = [&](std::size_t i) { return double(corners[(i + 1) % n].y) - corners[i].y; };
+  // Convex and simple: every turn the same way, one full turn in all.
+  double turning = 0.0;
+  int side = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::size_t j = (i + 1) % n;
+    const double cross = edgeX(i) * edgeY(j) - edgeY(i) * edgeX(j);
+    const double dot = edgeX(i) * edgeX(j) + edgeY(i) * edgeY(j);
+    const int turn = cross > 0 ? 1 : (cross < 0 ? -1 : 0);
+    if (turn == 0 && dot <= 0) return;  // folds back
+    if (turn != 0 && side != 0 && turn != side) return;
+    if (turn != 0) side = turn;
+    turning += std::atan2(cross, dot);
+  }
+  if (side == 0 || std::abs(turning) > 2 * 3.14159265358979323846 + 0.5) return;
+  // Inwards is to the left of each edge going round anticlockwise.
+  const double depth = reach_ + margin_;
+  const auto first = static_cast<std::int32_t>(corePlanes_.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    const double ex = edgeX(i), ey = edgeY(i);
+    const double length = std::sqrt(ex * ex + ey * ey);
+    const double nx = -ey / length * side, ny = ex / length * side;
+    corePlanes_.push_back({nx, ny, nx * corners[i].x + ny * corners[i].y + depth});
+  }
+  cores_.push_back({first, static_cast<std::int32_t>(n)});
+}
+
+bool PolygonAreaProbe::InCore(const Core& core, Vector2 p) const {
+  const double x = p.x, y = p.y;
+  for (std::int32_t i = core.first; i < core.first + core.count; ++i) {
+    const HalfPlane& h = corePlanes_[static_cast<std::size_t>(i)];
+    if (!(h.nx * x + h.ny * y >= h.c)) return false;
+  }
+  return true;
+}
+
+bool PolygonAreaProbe::SampleDeepInHole(Vector2 a, Vector2 direction, float step, int count) const {
+  if (count <= 0 || cores_.empty()) return false;
+  if (++walkStamp_ == 0) {
+    std::fill(coreSeen_.begin(), coreSeen_.end(), 0);
+    walkStamp_ = 1;
+  }
+  const double ax = a.x, ay = a.y, ux = direction.x, uy = direction.y;
+  const double tLast = static_cast<float>(count - 1) * step;
+  CellWalk walk(*this, ax, ay, ux, uy, 0.0, tLast);
+  int index;
+  Span cellSpan;
+  while (walk.Next(index, cellSpan)) {
+    for (std::int32_t c : cells_[static_cast<std::size_t>(index)].cores) {
+      std::uint32_t& seen = coreSeen_[static_cast<std::size_t>(c)];
+      if (seen == walkStamp_) continue;
+      seen = walkStamp_;
+      const Core& core = cores_[static_cast<std::size_t>(c)];
+      // The line's t-range in the core...
+      double from = 0.0, to = tLast;
+      for (std::int32_t i = core.first; i < core.first + core.count && from <= to; ++i) {
+        const HalfPlane& h = corePlanes_[static_cast<std::size_t>(i)];
+        const double along = h.nx * ux + h.ny * uy, at = h.nx * ax + h.ny * ay;
+        if (along == 0.0) {
+          if (at < h.c) to = -1.0;
+        } else if (along > 0) {
+          from = std::max(from, (h.c - at) / along);
+        } else {
+          to = std::min(to, (h.c - at) / along);
+        }
+      }
+      if (from > to) continue;
+      // ...and the samples in it, each checked as it is rounded.
+      for (int k = std::max(0, static_cast<int>(std::ceil(from / step)) - 1); k < count; ++k) {
+        const float t = static_cast<float>(k) * step;
+        if (double(t) > to) break;
+        if (InCore(core, a + direction * t)) return true;
+      }
+    }
+  }
+  return false;
 }
 
 int PolygonAreaProbe::CellAt(double x, double y) const {
@@ -295,7 +392,10 @@ std::size_t PolygonAreaProbe::MemoryBytes() const {
   for (const Cell& cell : cells_) {
     bytes += cell.edges.capacity() * sizeof(std::int32_t) + cell.paths.capacity() * sizeof(Path);
     for (const Path& path : cell.paths) bytes += path.capacity() * sizeof(Vector2);
+    bytes += cell.cores.capacity() * sizeof(std::int32_t);
   }
+  bytes += corePlanes_.capacity() * sizeof(HalfPlane) + cores_.capacity() * sizeof(Core) +
+           coreSeen_.capacity() * sizeof(std::uint32_t);
   return bytes;
 }
 

@@ -48,6 +48,12 @@ class PolygonAreaProbe {
   template <class Visit>
   bool VisitSamples(Vector2 a, Vector2 direction, float step, int count, Visit&& visit) const;
 
+  // Whether one of those samples lies inside a convex hole and farther than the reach from its edges: its
+  // disc then meets none of the area (its centre and every edge piece within reach are strictly inside the
+  // hole), so a line through it is not clear. Most blocked lines cross a hole through its middle; this
+  // finds that with a few half-plane tests a hole, where the sample walk tests edges. False says nothing.
+  bool SampleDeepInHole(Vector2 a, Vector2 direction, float step, int count) const;
+
   std::size_t MemoryBytes() const;
 
  private:
@@ -58,6 +64,15 @@ class PolygonAreaProbe {
   struct Cell {
     std::vector<std::int32_t> edges;  // within reach of the cell
     std::vector<Path> paths;          // the reduced area; empty: the cell is out of the area and its reach
+    std::vector<std::int32_t> cores;  // the deep cores meeting the cell
+  };
+  // A point p is deep in a hole when n.p >= c for every half-plane of the hole's core: the hole's edges
+  // moved inwards by more than the reach.
+  struct HalfPlane {
+    double nx, ny, c;
+  };
+  struct Core {
+    std::int32_t first, count;  // its half-planes
   };
   struct Span {
     double from, to;         // a t-range of the line, or a cell's part of it
@@ -78,6 +93,9 @@ class PolygonAreaProbe {
   bool NearOverlap(const Cell& cell, Vector2 centre) const;
   // Whether the edge is clean and the point within the radius of it, less the margin.
   bool DeepByCleanEdge(std::int32_t edge, Vector2 centre) const;
+  // The deep core of a convex hole (none for another shape, where the half-planes need not bound it).
+  void AddCore(const Path& hole);
+  bool InCore(const Core& core, Vector2 p) const;
   // The t-range of the line a + u t within `reach_` of the edge, if any.
   bool EdgeSpan(const Edge& edge, double ax, double ay, double ux, double uy, Span& span) const;
   // The cells the segment a + u t, t in [t0, t1], passes, one at a time in order, with their t-ranges.
@@ -102,9 +120,13 @@ class PolygonAreaProbe {
   int columns_ = 0, rows_ = 0;
   std::vector<Edge> edges_;
   std::vector<Cell> cells_;
+  std::vector<HalfPlane> corePlanes_;
+  std::vector<Core> cores_;
 
   // Scratch of the line walk.
   mutable std::vector<Span> spansScratch_;
+  mutable std::vector<std::uint32_t> coreSeen_;  // the walk that last tried each core
+  mutable std::uint32_t walkStamp_ = 0;
 };
 
 template <class Visit>

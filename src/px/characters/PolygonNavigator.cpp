@@ -158,8 +158,10 @@ bool PolygonNavigator::LineClear(const Probes& probes, const std::vector<Collide
   }
   if (relevantCount == 0) return false;  // the first sample meets no area
   if (relevantCount == 1 && probes.byArea[static_cast<std::size_t>(relevant[0])]) {
-    return probes.byArea[static_cast<std::size_t>(relevant[0])]->VisitSamples(
-        a, direction, step, count, [](int, int, bool overlaps) { return overlaps; });
+    const PolygonAreaProbe& probe = *probes.byArea[static_cast<std::size_t>(relevant[0])];
+    // With one area near, a sample deep in one of its holes meets no area at all.
+    if (probe.SampleDeepInHole(a, direction, step, count)) return false;
+    return probe.VisitSamples(a, direction, step, count, [](int, int, bool overlaps) { return overlaps; });
   }
 
   // Several areas: count, per sample, the areas its disc meets; exactly one everywhere is clear.

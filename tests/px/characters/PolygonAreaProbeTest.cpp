@@ -101,5 +101,63 @@ TEST(PolygonAreaProbe, VisitsEverySampleOfALineOnceInOrderWithTheExactAnswer) {
   }
 }
 
+// A line is claimed blocked only through a sample whose disc the exact test finds meeting nothing.
+TEST(PolygonAreaProbe, FindsASampleDeepInAHoleOnlyWhereTheExactTestFindsNoOverlap) {
+  int claimed = 0;
+  for (SeededRooms::Kind kind : SeededRooms::kAllKinds) {
+    for (unsigned seed : {3u, 4u}) {
+      const SeededRooms::Room room = SeededRooms::Make(kind, seed);
+      const ColliderArea& area = room.areas[0];
+      std::mt19937 rng(seed);
+      for (float radius : {0.02f, 0.06f, 0.1f}) {
+        PolygonAreaProbe probe;
+        probe.Build(area, radius);
+        const float step = 100.f * radius * radius;
+        const auto& points = room.probes;
+        for (int line = 0; line < 300; ++line) {
+          const Vector2 a = points[rng() % points.size()], b = points[rng() % points.size()];
+          const float length = (b - a).Length();
+          if (!(length > 0.f)) continue;
+          const Vector2 direction = (b - a) / length;
+          int count = 0;
+          while (static_cast<float>(count) * step < length) ++count;
+          if (!probe.SampleDeepInHole(a, direction, step, count)) continue;
+          ++claimed;
+          bool someSampleMeetsNothing = false;
+          for (int k = 0; k < count && !someSampleMeetsNothing; ++k)
+            someSampleMeetsNothing =
+                !ReferenceOverlaps(area, a + direction * (static_cast<float>(k) * step), radius);
+          ASSERT_TRUE(someSampleMeetsNothing)
+              << SeededRooms::Name(kind) << " seed " << seed << " radius " << radius << " from " << a.x
+              << ", " << a.y << " to " << b.x << ", " << b.y;
+        }
+      }
+    }
+  }
+  EXPECT_GT(claimed, 100);  // the shortcut is taken, not only never wrong
+}
+
+// A five-pointed star drawn as one path: every turn goes the same way, but its middle is outside it by the
+// even-odd rule, so a line across the middle is clear and the star has no deep core.
+TEST(PolygonAreaProbe, AStarShapedHoleHasNoDeepCore) {
+  std::vector<Vector2> star;
+  for (int i = 0; i < 5; ++i) {
+    const float angle = 1.5707963f + 2.f * 3.14159265f * static_cast<float>(i * 2 % 5) / 5.f;
+    star.push_back(Vector2{5.f, 5.f} + Vector2{std::cos(angle), std::sin(angle)} * 3.f);
+  }
+  ColliderArea area = SeededRooms::Area({SeededRooms::Box(0, 0, 10, 10), star});
+  PolygonAreaProbe probe;
+  probe.Build(area, 0.02f);
+  const Vector2 a{4.f, 5.f}, direction{1.f, 0.f};
+  // From x = 4 to 6 across the star's middle pentagon, which is in the area.
+  EXPECT_FALSE(probe.SampleDeepInHole(a, direction, 0.04f, 50));
+  ASSERT_TRUE(ReferenceOverlaps(area, {5.f, 5.f}, 0.02f));
+  // A convex hole there is found.
+  ColliderArea square =
+      SeededRooms::Area({SeededRooms::Box(0, 0, 10, 10), SeededRooms::Box(4.5f, 4, 5.5f, 6)});
+  probe.Build(square, 0.02f);
+  EXPECT_TRUE(probe.SampleDeepInHole(a, direction, 0.04f, 50));
+}
+
 }  // namespace
 }  // namespace PX
