@@ -3,8 +3,8 @@
 // build time and size, every path's length against the room's exact optimum, whether the fast engine's
 // paths are the reference pathfinder's point for point, and the cost with five characters cut out of the
 // floor. Further arguments name the rooms to measure (room10, room100, room1000; by default all three);
-// "--no-reference" leaves the reference out and "--repeat N" runs the fast queries N times (for profiling
-// the fast engine alone).
+// "--no-reference" and "--no-evasion" leave those parts out and "--repeat N" runs the fast queries N times
+// (for profiling the fast engine's plain queries alone).
 // Exit status 1 when a path fails the length check or differs from the reference's.
 
 #include <algorithm>
@@ -139,7 +139,12 @@ std::vector<std::vector<Vector2>> CutOuts(const Room& room, int moved) {
 }
 
 // Returns false when a path fails the length check or differs from the reference's.
-bool MeasureRoom(const Room& room, std::size_t identityQueries, bool referenceGrid, int repeat) {
+struct Options {
+  bool reference = true, evasion = true;
+  int repeat = 1;
+};
+
+bool MeasureRoom(const Room& room, std::size_t identityQueries, bool referenceGrid, const Options& options) {
   std::printf("\n%s: %zu paths (outline and holes), %zu queries\n", room.name.c_str(), room.area.paths.size(),
               room.queries.size());
   PolygonNavigator navigator;
@@ -156,7 +161,7 @@ bool MeasureRoom(const Room& room, std::size_t identityQueries, bool referenceGr
   std::vector<std::vector<Vector2>> paths;
   LengthCheck lengths;
   const auto started = Clock::now();
-  for (int round = 0; round < repeat; ++round) {
+  for (int round = 0; round < options.repeat; ++round) {
     for (const Query& q : room.queries) {
       begin = Clock::now();
       PolygonNavigator::Result result = navigator.FindPath(q.start, q.goal);
@@ -206,6 +211,7 @@ bool MeasureRoom(const Room& room, std::size_t identityQueries, bool referenceGr
     std::printf("  identity with the reference: not measured here (the reference's cache takes too long)\n");
   }
 
+  if (!options.evasion) return ok;
   // Character evasion: five characters standing (their cut-outs kept while they stand), then one moves.
   auto withCuts = [&](int moved) {
     ColliderArea area = room.area;
@@ -260,15 +266,16 @@ int main(int argc, char** argv) {
     bool referenceGrid;
   };
   const Measured rooms[] = {{"room10", 1000, false}, {"room100", 100, true}, {"room1000", 0, false}};
-  bool withReference = true;
-  int repeat = 1;
+  Options options;
   std::vector<std::string> names;
   for (int i = 2; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--no-reference")
-      withReference = false;
+      options.reference = false;
+    else if (arg == "--no-evasion")
+      options.evasion = false;
     else if (arg == "--repeat" && i + 1 < argc)
-      repeat = std::clamp(std::atoi(argv[++i]), 1, 1000);
+      options.repeat = std::clamp(std::atoi(argv[++i]), 1, 1000);
     else
       names.push_back(arg);
   }
@@ -282,7 +289,7 @@ int main(int argc, char** argv) {
       std::printf("\n%s: not found or unreadable in %s\n", name, folder.string().c_str());
       continue;
     }
-    ok = MeasureRoom(room, withReference ? identityQueries : 0, referenceGrid, repeat) && ok;
+    ok = MeasureRoom(room, options.reference ? identityQueries : 0, referenceGrid, options) && ok;
   }
   return ok ? 0 : 1;
 }

@@ -235,7 +235,140 @@ void PolygonNavigator::BuildGraph(int polygon) {
     graph.neighbours[static_cast<std::size_t>(fill[static_cast<std::size_t>(neighbour.vertex)]++)] = {
         i, neighbour.weight};
   }
+  // Each vertex's neighbours by direction, so that a search towards the target looks only ahead.
+  graph.angles.assign(graph.neighbours.size(), 0.f);
+  graph.nearest.assign(static_cast<std::size_t>(n), kInfinity);
+  std::vector<std::pair<float, Neighbour>> sorted;
+  for (int i = 0; i < n; ++i) {
+    const auto from = static_cast<std::size_t>(graph.offsets[static_cast<std::size_t>(i)]),
+               to = static_cast<std::size_t>(graph.offsets[static_cast<std::size_t>(i) + 1]);
+    const Vector2 v = vertices[static_cast<std::size_t>(i)];
+    sorted.clear();
+    for (std::size_t e = from; e < to; ++e) {
+      const Neighbour& nb = graph.neighbours[e];
+      const Vector2 d = vertices[static_cast<std::size_t>(nb.vertex)] - v;
+      sorted.push_back({std::atan2(d.y, d.x), nb});
+      graph.nearest[static_cast<std::size_t>(i)] =
+          std::min(graph.nearest[static_cast<std::size_t>(i)], nb.weight);
+    }
+    std::sort(sorted.begin(), sorted.end(), [](const auto& x, const auto& y) {
+      return x.first < y.first || (x.first == y.first && x.second.vertex < y.second.vertex);
+    });
+    for (std::size_t k = 0; k < sorted.size(); ++k) {
+      graph.angles[from + k] = sorted[k].first;
+      graph.neighbours[from + k] = sorted[k].second;
+    }
+  }
+  BuildVertexGrid(graph, vertices);
   graph.built = true;
+}
+
+void PolygonNavigator::BuildVertexGrid(Graph& graph, const std::vector<Vector2>& vertices) {
+  const int n = static_cast<int>(vertices.size());
+  graph.gridColumns = graph.gridRows = 0;
+  graph.cellStarts.clear();
+  graph.cellVertices.clear();
+  if (n == 0) return;
+  Platform::Bounds2D box{vertices[0], vertices[0]};
+  for (Vector2 v : vertices) box.Encapsulate(v);
+  const double width = std::max(double(box.max.x) - box.min.x, 1e-3),
+               height = std::max(double(box.max.y) - box.min.y, 1e-3);
+  // About four vertices a cell.
+  graph.gridCell = std::max(std::sqrt(width * height * 4.0 / n), std::max(width, height) / 1024.0);
+  graph.gridX = box.min.x;
+  graph.gridY = box.min.y;
+  graph.gridColumns = std::max(1, static_cast<int>(std::ceil(width / graph.gridCell)));
+  graph.gridRows = std::max(1, static_cast<int>(std::ceil(height / graph.gridCell)));
+  auto cellOf = [&](Vector2 v) {
+    const int cx =
+        std::clamp(static_cast<int>((v.x - graph.gridX) / graph.gridCell), 0, graph.gridColumns - 1);
+    const int cy = std::clamp(static_cast<int>((v.y - graph.gridY) / graph.gridCell), 0, graph.gridRows - 1);
+    return cy * graph.gridColumns + cx;
+  };
+  graph.cellStarts.assign(static_cast<std::size_t>(graph.gridColumns * graph.gridRows) + 1, 0);
+  for (Vector2 v : vertices) ++graph.cellStarts[static_cast<std::size_t>(cellOf(v)) + 1];
+  for (std::size_t c = 1; c < graph.cellStarts.size(); ++c) graph.cellStarts[c] += graph.cellStarts[c - 1];
+  graph.cellVertices.assign(static_cast<std::size_t>(n), 0);
+  std::vector<std::int32_t> fill(graph.cellStarts.begin(), graph.cellStarts.end() - 1);
+  for (int i = 0; i < n; ++i)
+    graph.cellVertices[static_cast<std::size_t>(
+        fill[static_cast<std::size_t>(cellOf(vertices[static_cast<std::size_t>(i)]))]++)] = i;
+}
+
+template <class F>
+void PolygonNavigator::ForNeighbourSlotsToward(const Graph& graph, int v, Vector2 at, Vector2 b, double sum,
+                                               F&& f) {
+  const auto index = static_cast<std::size_t>(v);
+  const std::int32_t first = graph.offsets[index], last = graph.offsets[index + 1];
+  const double dx = double(b.x) - at.x, dy = double(b.y) - at.y;
+  const double D = std::sqrt(dx * dx + dy * dy);
+  const double w = graph.nearest[index];
+  // Room for the float sums the searches compare.
+  const double S = sum + 1e-5 * (1 + std::abs(sum));
+  if (!std::isfinite(S) || !(D > 1e-6) || !(w > 1e-6) || first == last) {
+    f(first, last);
+    return;
+  }
+  // A point at distance w and angle t from the direction of b has |v p| + |p b| <= S only when
+  // cos t >= (S - (S^2 - D^2) / (2w)) / D, and that bound only rises with w.
+  const double lowestCos = (S - (S * S - D * D) / (2 * w)) / D;
+  if (lowestCos <= -1) {
+    f(first, last);
+    return;
+  }
+  const double pi = 3.14159265358979323846;
+  const double spread = std::acos(std::min(lowestCos, 1.0)) + 1e-4;
+  if (spread >= pi) {
+    f(first, last);
+    return;
+  }
+  const double centre = std::atan2(dy, dx);
+  const float* angles = graph.angles.data();
+  auto slot = [&](double angle) {
+    return static_cast<std::int32_t>(
+        std::lower_bound(angles + first, angles + last, static_cast<float>(angle)) - angles);
+  };
+  double lo = centre - spread, hi = centre + spread;
+  if (lo < -pi) {
+    f(first, slot(hi));
+    f(slot(lo + 2 * pi), last);
+  } else if (hi > pi) {
+    f(slot(lo), last);
+    f(first, slot(hi - 2 * pi));
+  } else {
+    f(slot(lo), slot(hi));
+  }
+}
+
+template <class F>
+void PolygonNavigator::ForVerticesInEllipse(const Graph& graph, Vector2 a, Vector2 b, double sum, F&& f) {
+  if (graph.gridColumns == 0) return;
+  int x0 = 0, x1 = graph.gridColumns - 1, y0 = 0, y1 = graph.gridRows - 1;
+  if (std::isfinite(sum)) {
+    // A point beyond both ends by e along an axis is at least 2e + (their distance along it) from them.
+    const double dx = std::abs(double(a.x) - b.x), dy = std::abs(double(a.y) - b.y);
+    const double slack = 1e-3 + 1e-6 * sum;
+    const double ex = (sum - dx) / 2 + slack, ey = (sum - dy) / 2 + slack;
+    if (ex < 0 || ey < 0) return;
+    auto column = [&](double x) {
+      return static_cast<int>(
+          std::clamp(std::floor((x - graph.gridX) / graph.gridCell), -1.0, double(graph.gridColumns)));
+    };
+    auto row = [&](double y) {
+      return static_cast<int>(
+          std::clamp(std::floor((y - graph.gridY) / graph.gridCell), -1.0, double(graph.gridRows)));
+    };
+    x0 = std::max(x0, column(std::min(a.x, b.x) - ex));
+    x1 = std::min(x1, column(std::max(a.x, b.x) + ex));
+    y0 = std::max(y0, row(std::min(a.y, b.y) - ey));
+    y1 = std::min(y1, row(std::max(a.y, b.y) + ey));
+  }
+  for (int y = y0; y <= y1; ++y) {
+    const auto rowStart = static_cast<std::size_t>(y * graph.gridColumns);
+    const std::int32_t from = graph.cellStarts[rowStart + static_cast<std::size_t>(x0)],
+                       to = graph.cellStarts[rowStart + static_cast<std::size_t>(x1) + 1];
+    for (std::int32_t i = from; i < to; ++i) f(graph.cellVertices[static_cast<std::size_t>(i)]);
+  }
 }
 
 bool PolygonNavigator::NearCutOut(Vector2 a, Vector2 b) const {
@@ -348,68 +481,98 @@ std::vector<int> PolygonNavigator::ShortestPath(int polygon, const std::vector<V
     const int lo = std::min(u, v), hi = std::max(u, v);
     return (points[static_cast<std::size_t>(hi)] - points[static_cast<std::size_t>(lo)]).Length();
   };
-  // f(j, weight, tested later) for every possible edge from node c.
-  auto forEachNeighbour = [&](int c, auto&& f) {
+  std::vector<double>& straight = straight_;
+  straight.assign(static_cast<std::size_t>(count), -1.0);
+  auto estimate = [&](int j) {
+    double& known = straight[static_cast<std::size_t>(j)];
+    if (known < 0) known = Straight(points[static_cast<std::size_t>(j)], points[1]);
+    return known;
+  };
+  // f(j, weight, tested later) for every possible edge from node c at `distance`, leaving out some with
+  // distance + weight + estimate beyond `limit`.
+  auto forEachNeighbour = [&](int c, float distance, double limit, auto&& f) {
+    // From an end or a cut-out point every other point may be in sight: only those the limit leaves.
+    auto allPoints = [&](int from) {
+      ForVerticesInEllipse(graph, points[static_cast<std::size_t>(c)], points[1], limit - distance,
+                           [&](int v) {
+                             if (v + 2 != c) f(v + 2, length(c, v + 2), true);
+                           });
+      for (int j = cutStart; j < count; ++j)
+        if (j != c && j >= from) f(j, length(c, j), true);
+    };
     if (c == 0) {
-      for (int j = 1; j < count; ++j) f(j, length(0, j), true);
+      f(1, length(0, 1), true);
+      allPoints(1);
       return;
     }
     f(1, length(1, c), true);
-    if (c < cutStart) {
-      const auto v = static_cast<std::size_t>(c - 2);
-      for (std::int32_t e = graph.offsets[v]; e < graph.offsets[v + 1]; ++e) {
-        const Neighbour& nb = graph.neighbours[static_cast<std::size_t>(e)];
-        const int j = nb.vertex + 2;
-        if (cutOuts && !slotClear(e, c, j)) continue;
-        f(j, nb.weight, false);
-      }
-      for (int j = cutStart; j < count; ++j) f(j, length(c, j), true);
-    } else {
-      for (int j = 2; j < count; ++j)
-        if (j != c) f(j, length(c, j), true);
+    if (c >= cutStart) {
+      allPoints(2);
+      return;
     }
+    ForNeighbourSlotsToward(graph, c - 2, points[static_cast<std::size_t>(c)], points[1], limit - distance,
+                            [&](std::int32_t from, std::int32_t to) {
+                              for (std::int32_t e = from; e < to; ++e) {
+                                const Neighbour& nb = graph.neighbours[static_cast<std::size_t>(e)];
+                                const int j = nb.vertex + 2;
+                                if (cutOuts && !slotClear(e, c, j)) continue;
+                                f(j, nb.weight, false);
+                              }
+                            });
+    for (int j = cutStart; j < count; ++j) f(j, length(c, j), true);
   };
-  std::vector<double>& straight = straight_;
-  straight.resize(static_cast<std::size_t>(count));
-  for (std::size_t j = 0; j < straight.size(); ++j) straight[j] = Straight(points[j], points[1]);
-  auto estimate = [&](int j) { return straight[static_cast<std::size_t>(j)]; };
 
-  // A first search towards the target, for a bound on the path's length.
+  // A first search towards the target, for a bound on the path's length. It looks only at paths up to a
+  // limit a little longer than the straight line, and widens it when none is found within it.
   auto openAfter = [](const Open& x, const Open& y) { return x.key > y.key; };
   std::vector<Open>& open = open_;
-  open.clear();
   std::vector<float>& best = best_;
-  best.assign(static_cast<std::size_t>(count), kInfinity);
   std::vector<char>& closed = closed_;
-  closed.assign(static_cast<std::size_t>(count), 0);
-  closed[0] = 1;
-  for (int j = 1; j < count; ++j) {
-    const float w = length(0, j);
-    open.push_back({static_cast<float>(w + estimate(j)), w, j, 1});
-  }
-  std::make_heap(open.begin(), open.end(), openAfter);
+  const double direct = estimate(0);
+  double limit = direct * 1.05 + 0.1;
   double bound = -1.0;
-  while (!open.empty()) {
-    std::pop_heap(open.begin(), open.end(), openAfter);
-    const Open e = open.back();
-    open.pop_back();
-    if (closed[static_cast<std::size_t>(e.node)]) continue;
-    if (e.Untested() && !clear(e.Pred(), e.node)) continue;
-    closed[static_cast<std::size_t>(e.node)] = 1;
-    if (e.node == 1) {
-      bound = e.distance;
-      break;
-    }
-    forEachNeighbour(e.node, [&](int j, float w, bool untested) {
+  for (;;) {
+    bool limited = false;
+    open.clear();
+    best.assign(static_cast<std::size_t>(count), kInfinity);
+    closed.assign(static_cast<std::size_t>(count), 0);
+    closed[0] = 1;
+    auto push = [&](int from, float distance, int j, float w, bool untested) {
       if (closed[static_cast<std::size_t>(j)]) return;
-      const float d = e.distance + w;
+      const float d = distance + w;
       if (!(d < best[static_cast<std::size_t>(j)])) return;
+      const double key = double(d) + estimate(j);
+      if (key > limit) {
+        limited = true;
+        return;
+      }
       if (!untested) best[static_cast<std::size_t>(j)] = d;
-      open.push_back({static_cast<float>(d + estimate(j)), d, j, e.node * 2 + (untested ? 1 : 0)});
-      std::push_heap(open.begin(), open.end(), openAfter);
-    });
+      open.push_back({static_cast<float>(key), d, j, from * 2 + (untested ? 1 : 0)});
+    };
+    forEachNeighbour(0, 0.f, limit, [&](int j, float w, bool untested) { push(0, 0.f, j, w, untested); });
+    // Whatever the grid left out lies beyond the limit.
+    if (std::isfinite(limit)) limited = true;
+    std::make_heap(open.begin(), open.end(), openAfter);
+    while (!open.empty()) {
+      std::pop_heap(open.begin(), open.end(), openAfter);
+      const Open e = open.back();
+      open.pop_back();
+      if (closed[static_cast<std::size_t>(e.node)]) continue;
+      if (e.Untested() && !clear(e.Pred(), e.node)) continue;
+      closed[static_cast<std::size_t>(e.node)] = 1;
+      if (e.node == 1) {
+        bound = e.distance;
+        break;
+      }
+      forEachNeighbour(e.node, e.distance, limit, [&](int j, float w, bool untested) {
+        const std::size_t before = open.size();
+        push(e.node, e.distance, j, w, untested);
+        if (open.size() > before) std::push_heap(open.begin(), open.end(), openAfter);
+      });
+    }
+    if (bound >= 0 || !limited) break;
+    limit = limit > direct * 4 + 16 ? kInfinity : direct + (limit - direct) * 4;
   }
-  if (bound < 0) return {};
   // Room for the float sums along different paths.
   bound = bound * (1 + 1e-4) + 1e-4;
 
@@ -429,7 +592,7 @@ std::vector<int> PolygonNavigator::ShortestPath(int polygon, const std::vector<V
   int visits = 0;
   auto expand = [&](int c, float distance) {
     const int cOrder = order[static_cast<std::size_t>(c)];
-    forEachNeighbour(c, [&](int j, float w, bool untested) {
+    forEachNeighbour(c, distance, bound, [&](int j, float w, bool untested) {
       if (order[static_cast<std::size_t>(j)] >= 0) return;
       const float d = distance + w;
       // An equal distance from a later node never takes over; a larger one never counts.
@@ -470,8 +633,10 @@ std::vector<int> PolygonNavigator::ShortestPath(int polygon, const std::vector<V
 std::size_t PolygonNavigator::MemoryBytes() const {
   std::size_t bytes = 0;
   for (const Graph& graph : graphs_)
-    bytes +=
-        graph.offsets.capacity() * sizeof(std::int32_t) + graph.neighbours.capacity() * sizeof(Neighbour);
+    bytes += graph.offsets.capacity() * sizeof(std::int32_t) +
+             graph.neighbours.capacity() * sizeof(Neighbour) + graph.angles.capacity() * sizeof(float) +
+             graph.nearest.capacity() * sizeof(float) + graph.cellStarts.capacity() * sizeof(std::int32_t) +
+             graph.cellVertices.capacity() * sizeof(std::int32_t);
   for (const Probes* probes : {&probes_, &baseProbes_})
     for (const auto& probe : probes->byArea)
       if (probe) bytes += probe->MemoryBytes();

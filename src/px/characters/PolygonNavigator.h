@@ -66,7 +66,14 @@ class PolygonNavigator {
     bool built = false;
     int vertexCount = 0;
     std::vector<std::int32_t> offsets;  // vertexCount + 1
-    std::vector<Neighbour> neighbours;
+    std::vector<Neighbour> neighbours;  // each vertex's by the direction they lie in
+    std::vector<float> angles;          // those directions, in (-pi, pi]
+    std::vector<float> nearest;         // per vertex, its nearest neighbour's distance
+    // The vertices by place, on a grid over their box, so that a query visits only those near its ends.
+    double gridX = 0, gridY = 0, gridCell = 1;
+    int gridColumns = 0, gridRows = 0;
+    std::vector<std::int32_t> cellStarts;  // per cell, into cellVertices; one more at the end
+    std::vector<std::int32_t> cellVertices;
   };
   struct Probes {
     std::vector<std::unique_ptr<PolygonAreaProbe>> byArea;  // null for areas other than paths
@@ -98,6 +105,14 @@ class PolygonNavigator {
   bool LineClear(const Probes& probes, const std::vector<Platform::ColliderArea>& areas, Vector2 a,
                  Vector2 b) const;
   void BuildGraph(int polygon);
+  static void BuildVertexGrid(Graph& graph, const std::vector<Vector2>& vertices);
+  // The slots [first, last) of the neighbours of vertex v (at `at`) in the directions where one as near as
+  // its nearest neighbour, or farther, can have |v p| + |p b| <= sum: one or two ranges, passed to f.
+  template <class F>
+  static void ForNeighbourSlotsToward(const Graph& graph, int v, Vector2 at, Vector2 b, double sum, F&& f);
+  // Calls f(vertex) for every vertex p of the graph, and some others, with |a p| + |p b| <= sum.
+  template <class F>
+  static void ForVerticesInEllipse(const Graph& graph, Vector2 a, Vector2 b, double sum, F&& f);
   // Whether the line between two vertices may pass within reach of a cut-out.
   bool NearCutOut(Vector2 a, Vector2 b) const;
 
