@@ -343,31 +343,61 @@ void PolygonNavigator::ForNeighbourSlotsToward(const Graph& graph, int v, Vector
 template <class F>
 void PolygonNavigator::ForVerticesInEllipse(const Graph& graph, Vector2 a, Vector2 b, double sum, F&& f) {
   if (graph.gridColumns == 0) return;
-  int x0 = 0, x1 = graph.gridColumns - 1, y0 = 0, y1 = graph.gridRows - 1;
-  if (std::isfinite(sum)) {
-    // A point beyond both ends by e along an axis is at least 2e + (their distance along it) from them.
-    const double dx = std::abs(double(a.x) - b.x), dy = std::abs(double(a.y) - b.y);
-    const double slack = 1e-3 + 1e-6 * sum;
-    const double ex = (sum - dx) / 2 + slack, ey = (sum - dy) / 2 + slack;
-    if (ex < 0 || ey < 0) return;
-    auto column = [&](double x) {
-      return static_cast<int>(
-          std::clamp(std::floor((x - graph.gridX) / graph.gridCell), -1.0, double(graph.gridColumns)));
-    };
-    auto row = [&](double y) {
-      return static_cast<int>(
-          std::clamp(std::floor((y - graph.gridY) / graph.gridCell), -1.0, double(graph.gridRows)));
-    };
-    x0 = std::max(x0, column(std::min(a.x, b.x) - ex));
-    x1 = std::min(x1, column(std::max(a.x, b.x) + ex));
-    y0 = std::max(y0, row(std::min(a.y, b.y) - ey));
-    y1 = std::min(y1, row(std::max(a.y, b.y) + ey));
-  }
-  for (int y = y0; y <= y1; ++y) {
+  auto visitRow = [&](int y, int x0, int x1) {
     const auto rowStart = static_cast<std::size_t>(y * graph.gridColumns);
     const std::int32_t from = graph.cellStarts[rowStart + static_cast<std::size_t>(x0)],
                        to = graph.cellStarts[rowStart + static_cast<std::size_t>(x1) + 1];
     for (std::int32_t i = from; i < to; ++i) f(graph.cellVertices[static_cast<std::size_t>(i)]);
+  };
+  const double ax = a.x, ay = a.y, bx = b.x, by = b.y;
+  const double focal = std::hypot(bx - ax, by - ay);
+  // Room for rounding, in the sums and in the cells' edges.
+  const double slack = 1e-3 + 1e-6 * std::abs(sum);
+  const double S = sum + slack;
+  if (!std::isfinite(S) || !(focal > 1e-9)) {
+    for (int y = 0; y < graph.gridRows; ++y) visitRow(y, 0, graph.gridColumns - 1);
+    return;
+  }
+  if (S < focal) return;
+  // The ellipse x^2 / A^2 + y^2 / B^2 <= 1 in its own axes (u along the foci), turned back: in world
+  // offsets from its centre, P dx^2 + 2 Q dx dy + R dy^2 <= 1.
+  const double A = S / 2, B = std::sqrt(std::max(A * A - focal * focal / 4, 1e-18));
+  const double ux = (bx - ax) / focal, uy = (by - ay) / focal;
+  const double P = ux * ux / (A * A) + uy * uy / (B * B);
+  const double Q = ux * uy * (1 / (A * A) - 1 / (B * B));
+  const double R = uy * uy / (A * A) + ux * ux / (B * B);
+  const double cx = (ax + bx) / 2, cy = (ay + by) / 2;
+  const double halfWidth = std::sqrt(A * A * ux * ux + B * B * uy * uy);
+  const double halfHeight = std::sqrt(A * A * uy * uy + B * B * ux * ux);
+  const double rightmostDy = -Q * halfWidth / R;  // the leftmost point is at -rightmostDy
+  // The ellipse's x-range at height dy from its centre (within its height: below 0 is rounding).
+  auto rangeAt = [&](double dy, double& lo, double& hi) {
+    const double root = std::sqrt(std::max(Q * Q * dy * dy - P * (R * dy * dy - 1), 0.0));
+    lo = std::min(lo, (-Q * dy - root) / P);
+    hi = std::max(hi, (-Q * dy + root) / P);
+  };
+  auto column = [&](double x) {
+    return static_cast<int>(
+        std::clamp(std::floor((x - graph.gridX) / graph.gridCell), -1.0, double(graph.gridColumns)));
+  };
+  int y = std::max(0, static_cast<int>(std::floor((cy - halfHeight - slack - graph.gridY) / graph.gridCell)));
+  const int lastRow =
+      std::min(graph.gridRows - 1,
+               static_cast<int>(std::floor((cy + halfHeight + slack - graph.gridY) / graph.gridCell)));
+  for (; y <= lastRow; ++y) {
+    // The band of this row, grown by the slack, clipped to the ellipse's height.
+    const double dy0 = std::max(graph.gridY + y * graph.gridCell - slack - cy, -halfHeight);
+    const double dy1 = std::min(graph.gridY + (y + 1) * graph.gridCell + slack - cy, halfHeight);
+    if (dy0 > dy1) continue;
+    double lo = std::numeric_limits<double>::infinity(), hi = -lo;
+    rangeAt(dy0, lo, hi);
+    rangeAt(dy1, lo, hi);
+    if (rightmostDy >= dy0 && rightmostDy <= dy1) hi = std::max(hi, halfWidth);
+    if (-rightmostDy >= dy0 && -rightmostDy <= dy1) lo = std::min(lo, -halfWidth);
+    if (lo > hi) continue;
+    const int x0 = std::max(0, column(cx + lo - slack)),
+              x1 = std::min(graph.gridColumns - 1, column(cx + hi + slack));
+    if (x0 <= x1) visitRow(y, x0, x1);
   }
 }
 
