@@ -559,7 +559,7 @@ std::vector<int> PolygonNavigator::ShortestPath(int polygon, const std::vector<V
   std::vector<float>& best = best_;
   std::vector<char>& closed = closed_;
   const double direct = estimate(0);
-  double limit = direct * 1.05 + 0.1;
+  double limit = direct * 1.01 + 0.03;
   double bound = -1.0;
   for (;;) {
     bool limited = false;
