@@ -53,6 +53,7 @@ void PolygonAreaProbe::Build(const Platform::ColliderArea& area, float radius) {
   cells_.clear();
   corePlanes_.clear();
   cores_.clear();
+  coreOfPath_.assign(area.paths.size(), -1);
   const auto& paths = area.paths;
   double largest = 1.0;
   for (const Path& path : paths)
@@ -138,6 +139,7 @@ void PolygonAreaProbe::Build(const Platform::ColliderArea& area, float radius) {
     const std::size_t before = cores_.size();
     AddCore(paths[h]);
     if (cores_.size() == before) continue;
+    coreOfPath_[h] = static_cast<std::int32_t>(before);
     forCells(box.min.x, box.min.y, box.max.x, box.max.y, [&](int c) {
       cells_[static_cast<std::size_t>(c)].cores.push_back(static_cast<std::int32_t>(before));
     });
@@ -232,45 +234,54 @@ bool PolygonAreaProbe::InCore(const Core& core, Vector2 p) const {
   return true;
 }
 
-bool PolygonAreaProbe::SampleDeepInHole(Vector2 a, Vector2 direction, float step, int count) const {
+bool PolygonAreaProbe::CoreHoldsSample(std::int32_t c, Vector2 a, Vector2 direction, float step,
+                                       int count) const {
+  std::uint32_t& seen = coreSeen_[static_cast<std::size_t>(c)];
+  if (seen == walkStamp_) return false;
+  seen = walkStamp_;
+  const Core& core = cores_[static_cast<std::size_t>(c)];
+  const double ax = a.x, ay = a.y, ux = direction.x, uy = direction.y;
+  // The line's t-range in the core...
+  double from = 0.0, to = static_cast<float>(count - 1) * step;
+  for (std::int32_t i = core.first; i < core.first + core.count && from <= to; ++i) {
+    const HalfPlane& h = corePlanes_[static_cast<std::size_t>(i)];
+    const double along = h.nx * ux + h.ny * uy, at = h.nx * ax + h.ny * ay;
+    if (along == 0.0) {
+      if (at < h.c) to = -1.0;
+    } else if (along > 0) {
+      from = std::max(from, (h.c - at) / along);
+    } else {
+      to = std::min(to, (h.c - at) / along);
+    }
+  }
+  if (from > to) return false;
+  // ...and the samples in it, each checked as it is rounded.
+  for (int k = std::max(0, static_cast<int>(std::ceil(from / step)) - 1); k < count; ++k) {
+    const float t = static_cast<float>(k) * step;
+    if (double(t) > to) break;
+    if (InCore(core, a + direction * t)) return true;
+  }
+  return false;
+}
+
+bool PolygonAreaProbe::SampleDeepInHole(Vector2 a, Vector2 direction, float step, int count, int firstPath,
+                                        int secondPath) const {
   if (count <= 0 || cores_.empty()) return false;
   if (++walkStamp_ == 0) {
     std::fill(coreSeen_.begin(), coreSeen_.end(), 0);
     walkStamp_ = 1;
   }
-  const double ax = a.x, ay = a.y, ux = direction.x, uy = direction.y;
-  const double tLast = static_cast<float>(count - 1) * step;
-  CellWalk walk(*this, ax, ay, ux, uy, 0.0, tLast);
+  for (int path : {firstPath, secondPath}) {
+    if (path < 0 || static_cast<std::size_t>(path) >= coreOfPath_.size()) continue;
+    const std::int32_t c = coreOfPath_[static_cast<std::size_t>(path)];
+    if (c >= 0 && CoreHoldsSample(c, a, direction, step, count)) return true;
+  }
+  CellWalk walk(*this, a.x, a.y, direction.x, direction.y, 0.0, static_cast<float>(count - 1) * step);
   int index;
   Span cellSpan;
-  while (walk.Next(index, cellSpan)) {
-    for (std::int32_t c : cells_[static_cast<std::size_t>(index)].cores) {
-      std::uint32_t& seen = coreSeen_[static_cast<std::size_t>(c)];
-      if (seen == walkStamp_) continue;
-      seen = walkStamp_;
-      const Core& core = cores_[static_cast<std::size_t>(c)];
-      // The line's t-range in the core...
-      double from = 0.0, to = tLast;
-      for (std::int32_t i = core.first; i < core.first + core.count && from <= to; ++i) {
-        const HalfPlane& h = corePlanes_[static_cast<std::size_t>(i)];
-        const double along = h.nx * ux + h.ny * uy, at = h.nx * ax + h.ny * ay;
-        if (along == 0.0) {
-          if (at < h.c) to = -1.0;
-        } else if (along > 0) {
-          from = std::max(from, (h.c - at) / along);
-        } else {
-          to = std::min(to, (h.c - at) / along);
-        }
-      }
-      if (from > to) continue;
-      // ...and the samples in it, each checked as it is rounded.
-      for (int k = std::max(0, static_cast<int>(std::ceil(from / step)) - 1); k < count; ++k) {
-        const float t = static_cast<float>(k) * step;
-        if (double(t) > to) break;
-        if (InCore(core, a + direction * t)) return true;
-      }
-    }
-  }
+  while (walk.Next(index, cellSpan))
+    for (std::int32_t c : cells_[static_cast<std::size_t>(index)].cores)
+      if (CoreHoldsSample(c, a, direction, step, count)) return true;
   return false;
 }
 

@@ -52,7 +52,10 @@ class PolygonAreaProbe {
   // disc then meets none of the area (its centre and every edge piece within reach are strictly inside the
   // hole), so a line through it is not clear. Most blocked lines cross a hole through its middle; this
   // finds that with a few half-plane tests a hole, where the sample walk tests edges. False says nothing.
-  bool SampleDeepInHole(Vector2 a, Vector2 direction, float step, int count) const;
+  // The holes of the paths named first (an end's own hole, when the line runs to a vertex) are tried
+  // before the walk along the line: a line behind its end's own hole is blocked there.
+  bool SampleDeepInHole(Vector2 a, Vector2 direction, float step, int count, int firstPath = -1,
+                        int secondPath = -1) const;
 
   std::size_t MemoryBytes() const;
 
@@ -96,6 +99,8 @@ class PolygonAreaProbe {
   // The deep core of a convex hole (none for another shape, where the half-planes need not bound it).
   void AddCore(const Path& hole);
   bool InCore(const Core& core, Vector2 p) const;
+  // Whether a sample of the line lies in the core, tried once a walk.
+  bool CoreHoldsSample(std::int32_t core, Vector2 a, Vector2 direction, float step, int count) const;
   // The t-range of the line a + u t within `reach_` of the edge, if any.
   bool EdgeSpan(const Edge& edge, double ax, double ay, double ux, double uy, Span& span) const;
   // The cells the segment a + u t, t in [t0, t1], passes, one at a time in order, with their t-ranges.
@@ -122,6 +127,7 @@ class PolygonAreaProbe {
   std::vector<Cell> cells_;
   std::vector<HalfPlane> corePlanes_;
   std::vector<Core> cores_;
+  std::vector<std::int32_t> coreOfPath_;  // -1: no core
 
   // Scratch of the line walk.
   mutable std::vector<Span> spansScratch_;

@@ -88,6 +88,14 @@ void PolygonNavigator::SetAreas(std::vector<ColliderArea> areas, int polygonCoun
     }
   }
   areas_ = std::move(areas);
+  pathOfVertex_.assign(static_cast<std::size_t>(polygonCount), {});
+  for (int p = 0; p < polygonCount; ++p) {
+    const ColliderArea& area = areas_[static_cast<std::size_t>(p)];
+    if (area.kind != ColliderArea::Kind::Paths) continue;
+    for (std::size_t h = 0; h < area.paths.size(); ++h)
+      pathOfVertex_[static_cast<std::size_t>(p)].insert(pathOfVertex_[static_cast<std::size_t>(p)].end(),
+                                                        area.paths[h].size(), static_cast<std::int32_t>(h));
+  }
   probes_ = {};
   reference_.SetAreas(areas_, polygonCount);
   reference_.SetAccuracy(accuracy_);
@@ -128,7 +136,7 @@ bool PolygonNavigator::IsLineClear(Vector2 a, Vector2 b) const {
 }
 
 bool PolygonNavigator::LineClear(const Probes& probes, const std::vector<ColliderArea>& areas, Vector2 a,
-                                 Vector2 b) const {
+                                 Vector2 b, int pathA, int pathB) const {
   const Vector2 delta = b - a;
   const float length = delta.Length();
   if (!(length > 0.f)) return true;
@@ -160,7 +168,7 @@ bool PolygonNavigator::LineClear(const Probes& probes, const std::vector<Collide
   if (relevantCount == 1 && probes.byArea[static_cast<std::size_t>(relevant[0])]) {
     const PolygonAreaProbe& probe = *probes.byArea[static_cast<std::size_t>(relevant[0])];
     // With one area near, a sample deep in one of its holes meets no area at all.
-    if (probe.SampleDeepInHole(a, direction, step, count)) return false;
+    if (probe.SampleDeepInHole(a, direction, step, count, pathA, pathB)) return false;
     return probe.VisitSamples(a, direction, step, count, [](int, int, bool overlaps) { return overlaps; });
   }
 
@@ -211,13 +219,16 @@ void PolygonNavigator::BuildGraph(int polygon) {
   if (area.kind == ColliderArea::Kind::Paths)
     for (const auto& path : area.paths) vertices.insert(vertices.end(), path.begin(), path.end());
   const int n = static_cast<int>(vertices.size());
+  const std::vector<std::int32_t>& pathOf = pathOfVertex_[static_cast<std::size_t>(polygon)];
   // The clear pairs, each tested from its lower index as the reference's weight matrix tests it.
   std::vector<std::pair<std::int32_t, Neighbour>> pairs;
   std::vector<std::int32_t> degree(static_cast<std::size_t>(n) + 1, 0);
   for (int i = 0; i < n; ++i) {
     for (int j = i + 1; j < n; ++j) {
       const Vector2 a = vertices[static_cast<std::size_t>(i)], b = vertices[static_cast<std::size_t>(j)];
-      if (!LineClear(probes, areas, a, b)) continue;
+      if (!LineClear(probes, areas, a, b, pathOf[static_cast<std::size_t>(i)],
+                     pathOf[static_cast<std::size_t>(j)]))
+        continue;
       pairs.push_back({i, {j, (b - a).Length()}});
       ++degree[static_cast<std::size_t>(i)];
       ++degree[static_cast<std::size_t>(j)];
@@ -473,11 +484,17 @@ std::vector<int> PolygonNavigator::ShortestPath(int polygon, const std::vector<V
   // Line answers of this query for the ends' lines: -1 not yet tested.
   startLines_.assign(static_cast<std::size_t>(count), -1);
   targetLines_.assign(static_cast<std::size_t>(count), -1);
+  const std::vector<std::int32_t>& pathOf = pathOfVertex_[static_cast<std::size_t>(polygon)];
+  auto pathOfNode = [&](int node) {
+    return node >= 2 && static_cast<std::size_t>(node - 2) < pathOf.size()
+               ? pathOf[static_cast<std::size_t>(node - 2)]
+               : -1;
+  };
   auto clear = [&](int u, int v) {
     const int lo = std::min(u, v), hi = std::max(u, v);
     auto test = [&] {
       return LineClear(probes_, areas_, points[static_cast<std::size_t>(lo)],
-                       points[static_cast<std::size_t>(hi)]);
+                       points[static_cast<std::size_t>(hi)], pathOfNode(lo), pathOfNode(hi));
     };
     if (lo <= 1) {
       std::int8_t& known = (lo == 0 ? startLines_ : targetLines_)[static_cast<std::size_t>(hi)];
@@ -503,7 +520,9 @@ std::vector<int> PolygonNavigator::ShortestPath(int polygon, const std::vector<V
     if (state == kSlotUnknown) {
       const int lo = std::min(c, j), hi = std::max(c, j);
       const Vector2 a = points[static_cast<std::size_t>(lo)], b = points[static_cast<std::size_t>(hi)];
-      state = !NearCutOut(a, b) || LineClear(probes_, areas_, a, b) ? kSlotClear : kSlotBlocked;
+      state = !NearCutOut(a, b) || LineClear(probes_, areas_, a, b, pathOfNode(lo), pathOfNode(hi))
+                  ? kSlotClear
+                  : kSlotBlocked;
     }
     return state == kSlotClear;
   };

@@ -102,8 +102,9 @@ class PolygonNavigator {
   // The nodes from point 0 to point 1 of [origin, target, vertices of the polygon...].
   std::vector<int> ShortestPath(int polygon, const std::vector<Vector2>& points);
   void EnsureProbes(Probes& probes, const std::vector<Platform::ColliderArea>& areas) const;
-  bool LineClear(const Probes& probes, const std::vector<Platform::ColliderArea>& areas, Vector2 a,
-                 Vector2 b) const;
+  // pathA, pathB: the paths of the ends when they are vertices (a hint, -1 for none).
+  bool LineClear(const Probes& probes, const std::vector<Platform::ColliderArea>& areas, Vector2 a, Vector2 b,
+                 int pathA = -1, int pathB = -1) const;
   void BuildGraph(int polygon);
   static void BuildVertexGrid(Graph& graph, const std::vector<Vector2>& vertices);
   // The slots [first, last) of the neighbours of vertex v (at `at`) in the directions where one as near as
@@ -126,6 +127,7 @@ class PolygonNavigator {
   mutable Probes baseProbes_;  // of baseAreas_ (only when there are cut-outs)
   std::vector<Graph> graphs_;  // per polygon, of baseAreas_
   std::vector<Platform::Bounds2D> cutOutBoxes_;
+  std::vector<std::vector<std::int32_t>> pathOfVertex_;  // per polygon, of areas_
   // While the cut-outs stand: the answers of the lines from each cut-out point to every point (-1 not yet
   // tested), and of the graph's lines as the cut-outs leave them, by neighbour slot.
   std::vector<std::int8_t> cutOutLines_;
