@@ -222,7 +222,12 @@ void PolygonAreaProbe::AddCore(const Path& hole) {
     const double nx = -ey / length * side, ny = ex / length * side;
     corePlanes_.push_back({nx, ny, nx * corners[i].x + ny * corners[i].y + depth});
   }
-  cores_.push_back({first, static_cast<std::int32_t>(n)});
+  double cx = 0, cy = 0;
+  for (Vector2 p : corners) cx += p.x, cy += p.y;
+  cx /= double(n), cy /= double(n);
+  double radius = 0;
+  for (Vector2 p : corners) radius = std::max(radius, std::hypot(p.x - cx, p.y - cy));
+  cores_.push_back({first, static_cast<std::int32_t>(n), cx, cy, radius * (1 + 1e-9) + margin_});
 }
 
 bool PolygonAreaProbe::InCore(const Core& core, Vector2 p) const {
@@ -241,8 +246,13 @@ bool PolygonAreaProbe::CoreHoldsSample(std::int32_t c, Vector2 a, Vector2 direct
   seen = walkStamp_;
   const Core& core = cores_[static_cast<std::size_t>(c)];
   const double ax = a.x, ay = a.y, ux = direction.x, uy = direction.y;
+  const double tLast = static_cast<float>(count - 1) * step;
+  // A line passing wide of the hole's circle misses it.
+  const double along = std::clamp((core.cx - ax) * ux + (core.cy - ay) * uy, 0.0, tLast);
+  const double offX = ax + ux * along - core.cx, offY = ay + uy * along - core.cy;
+  if (offX * offX + offY * offY > core.radius * core.radius) return false;
   // The line's t-range in the core...
-  double from = 0.0, to = static_cast<float>(count - 1) * step;
+  double from = 0.0, to = tLast;
   for (std::int32_t i = core.first; i < core.first + core.count && from <= to; ++i) {
     const HalfPlane& h = corePlanes_[static_cast<std::size_t>(i)];
     const double along = h.nx * ux + h.ny * uy, at = h.nx * ax + h.ny * ay;
@@ -275,6 +285,12 @@ bool PolygonAreaProbe::SampleDeepInHole(Vector2 a, Vector2 direction, float step
     if (path < 0 || static_cast<std::size_t>(path) >= coreOfPath_.size()) continue;
     const std::int32_t c = coreOfPath_[static_cast<std::size_t>(path)];
     if (c >= 0 && CoreHoldsSample(c, a, direction, step, count)) return true;
+  }
+  // With few holes, trying each costs less than walking the line's cells.
+  if (cores_.size() <= kFewCores) {
+    for (std::size_t c = 0; c < cores_.size(); ++c)
+      if (CoreHoldsSample(static_cast<std::int32_t>(c), a, direction, step, count)) return true;
+    return false;
   }
   CellWalk walk(*this, a.x, a.y, direction.x, direction.y, 0.0, static_cast<float>(count - 1) * step);
   int index;

@@ -76,6 +76,7 @@ class PolygonAreaProbe {
   };
   struct Core {
     std::int32_t first, count;  // its half-planes
+    double cx, cy, radius;      // a circle round the hole
   };
   struct Span {
     double from, to;         // a t-range of the line, or a cell's part of it
@@ -117,6 +118,7 @@ class PolygonAreaProbe {
     double NextBoundary(int c, int step, double origin, double a, double u) const;
   };
 
+  static constexpr std::size_t kFewCores = 24;
   float radius_ = 0.f;
   double margin_ = 1e-4;  // room for the rounding of sample points, so a sample found far is far
   double reach_ = 0.0;    // radius + the area test's touch tolerance + the margin
