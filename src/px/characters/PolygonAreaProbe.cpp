@@ -146,6 +146,9 @@ void PolygonAreaProbe::Build(const Platform::ColliderArea& area, float radius) {
   }
   coreSeen_.assign(cores_.size(), 0);
   walkStamp_ = 0;
+  extraHoles_.clear();
+  extraBoxes_.clear();
+  extraScratchCell_ = -1;
 
   // An edge is clean when no edge but its two neighbours comes within a thousandth of it, neither
   // neighbour folds back along it, and its middle is in the area: then all of it is.
@@ -299,6 +302,83 @@ bool PolygonAreaProbe::SampleDeepInHole(Vector2 a, Vector2 direction, float step
     for (std::int32_t c : cells_[static_cast<std::size_t>(index)].cores)
       if (CoreHoldsSample(c, a, direction, step, count)) return true;
   return false;
+}
+
+void PolygonAreaProbe::SetExtraHoles(std::vector<Path> holes) {
+  extraHoles_ = std::move(holes);
+  extraBoxes_.clear();
+  const auto grow = static_cast<float>(reach_ + margin_);
+  for (const Path& hole : extraHoles_) {
+    if (hole.empty()) {
+      extraBoxes_.push_back({{1, 1}, {0, 0}});  // meets nothing
+      continue;
+    }
+    Platform::Bounds2D box{hole[0], hole[0]};
+    for (Vector2 p : hole) box.Encapsulate(p);
+    extraBoxes_.push_back({box.min - Vector2{grow, grow}, box.max + Vector2{grow, grow}});
+  }
+  extraScratchCell_ = -1;
+}
+
+const std::vector<PolygonAreaProbe::Path>* PolygonAreaProbe::PathsWithExtras(int cell) const {
+  const Cell& home = cells_[static_cast<std::size_t>(cell)];
+  if (home.paths.empty()) return nullptr;  // out of the area and its reach
+  if (extraScratchCell_ != cell) {
+    extraScratch_ = home.paths;
+    extraScratch_.insert(extraScratch_.end(), extraHoles_.begin(), extraHoles_.end());
+    extraScratchCell_ = cell;
+  }
+  return &extraScratch_;
+}
+
+bool PolygonAreaProbe::AllSamplesOverlapWithExtras(Vector2 a, Vector2 direction, float step, int count,
+                                                   int firstPath, int secondPath) const {
+  // A sample deep in one of the area's own holes is deep in a hole with the extra ones too.
+  if (SampleDeepInHole(a, direction, step, count, firstPath, secondPath)) return false;
+  auto overlaps = [](int, int, bool overlaps) { return overlaps; };
+  if (extraHoles_.empty()) return VisitSamples(a, direction, step, count, overlaps);
+  // The t-ranges of the line within reach of each extra hole's box.
+  double near[2 * 16];
+  std::vector<double> manyNear;
+  double* ranges = near;
+  std::size_t rangeCount = 0;
+  if (extraBoxes_.size() > 16) {
+    manyNear.resize(2 * extraBoxes_.size());
+    ranges = manyNear.data();
+  }
+  const double tLast = static_cast<float>(count - 1) * step;
+  for (const Platform::Bounds2D& box : extraBoxes_) {
+    double from = 0.0, to = tLast;
+    if (!ClipLinear(a.x, direction.x, box.min.x, box.max.x, from, to) ||
+        !ClipLinear(a.y, direction.y, box.min.y, box.max.y, from, to))
+      continue;
+    ranges[2 * rangeCount] = from;
+    ranges[2 * rangeCount + 1] = to;
+    ++rangeCount;
+  }
+  if (rangeCount == 0) return VisitSamples(a, direction, step, count, overlaps);
+  const double slack = margin_ / std::max(double(step), 1e-9);
+  return VisitSamples(a, direction, step, count, [&](int first, int last, bool overlapsArea) {
+    if (!overlapsArea) return false;
+    for (std::size_t r = 0; r < rangeCount; ++r) {
+      const double from = ranges[2 * r], to = ranges[2 * r + 1];
+      const int k0 = std::max(first, static_cast<int>(std::floor(from / step - slack)));
+      const int k1 = std::min(last, static_cast<int>(std::ceil(to / step + slack)));
+      for (int k = k0; k <= k1; ++k) {
+        const Vector2 p = a + direction * (static_cast<float>(k) * step);
+        const std::vector<Path>* paths = PathsWithExtras(CellAt(p.x, p.y));
+        if (!paths || !Platform::PathsOverlapDisc(*paths, p, radius_)) return false;
+      }
+    }
+    return true;
+  });
+}
+
+bool PolygonAreaProbe::ExactDiscOverlapsWithExtras(Vector2 centre, float radius) const {
+  if (!ExactDiscOverlaps(centre, radius)) return false;
+  if (extraHoles_.empty()) return true;
+  const std::vector<Path>* paths = PathsWithExtras(CellAt(centre.x, centre.y));
+  return paths && Platform::PathsOverlapDisc(*paths, centre, radius);
 }
 
 int PolygonAreaProbe::CellAt(double x, double y) const {

@@ -57,6 +57,17 @@ class PolygonAreaProbe {
   bool SampleDeepInHole(Vector2 a, Vector2 direction, float step, int count, int firstPath = -1,
                         int secondPath = -1) const;
 
+  // Holes laid over the built area (characters standing on it), answered with it without building again:
+  // they only take from the area, so a sample that misses the area misses it with them, and one out of
+  // their reach keeps its answer; the samples within their reach take the exact test on the reduced area
+  // with them.
+  void SetExtraHoles(std::vector<Path> holes);
+  // Whether every one of the samples VisitSamples visits overlaps the area with its extra holes.
+  bool AllSamplesOverlapWithExtras(Vector2 a, Vector2 direction, float step, int count, int firstPath = -1,
+                                   int secondPath = -1) const;
+  // ExactDiscOverlaps on the area with its extra holes.
+  bool ExactDiscOverlapsWithExtras(Vector2 centre, float radius) const;
+
   std::size_t MemoryBytes() const;
 
  private:
@@ -130,6 +141,13 @@ class PolygonAreaProbe {
   std::vector<HalfPlane> corePlanes_;
   std::vector<Core> cores_;
   std::vector<std::int32_t> coreOfPath_;  // -1: no core
+
+  std::vector<Path> extraHoles_;
+  std::vector<Platform::Bounds2D> extraBoxes_;  // grown by the reach
+  // The reduced area of one cell with the extra holes, kept for the next sample in the same cell.
+  mutable std::vector<Path> extraScratch_;
+  mutable int extraScratchCell_ = -1;
+  const std::vector<Path>* PathsWithExtras(int cell) const;
 
   // Scratch of the line walk.
   mutable std::vector<Span> spansScratch_;

@@ -76,10 +76,13 @@ void PolygonNavigator::SetAreas(std::vector<ColliderArea> areas, int polygonCoun
   polygonCount_ = polygonCount;
   cutOutPaths_ = cuts;
   cutOutBoxes_.clear();
+  cutOutHoles_.clear();
   cutOutLines_.clear();
   cutOutSlots_.clear();
   if (cuts > 0) {
     const auto& paths = areas[0].paths;
+    cutOutHoles_.assign(paths.end() - cuts, paths.end());
+    if (baseProbes_.built && baseProbes_.byArea[0]) baseProbes_.byArea[0]->SetExtraHoles(cutOutHoles_);
     for (std::size_t p = paths.size() - static_cast<std::size_t>(cuts); p < paths.size(); ++p) {
       if (paths[p].empty()) continue;
       Platform::Bounds2D box{paths[p][0], paths[p][0]};
@@ -131,12 +134,27 @@ void PolygonNavigator::EnsureProbes(Probes& probes, const std::vector<ColliderAr
 }
 
 bool PolygonNavigator::IsLineClear(Vector2 a, Vector2 b) const {
-  EnsureProbes(probes_, areas_);
-  return LineClear(probes_, areas_, a, b);
+  return LineClearOnAreas(a, b);
+}
+
+void PolygonNavigator::EnsureLineProbes() const {
+  if (cutOutPaths_ == 0) {
+    EnsureProbes(probes_, areas_);
+    return;
+  }
+  if (baseProbes_.built) return;
+  EnsureProbes(baseProbes_, baseAreas_);
+  if (baseProbes_.byArea[0]) baseProbes_.byArea[0]->SetExtraHoles(cutOutHoles_);
+}
+
+bool PolygonNavigator::LineClearOnAreas(Vector2 a, Vector2 b, int pathA, int pathB) const {
+  EnsureLineProbes();
+  if (cutOutPaths_ > 0) return LineClear(baseProbes_, baseAreas_, a, b, pathA, pathB, true);
+  return LineClear(probes_, areas_, a, b, pathA, pathB);
 }
 
 bool PolygonNavigator::LineClear(const Probes& probes, const std::vector<ColliderArea>& areas, Vector2 a,
-                                 Vector2 b, int pathA, int pathB) const {
+                                 Vector2 b, int pathA, int pathB, bool withCutOuts) const {
   const Vector2 delta = b - a;
   const float length = delta.Length();
   if (!(length > 0.f)) return true;
@@ -168,6 +186,7 @@ bool PolygonNavigator::LineClear(const Probes& probes, const std::vector<Collide
   if (relevantCount == 1 && probes.byArea[static_cast<std::size_t>(relevant[0])]) {
     const PolygonAreaProbe& probe = *probes.byArea[static_cast<std::size_t>(relevant[0])];
     // With one area near, a sample deep in one of its holes meets no area at all.
+    if (withCutOuts) return probe.AllSamplesOverlapWithExtras(a, direction, step, count, pathA, pathB);
     if (probe.SampleDeepInHole(a, direction, step, count, pathA, pathB)) return false;
     return probe.VisitSamples(a, direction, step, count, [](int, int, bool overlaps) { return overlaps; });
   }
@@ -203,7 +222,7 @@ bool PolygonNavigator::LineClear(const Probes& probes, const std::vector<Collide
 }
 
 void PolygonNavigator::BuildCaches() {
-  EnsureProbes(probes_, areas_);
+  EnsureLineProbes();
   for (int p = 0; p < polygonCount_; ++p) BuildGraph(p);
 }
 
@@ -422,11 +441,15 @@ bool PolygonNavigator::NearCutOut(Vector2 a, Vector2 b) const {
 }
 
 Vector2 PolygonNavigator::NearestToMesh(Vector2 p, int polygon) const {
-  EnsureProbes(probes_, areas_);
-  const PolygonAreaProbe* probe = probes_.byArea[static_cast<std::size_t>(polygon)].get();
-  const bool onMesh = probe && PolygonPathfinder::kOnMeshRadius <= SearchRadius()
-                          ? probe->ExactDiscOverlaps(p, PolygonPathfinder::kOnMeshRadius)
-                          : reference_.PolygonHasPoint(p, polygon);
+  EnsureLineProbes();
+  const bool cutOuts = cutOutPaths_ > 0;
+  const PolygonAreaProbe* probe =
+      (cutOuts ? baseProbes_ : probes_).byArea[static_cast<std::size_t>(polygon)].get();
+  const float radius = PolygonPathfinder::kOnMeshRadius;
+  const bool onMesh =
+      probe && radius <= SearchRadius()
+          ? (cutOuts ? probe->ExactDiscOverlapsWithExtras(p, radius) : probe->ExactDiscOverlaps(p, radius))
+          : reference_.PolygonHasPoint(p, polygon);
   return onMesh ? p : reference_.GetNearestOffMesh(p, polygon);
 }
 
@@ -475,7 +498,7 @@ PolygonNavigator::Result PolygonNavigator::FindPath(Vector2 origin, Vector2 targ
 
 std::vector<int> PolygonNavigator::ShortestPath(int polygon, const std::vector<Vector2>& points) {
   BuildGraph(polygon);
-  EnsureProbes(probes_, areas_);
+  EnsureLineProbes();
   const Graph& graph = graphs_[static_cast<std::size_t>(polygon)];
   const int count = static_cast<int>(points.size());
   const bool cutOuts = polygon == 0 && cutOutPaths_ > 0;
@@ -493,8 +516,8 @@ std::vector<int> PolygonNavigator::ShortestPath(int polygon, const std::vector<V
   auto clear = [&](int u, int v) {
     const int lo = std::min(u, v), hi = std::max(u, v);
     auto test = [&] {
-      return LineClear(probes_, areas_, points[static_cast<std::size_t>(lo)],
-                       points[static_cast<std::size_t>(hi)], pathOfNode(lo), pathOfNode(hi));
+      return LineClearOnAreas(points[static_cast<std::size_t>(lo)], points[static_cast<std::size_t>(hi)],
+                              pathOfNode(lo), pathOfNode(hi));
     };
     if (lo <= 1) {
       std::int8_t& known = (lo == 0 ? startLines_ : targetLines_)[static_cast<std::size_t>(hi)];
@@ -520,9 +543,8 @@ std::vector<int> PolygonNavigator::ShortestPath(int polygon, const std::vector<V
     if (state == kSlotUnknown) {
       const int lo = std::min(c, j), hi = std::max(c, j);
       const Vector2 a = points[static_cast<std::size_t>(lo)], b = points[static_cast<std::size_t>(hi)];
-      state = !NearCutOut(a, b) || LineClear(probes_, areas_, a, b, pathOfNode(lo), pathOfNode(hi))
-                  ? kSlotClear
-                  : kSlotBlocked;
+      state = !NearCutOut(a, b) || LineClearOnAreas(a, b, pathOfNode(lo), pathOfNode(hi)) ? kSlotClear
+                                                                                          : kSlotBlocked;
     }
     return state == kSlotClear;
   };
