@@ -13,11 +13,13 @@
 #include "platform/data/DataCheck.h"
 #include "platform/data/DataLoader.h"
 #include "platform/data/GameData.h"
+#include "platform/data/RecordLabels.h"
 #include "platform/input/InputMap.h"
 #include "platform/world/Scene.h"
 #include "platform/world/World.h"
 #include "px/DataCheckCodes.h"
 #include "px/characters/NavigationDataCheck.h"
+#include "px/core/RecordKinds.h"
 #include "px/core/References.h"
 #include "px/core/Resources.h"
 #include "px/core/SettingsManager.h"
@@ -102,6 +104,27 @@ void CheckVariableLabels(Platform::DataReport& report, const std::string& file, 
   }
 }
 
+// A record named by label needs a label of its own: a second record with it could never be named, and a
+// label of digits only reads as an ID.
+template <class T>
+void CheckRecordLabels(Platform::DataReport& report, const std::string& file, const std::string& list,
+                       const std::vector<T>& records, std::string T::*label, const char* kind) {
+  std::map<std::string, std::size_t> first;
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    const std::string& text = records[i].*label;
+    if (text.empty()) continue;
+    const std::string at = "/" + list + "/" + std::to_string(i) + "/label";
+    if (std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+      report.Error(file, at,
+                   "the " + std::string(kind) + " label '" + text + "' is all digits: it reads as an ID");
+    auto [found, added] = first.emplace(text, i);
+    if (!added)
+      report.Error(file, at,
+                   "the " + std::string(kind) + " label '" + text + "' is also " + list + "/" +
+                       std::to_string(found->second) + "'s: fields naming it find that one");
+  }
+}
+
 // The names input.json defines, read quietly (the platform's check reports the file's own faults).
 // Unset when the game has no input.json, so no name can be held against it.
 std::optional<Platform::InputMap> ReadInputNames(Platform::GameData& data) {
@@ -155,8 +178,10 @@ void CheckReferences(Platform::GameData& data, Platform::DataLoader& loader, Glo
   CheckManager(data, loader, references.sceneManager);
   auto settings = std::make_shared<SettingsManager>();
   if (CheckManager(data, loader, references.settingsManager, *settings)) {
-    CheckActiveInputs(data.Report(), Resources::FileOf(references.settingsManager.path), *settings,
-                      ReadInputNames(data));
+    const std::string settingsFile = Resources::FileOf(references.settingsManager.path);
+    CheckActiveInputs(data.Report(), settingsFile, *settings, ReadInputNames(data));
+    CheckRecordLabels(data.Report(), settingsFile, "activeInputs", settings->activeInputs,
+                      &ActiveInput::label, RecordKinds::kActiveInput);
     CheckMovementSettings(data.Report(), Resources::FileOf(references.settingsManager.path), *settings);
     managers.settings = settings;
   }
@@ -166,6 +191,8 @@ void CheckReferences(Platform::GameData& data, Platform::DataLoader& loader, Glo
     for (const PlayerPrefab& player : settings->players) playerIDs.push_back(player.ID);
     InventoryDataCheck::CheckManager(data.Report(), Resources::FileOf(references.inventoryManager.path),
                                      inventory, playerIDs);
+    CheckRecordLabels(data.Report(), Resources::FileOf(references.inventoryManager.path), "bins",
+                      inventory.bins, &InvBin::label, RecordKinds::kInventoryCategory);
     inventorySeen = std::move(inventory);
   }
   VariablesManager variables;
@@ -177,27 +204,40 @@ void CheckReferences(Platform::GameData& data, Platform::DataLoader& loader, Glo
   SpeechManager speech;
   if (CheckManager(data, loader, references.speechManager, speech)) {
     speech.SyncLanguageData();
-    CheckSpeechLines(data, Resources::FileOf(references.speechManager.path), speech);
+    const std::string speechFile = Resources::FileOf(references.speechManager.path);
+    CheckSpeechLines(data, speechFile, speech);
+    CheckRecordLabels(data.Report(), speechFile, "lines", speech.lines, &SpeechLine::label,
+                      RecordKinds::kSpeechLine);
+    CheckRecordLabels(data.Report(), speechFile, "speechTags", speech.speechTags, &SpeechTag::label,
+                      RecordKinds::kSpeechTag);
     CheckSpeechActions(data, speech);
   }
   auto cursor = std::make_shared<CursorManager>();
-  if (CheckManager(data, loader, references.cursorManager, *cursor)) managers.cursor = cursor;
+  if (CheckManager(data, loader, references.cursorManager, *cursor)) {
+    CheckRecordLabels(data.Report(), Resources::FileOf(references.cursorManager.path), "cursorIcons",
+                      cursor->cursorIcons, &CursorIcon::label, RecordKinds::kCursorIcon);
+    managers.cursor = cursor;
+  }
   CheckManager(data, loader, references.menuManager);
 }
 
-// Scenes and lists may name items and cursor icons by label, so the inventory and the cursor manager are
-// read (on the side: their own problems are reported by CheckReferences) before them, which publishes their
-// labels.
+// Scenes, lists and the managers themselves may name records by label, so the managers that hold them are
+// read (on the side: their own problems are reported by CheckReferences) before anything else, each before
+// those that may name its records: the speech lines, the cursor icons, the inventory, the settings.
 void ReadRecordLabels(Platform::GameData& data, Platform::DataLoader&, Platform::World&) {
   if (!data.Exists("References.json")) return;
-  Platform::GameData quiet(data.Root(), Platform::DataMode::Play);
+  Platform::GameData quiet(data.Root(), Platform::DataMode::Check);  // collects, never logs
   Platform::DataLoader quietLoader(quiet, Platform::Runtime::Current().Types());
   References references;
   if (!quietLoader.LoadRecord("References.json", references)) return;
-  InventoryManager inventory;
-  CheckManager(quiet, quietLoader, references.inventoryManager, inventory);
+  SpeechManager speech;
+  CheckManager(quiet, quietLoader, references.speechManager, speech);
   CursorManager cursor;
   CheckManager(quiet, quietLoader, references.cursorManager, cursor);
+  InventoryManager inventory;
+  CheckManager(quiet, quietLoader, references.inventoryManager, inventory);
+  SettingsManager settings;
+  CheckManager(quiet, quietLoader, references.settingsManager, settings);
 }
 
 // Containers hold items the inventory defines, within their categories and slots.
@@ -526,6 +566,17 @@ bool NamesParameter(const std::vector<ActionParameter>& parameters, const std::s
   return false;
 }
 
+// What is wrong with a line token's label (empty when it names a line, or is a number): the speech manager's
+// labels were published before the scenes were read.
+std::string LineLabelProblem(const std::string& name) {
+  int id = 0;
+  if (ReadsAsNumber(name, id)) return {};
+  const auto* labels = Platform::Runtime::Current().FindState<Platform::RecordLabels>();
+  if (!labels || !labels->Knows(RecordKinds::kSpeechLine)) return {};
+  if (labels->Find(RecordKinds::kSpeechLine, name)) return {};
+  return "names no speech line" + Platform::DidYouMean(name, labels->LabelsOf(RecordKinds::kSpeechLine));
+}
+
 // Tokens in the action's texts must name variables and parameters that exist (a token that names nothing
 // stays in the text as written).
 void CheckTokens(const ListContext& context, int index, Action& action) {
@@ -548,6 +599,8 @@ void CheckTokens(const ListContext& context, int index, Action& action) {
       if (context.locals && !NamesVariable(*context.locals, name))
         report("[localvar:" + name + "]", "names no local variable of the scene" +
                                               Platform::DidYouMean(name, LabelsOf(*context.locals)));
+    for (const std::string& name : TokenNames(text, "[line:"))
+      if (std::string why = LineLabelProblem(name); !why.empty()) report("[line:" + name + "]", why);
     for (std::string_view opening : {"[param:", "[paramlabel:"})
       for (const std::string& name : TokenNames(text, opening)) {
         if (!context.parameters)

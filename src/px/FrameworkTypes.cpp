@@ -94,8 +94,20 @@ namespace {
 // Records designers name by label: asking for the manager that holds them reads it (once), and reading a
 // manager publishes its labels.
 void RegisterRecordKinds(Platform::TypeRegistry& registry) {
-  registry.AddRecordKind(RecordKinds::kInventoryItem, [] { KickStarter::inventoryManager(); });
-  registry.AddRecordKind(RecordKinds::kCursorIcon, [] { KickStarter::cursorManager(); });
+  const Platform::TypeInfo& inventory = InventoryManager::StaticType();
+  registry.AddRecordKind(
+      RecordKinds::kInventoryItem, [] { KickStarter::inventoryManager(); }, &inventory);
+  registry.AddRecordKind(
+      RecordKinds::kInventoryCategory, [] { KickStarter::inventoryManager(); }, &inventory);
+  registry.AddRecordKind(
+      RecordKinds::kCursorIcon, [] { KickStarter::cursorManager(); }, &CursorManager::StaticType());
+  const Platform::TypeInfo& speech = SpeechManager::StaticType();
+  registry.AddRecordKind(
+      RecordKinds::kSpeechLine, [] { KickStarter::speechManager(); }, &speech);
+  registry.AddRecordKind(
+      RecordKinds::kSpeechTag, [] { KickStarter::speechManager(); }, &speech);
+  registry.AddRecordKind(
+      RecordKinds::kActiveInput, [] { KickStarter::settingsManager(); }, &SettingsManager::StaticType());
 }
 
 }  // namespace

@@ -210,6 +210,28 @@ TEST(DesignerChecksTest, DuplicateVariableLabelsAndJsonBooleans) {
   EXPECT_NE(problems[0].find("the global variables 0 and 3 have the same label 'Coins'"), std::string::npos);
 }
 
+TEST(DesignerChecksTest, RecordLabelsThatClashOrReadAsIDsAreErrorsAndTheScriptNamesLinesByLabel) {
+  std::map<std::string, std::string> files = GameWithScript(
+      R"([{"type": "ActionSpeech", "messageText": "Locked.", "lineID": "DoorLocked"},
+          {"type": "ActionSpeech", "messageText": "Rain. [line:DoorLockd] [line:DoorLocked]", "lineID": "Rian"}])");
+  files["References.json"] = R"({"variablesManager": "managers/VariablesManager",
+                                 "speechManager": "managers/SpeechManager", "cursorManager": "managers/CursorManager"})";
+  files["managers/SpeechManager.json"] = R"({"lines": [
+      {"lineID": 1, "label": "DoorLocked", "text": "Locked."}, {"lineID": 2, "label": "DoorLocked", "text": "Rain."},
+      {"lineID": 3, "label": "40", "text": "Forty."}]})";
+  files["managers/CursorManager.json"] = R"({"cursorIcons": [{"id": 0, "label": "Use", "lineID": "Rain"}]})";
+  const std::string problems = Joined(CheckGame(files));
+  for (const char* expected :
+       {"managers/SpeechManager.json: /lines/1/label: the speech line label 'DoorLocked' is also lines/0's",
+        "managers/SpeechManager.json: /lines/2/label: the speech line label '40' is all digits",
+        "managers/CursorManager.json: /cursorIcons/0/lineID: no speech line has the label 'Rain'",
+        "/actions/1/lineID: no speech line has the label 'Rian'",
+        "the token '[line:DoorLockd]' names no speech line (did you mean 'DoorLocked'?)"})
+    EXPECT_NE(problems.find(expected), std::string::npos) << expected << " in\n" << problems;
+  EXPECT_EQ(problems.find("/actions/0/lineID"), std::string::npos) << problems;
+  EXPECT_EQ(problems.find("[line:DoorLocked]"), std::string::npos) << problems;
+}
+
 TEST(DesignerChecksTest, EachKindWithoutEffectYetGetsOneNoteListingItsUses) {
   std::map<std::string, std::string> files = GameWithScript(
       R"([{"type": "ActionCamera"}, {"type": "ActionCameraShake"}, {"type": "ActionCamera"}])");

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 
 #include "platform/base/NearestName.h"
@@ -138,8 +139,19 @@ void JsonFieldReader::Read(const json& node, const std::string& pointer, Reflect
     Fail(pointer, std::string("expected an object, found ") + JsonKindName(node));
     return;
   }
+  ReadAndSettle(node, pointer, target, reserved);
+}
+
+void JsonFieldReader::ReadAndSettle(const json& node, const std::string& pointer, Reflected& target,
+                                    std::initializer_list<std::string_view> reserved) {
+  const std::vector<std::string_view> published = types_.KindsPublishedBy(target.Type());
+  const std::size_t deferredFrom = deferred_.size();
+  publishing_.insert(publishing_.end(), published.begin(), published.end());
   WithFrame(node, pointer, reserved, [&] { target.VisitFields(*this); });
   Settle(target, pointer);
+  if (published.empty()) return;
+  publishing_.resize(publishing_.size() - published.size());
+  SettleDeferredLabels(deferredFrom);
 }
 
 void JsonFieldReader::Settle(Reflected& target, const std::string& pointer) {
@@ -419,8 +431,7 @@ void JsonFieldReader::Owned(std::string_view name, OwnedAccess& owned) {
   }
   Reflected* raw = made.get();
   owned.Reset(made.release());
-  WithFrame(*n, ptr, {"type"}, [&] { raw->VisitFields(*this); });
-  Settle(*raw, ptr);
+  ReadAndSettle(*n, ptr, *raw, {"type"});
 }
 
 void JsonFieldReader::IndexOrLabel(std::string_view name, int& index, std::string& label) {
@@ -450,14 +461,30 @@ void JsonFieldReader::RecordID(std::string_view name, int& id, std::string_view 
   const json* n = Child(name, ptr);
   if (!n) return;
   if (!n->is_string()) return Value(name, id);
-  const std::string text = n->get<std::string>();
+  SettleRecordLabel(n->get<std::string>(), ptr, id, kind);
+}
+
+void JsonFieldReader::SettleRecordLabel(const std::string& text, const std::string& pointer, int& id,
+                                        std::string_view kind) {
   if (ReadsAsID(text)) {
     id = std::stoi(text);
     return;
   }
-  if (text.empty()) return Fail(ptr, "expected an ID or a label, found empty text");
+  if (text.empty()) return Fail(pointer, "expected an ID or a label, found empty text");
+  // Until it is settled, and should it name nothing, the field names no record rather than whichever has
+  // the default ID.
+  id = kNoRecord;
+  if (std::find(publishing_.begin(), publishing_.end(), kind) != publishing_.end()) {
+    deferred_.push_back({&id, text, pointer, std::string(kind)});
+    return;
+  }
+  FindRecordLabel(text, pointer, id, kind, true);
+}
+
+void JsonFieldReader::FindRecordLabel(const std::string& text, const std::string& pointer, int& id,
+                                      std::string_view kind, bool mayLoad) {
   const RecordLabels* labels = Runtime::Current().FindState<RecordLabels>();
-  if (!labels || !labels->Knows(kind)) {
+  if (mayLoad && (!labels || !labels->Knows(kind))) {
     types_.LoadRecordKind(kind);
     labels = Runtime::Current().FindState<RecordLabels>();
   }
@@ -465,10 +492,23 @@ void JsonFieldReader::RecordID(std::string_view name, int& id, std::string_view 
     id = *found;
     return;
   }
-  // A label that names nothing names no record, rather than whichever has the default ID.
-  id = kNoRecord;
   const std::vector<std::string> known = labels ? labels->LabelsOf(kind) : std::vector<std::string>{};
-  Fail(ptr, "no " + std::string(kind) + " has the label '" + text + "'" + DidYouMean(text, known));
+  Fail(pointer, "no " + std::string(kind) + " has the label '" + text + "'" + DidYouMean(text, known));
+}
+
+void JsonFieldReader::SettleDeferredLabels(std::size_t from) {
+  // Kinds still being published by an enclosing value wait for it.
+  std::vector<DeferredLabel> waiting;
+  for (std::size_t i = from; i < deferred_.size(); ++i) {
+    DeferredLabel& entry = deferred_[i];
+    if (std::find(publishing_.begin(), publishing_.end(), entry.kind) != publishing_.end())
+      waiting.push_back(std::move(entry));
+    else
+      FindRecordLabel(entry.label, entry.pointer, *entry.id, entry.kind, false);
+  }
+  deferred_.resize(from);
+  deferred_.insert(deferred_.end(), std::make_move_iterator(waiting.begin()),
+                   std::make_move_iterator(waiting.end()));
 }
 
 }  // namespace PX::Platform

@@ -69,8 +69,16 @@ class JsonFieldReader final : public FieldVisitor {
   // The node a field reads (null when absent: the field keeps its default) and its pointer.
   const nlohmann::json* Child(std::string_view name, std::string& pointer);
   void Fail(const std::string& pointer, const std::string& message);
-  // Lets a value settle its fields among each other, reporting what it cannot.
+  // Reads a value's fields, then lets it settle them among each other, reporting what it cannot.
+  void ReadAndSettle(const nlohmann::json& node, const std::string& pointer, Reflected& target,
+                     std::initializer_list<std::string_view> reserved);
   void Settle(Reflected& target, const std::string& pointer);
+  // A record's ID given as text: digits are the ID, a label is looked up (or waits for its own file).
+  void SettleRecordLabel(const std::string& text, const std::string& pointer, int& id, std::string_view kind);
+  void FindRecordLabel(const std::string& text, const std::string& pointer, int& id, std::string_view kind,
+                       bool mayLoad);
+  // Labels of records the value being read publishes itself, settled once it has published them.
+  void SettleDeferredLabels(std::size_t from);
   template <class Fn>
   void WithFrame(const nlohmann::json& node, std::string pointer,
                  std::initializer_list<std::string_view> reserved, Fn&& body);
@@ -83,6 +91,17 @@ class JsonFieldReader final : public FieldVisitor {
   RefResolver* refs_;
   AssetResolver* assets_;
   std::vector<Frame> stack_;
+  // The kinds of record the values being read publish as they finish (the inventory's own items, which its
+  // recipes may name), and the fields naming them by label meanwhile. The IDs point into those values,
+  // whose lists have their final size once read.
+  struct DeferredLabel {
+    int* id;
+    std::string label;
+    std::string pointer;
+    std::string kind;
+  };
+  std::vector<std::string_view> publishing_;
+  std::vector<DeferredLabel> deferred_;
 };
 
 }  // namespace PX::Platform

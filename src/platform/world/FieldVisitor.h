@@ -210,6 +210,29 @@ void Field(FieldVisitor& v, std::string_view name, T& member) {
   }
 }
 
+namespace detail {
+
+class RecordIDListAccess final : public ListAccess {
+ public:
+  RecordIDListAccess(std::vector<int>& ids, std::string_view kind) : ids_(ids), kind_(kind) {}
+  std::size_t Size() const override { return ids_.size(); }
+  void Resize(std::size_t n) override { ids_.resize(n); }
+  void VisitElement(std::size_t i, FieldVisitor& v) override { v.RecordID({}, ids_[i], kind_); }
+
+ private:
+  std::vector<int>& ids_;
+  std::string_view kind_;
+};
+
+}  // namespace detail
+
+// A list of IDs of records of `kind`, each of which designers may give by label (["Letter", 3]).
+inline void RecordIDList(FieldVisitor& v, std::string_view name, std::vector<int>& ids,
+                         std::string_view kind) {
+  detail::RecordIDListAccess access(ids, kind);
+  v.List(name, access);
+}
+
 }  // namespace PX::Platform
 
 #define PX_FIELD_ENTRY_(v, member) ::PX::Platform::Field(v, #member, member);

@@ -109,18 +109,25 @@ bool TypeRegistry::Call(Reflected& target, std::string_view name, const MethodAr
   return true;
 }
 
-void TypeRegistry::AddRecordKind(std::string_view kind, RecordLoader load) {
-  for (auto& [name, loader] : recordKinds_)
-    if (name == kind) {
-      loader = load;
+void TypeRegistry::AddRecordKind(std::string_view kind, RecordLoader load, const TypeInfo* publisher) {
+  for (RecordKind& known : recordKinds_)
+    if (known.name == kind) {
+      known = {known.name, load, publisher};
       return;
     }
-  recordKinds_.emplace_back(std::string(kind), load);
+  recordKinds_.push_back({std::string(kind), load, publisher});
 }
 
 void TypeRegistry::LoadRecordKind(std::string_view kind) const {
-  for (const auto& [name, loader] : recordKinds_)
-    if (name == kind && loader) loader();
+  for (const RecordKind& known : recordKinds_)
+    if (known.name == kind && known.load) known.load();
+}
+
+std::vector<std::string_view> TypeRegistry::KindsPublishedBy(const TypeInfo& type) const {
+  std::vector<std::string_view> kinds;
+  for (const RecordKind& known : recordKinds_)
+    if (known.publisher == &type) kinds.push_back(known.name);
+  return kinds;
 }
 
 }  // namespace PX::Platform

@@ -74,11 +74,14 @@ class TypeRegistry {
   bool Call(Reflected& target, std::string_view name, const MethodArg& arg = {}) const;
 
   // The kinds of designers' records that fields may name by label (see RecordLabels), each with how to make
-  // its labels known when a field needs them before anything has read the records (a lazily loaded manager).
+  // its labels known when a field needs them before anything has read the records (a lazily loaded manager),
+  // and the type whose records publish them (the manager), when fields of that same file may name them.
   using RecordLoader = void (*)();
-  void AddRecordKind(std::string_view kind, RecordLoader load);
+  void AddRecordKind(std::string_view kind, RecordLoader load, const TypeInfo* publisher = nullptr);
   // Runs the kind's loader, when it has one.
   void LoadRecordKind(std::string_view kind) const;
+  // The kinds a record of `type` publishes as it is read; empty for most types.
+  std::vector<std::string_view> KindsPublishedBy(const TypeInfo& type) const;
 
  private:
   bool Insert(const TypeInfo& info);
@@ -86,7 +89,12 @@ class TypeRegistry {
   std::vector<const TypeInfo*> types_;
   std::unordered_map<std::string_view, const TypeInfo*> byName_;
   std::unordered_map<const TypeInfo*, std::vector<MethodEntry>> methods_;
-  std::vector<std::pair<std::string, RecordLoader>> recordKinds_;
+  struct RecordKind {
+    std::string name;
+    RecordLoader load = nullptr;
+    const TypeInfo* publisher = nullptr;
+  };
+  std::vector<RecordKind> recordKinds_;
 };
 
 namespace detail {

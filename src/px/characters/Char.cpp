@@ -13,6 +13,7 @@
 #include "px/characters/Paths.h"
 #include "px/core/KickStarter.h"
 #include "px/core/PXDebug.h"
+#include "px/core/RecordKinds.h"
 #include "px/core/Resources.h"
 #include "px/core/SettingsManager.h"
 #include "px/core/StateHandler.h"
@@ -787,12 +788,13 @@ void Char::SetNextNodes(bool justResumedPath) {
 
 void Char::VisitFields(FieldVisitor& v) {
   Super::VisitFields(v);
-  PX_FIELDS(v, animationEngine, customAnimationClass, speechLabel, lineID, speechColor, portraitIcon,
-            walkSpeedScale, runSpeedScale, reverseSpeedFactor, turnSpeed, acceleration, deceleration,
-            turnBeforeWalking, runDistanceThreshold, antiGlideMode, retroPathfinding, turningAngleThreshold,
-            sortingMapScale, spriteChild, idleAnimSprite, walkAnimSprite, runAnimSprite, talkAnimSprite,
-            spriteDirection, doDirections, doDiagonals, frameFlipping, spriteScale, lockScale, lockDirection,
-            headTurnSpeed);
+  PX_FIELDS(v, animationEngine, customAnimationClass, speechLabel);
+  v.RecordID("lineID", lineID, RecordKinds::kSpeechLine);
+  PX_FIELDS(v, speechColor, portraitIcon, walkSpeedScale, runSpeedScale, reverseSpeedFactor, turnSpeed,
+            acceleration, deceleration, turnBeforeWalking, runDistanceThreshold, antiGlideMode,
+            retroPathfinding, turningAngleThreshold, sortingMapScale, spriteChild, idleAnimSprite,
+            walkAnimSprite, runAnimSprite, talkAnimSprite, spriteDirection, doDirections, doDiagonals,
+            frameFlipping, spriteScale, lockScale, lockDirection, headTurnSpeed);
 }
 
 }  // namespace PX

@@ -5,6 +5,7 @@
 
 #include "px/core/LowestFreeID.h"
 #include "px/core/NonNegativeField.h"
+#include "px/core/RecordKinds.h"
 #include "px/scripting/ActionListAsset.h"
 
 namespace PX {
@@ -48,6 +49,7 @@ void SettingsManager::FieldsRead(std::vector<Platform::ReadProblem>& problems) {
   KeepNonNegative(hotspotIconSize, defaults.hotspotIconSize, "/hotspotIconSize", problems);
   KeepNonNegative(highlightProximityFactor, defaults.highlightProximityFactor, "/highlightProximityFactor",
                   problems);
+  RecordKinds::Publish(RecordKinds::kActiveInput, activeInputs, &ActiveInput::ID, &ActiveInput::label);
 }
 
 void SettingsManager::VisitFields(FieldVisitor& v) {
@@ -63,8 +65,11 @@ void SettingsManager::VisitFields(FieldVisitor& v) {
             hideIconUnderInteractionMenu, highlightProximityFactor);
   PX_FIELDS(v, inventoryInteractions, canReorderItems, cycleInventoryCursors, autoCycleWhenInteract,
             inventoryDragDrop, inventoryDropLook, inventoryDisableUnhandled, inventoryDisableDefined,
-            reverseInventoryCombinations, selectInvWithUnhandled, selectInvWithIconID, giveInvWithUnhandled,
-            giveInvWithIconID, inventoryPulseSpeed);
+            reverseInventoryCombinations, selectInvWithUnhandled);
+  v.RecordID("selectInvWithIconID", selectInvWithIconID, RecordKinds::kCursorIcon);
+  PX_FIELDS(v, giveInvWithUnhandled);
+  v.RecordID("giveInvWithIconID", giveInvWithIconID, RecordKinds::kCursorIcon);
+  PX_FIELDS(v, inventoryPulseSpeed);
   PX_FIELDS(v, destinationAccuracy, experimentalAccuracy, verticalReductionFactor,
             rotationsAffectedByVerticalReduction, pathfindUpdateFrequency, doubleClickMovement,
             walkableClickRange, navMeshSearchDirection, ignoreOffScreenNavMesh, navMeshRaycastLength,

@@ -7,6 +7,7 @@
 
 #include "platform/render/Texture.h"
 #include "px/core/Framework.h"
+#include "px/core/RecordKinds.h"
 
 namespace PX {
 
@@ -29,7 +30,11 @@ struct CursorIcon {
   // A new icon for that list: the first ID not taken, labelled "Icon " + (ID + 1).
   static CursorIcon MakeNew(const std::vector<CursorIcon>& existing);
 
-  void VisitFields(FieldVisitor& v) { PX_FIELDS(v, id, label, lineID, texture, size, dontCycle); }
+  void VisitFields(FieldVisitor& v) {
+    PX_FIELDS(v, id, label);
+    v.RecordID("lineID", lineID, RecordKinds::kSpeechLine);
+    PX_FIELDS(v, texture, size, dontCycle);
+  }
 };
 
 }  // namespace PX

@@ -42,11 +42,7 @@ const ActionListAsset* CursorManager::GetUnhandledInteraction(int id) const {
 }
 
 void CursorManager::FieldsRead(std::vector<Platform::ReadProblem>&) {
-  std::vector<Platform::LabelledRecord> labels;
-  labels.reserve(cursorIcons.size());
-  for (const CursorIcon& icon : cursorIcons) labels.push_back({icon.id, icon.label});
-  Platform::Runtime::Current().State<Platform::RecordLabels>().Publish(RecordKinds::kCursorIcon,
-                                                                       std::move(labels));
+  RecordKinds::Publish(RecordKinds::kCursorIcon, cursorIcons, &CursorIcon::id, &CursorIcon::label);
 }
 
 void CursorManager::VisitFields(FieldVisitor& v) {

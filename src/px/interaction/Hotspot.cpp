@@ -20,6 +20,7 @@
 #include "px/core/LanguageText.h"
 #include "px/core/NonNegativeField.h"
 #include "px/core/PXDebug.h"
+#include "px/core/RecordKinds.h"
 #include "px/core/Resources.h"
 #include "px/core/SettingsManager.h"
 #include "px/events/EventManager.h"
@@ -674,8 +675,9 @@ void Hotspot::Destroyed() {
 
 void Hotspot::VisitFields(FieldVisitor& v) {
   Super::VisitFields(v);
-  PX_FIELDS(v, interactionSource, limitToCamera, interactiveBoundary, hotspotName, lineID, highlight,
-            walkToMarker, centrePoint, provideUseInteraction, useButton, useButtons, oneClick,
+  PX_FIELDS(v, interactionSource, limitToCamera, interactiveBoundary, hotspotName);
+  v.RecordID("lineID", lineID, RecordKinds::kSpeechLine);
+  PX_FIELDS(v, highlight, walkToMarker, centrePoint, provideUseInteraction, useButton, useButtons, oneClick,
             provideLookInteraction, lookButton, provideInvInteraction, invButtons,
             provideUnhandledUseInteraction, provideUnhandledInvInteraction, unhandledUseButton,
             unhandledInvButton, drawGizmos, lastInteractionIndex, displayLineID, iconSortingLayer,

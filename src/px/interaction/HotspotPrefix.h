@@ -4,6 +4,7 @@
 #include <string>
 
 #include "px/core/Framework.h"
+#include "px/core/RecordKinds.h"
 
 namespace PX {
 
@@ -17,7 +18,10 @@ struct HotspotPrefix {
   // The label in that language (0: the designers' own).
   std::string GetLabel(int language) const;
 
-  void VisitFields(FieldVisitor& v) { PX_FIELDS(v, label, lineID); }
+  void VisitFields(FieldVisitor& v) {
+    PX_FIELDS(v, label);
+    v.RecordID("lineID", lineID, RecordKinds::kSpeechLine);
+  }
 };
 
 }  // namespace PX

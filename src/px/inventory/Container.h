@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "px/core/Framework.h"
+#include "px/core/RecordKinds.h"
 #include "px/inventory/ContainerItem.h"
 
 namespace PX {
@@ -45,7 +46,9 @@ class Container : public Component {
   void Created() override;
   void VisitFields(FieldVisitor& v) override {
     Super::VisitFields(v);
-    PX_FIELDS(v, items, limitToCategory, categoryIDs, maxSlots);
+    PX_FIELDS(v, items, limitToCategory);
+    Platform::RecordIDList(v, "categoryIDs", categoryIDs, RecordKinds::kInventoryCategory);
+    PX_FIELDS(v, maxSlots);
   }
 
  private:

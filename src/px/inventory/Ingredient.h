@@ -3,6 +3,7 @@
 // slot it must sit in, counted from 1.
 
 #include "px/core/Framework.h"
+#include "px/core/RecordKinds.h"
 
 namespace PX {
 
@@ -11,7 +12,10 @@ struct Ingredient {
   int amount = 1;
   int slotNumber = 1;
 
-  void VisitFields(FieldVisitor& v) { PX_FIELDS(v, itemID, amount, slotNumber); }
+  void VisitFields(FieldVisitor& v) {
+    v.RecordID("itemID", itemID, RecordKinds::kInventoryItem);
+    PX_FIELDS(v, amount, slotNumber);
+  }
 };
 
 }  // namespace PX

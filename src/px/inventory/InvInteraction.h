@@ -3,6 +3,7 @@
 // interaction icon (iconID is the cursor icon's ID).
 
 #include "px/core/Framework.h"
+#include "px/core/RecordKinds.h"
 
 namespace PX {
 
@@ -12,7 +13,10 @@ struct InvInteraction {
   AssetRef<ActionListAsset> actionList;
   int iconID = 0;
 
-  void VisitFields(FieldVisitor& v) { PX_FIELDS(v, actionList, iconID); }
+  void VisitFields(FieldVisitor& v) {
+    PX_FIELDS(v, actionList);
+    v.RecordID("iconID", iconID, RecordKinds::kCursorIcon);
+  }
 };
 
 }  // namespace PX

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "px/core/Framework.h"
+#include "px/core/RecordKinds.h"
 #include "px/interaction/CursorIcon.h"
 #include "px/interaction/HotspotPrefix.h"
 #include "px/inventory/InvInteraction.h"
@@ -100,9 +101,14 @@ class InvItem {
   void VisitFields(FieldVisitor& v) {
     PX_FIELDS(v, label, id, altLabel, carryOnStart, carryOnStartNotDefault, carryOnStartID, vars,
               canCarryMultiple, count, useSeparateSlots, selectSingle, tex, activeTex, selectedTex,
-              cursorIcon, lineID, useIconID, binID, recipeSlot, lastInteractionIndex, overrideUseSyntax,
-              hotspotPrefix1, hotspotPrefix2, useActionList, lookActionList, interactions, combineActionList,
-              combineID, unhandledActionList, unhandledCombineActionList);
+              cursorIcon);
+    v.RecordID("lineID", lineID, RecordKinds::kSpeechLine);
+    v.RecordID("useIconID", useIconID, RecordKinds::kCursorIcon);
+    v.RecordID("binID", binID, RecordKinds::kInventoryCategory);
+    PX_FIELDS(v, recipeSlot, lastInteractionIndex, overrideUseSyntax, hotspotPrefix1, hotspotPrefix2,
+              useActionList, lookActionList, interactions, combineActionList);
+    Platform::RecordIDList(v, "combineID", combineID, RecordKinds::kInventoryItem);
+    PX_FIELDS(v, unhandledActionList, unhandledCombineActionList);
   }
 };
 

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "px/core/RecordKinds.h"
 #include "px/scripting/GVar.h"
 
 namespace PX {
@@ -24,7 +25,8 @@ class InvVar : public GVar {
 
   void VisitFields(FieldVisitor& v) {
     GVar::VisitFields(v);
-    PX_FIELDS(v, limitToCategories, categoryIDs);
+    PX_FIELDS(v, limitToCategories);
+    Platform::RecordIDList(v, "categoryIDs", categoryIDs, RecordKinds::kInventoryCategory);
   }
 };
 

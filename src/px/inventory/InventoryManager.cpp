@@ -91,11 +91,8 @@ int InventoryManager::NewRecipeID() const {
 }
 
 void InventoryManager::FieldsRead(std::vector<Platform::ReadProblem>&) {
-  std::vector<Platform::LabelledRecord> labels;
-  labels.reserve(items.size());
-  for (const InvItem& item : items) labels.push_back({item.id, item.label});
-  Platform::Runtime::Current().State<Platform::RecordLabels>().Publish(RecordKinds::kInventoryItem,
-                                                                       std::move(labels));
+  RecordKinds::Publish(RecordKinds::kInventoryItem, items, &InvItem::id, &InvItem::label);
+  RecordKinds::Publish(RecordKinds::kInventoryCategory, bins, &InvBin::id, &InvBin::label);
 }
 
 }  // namespace PX

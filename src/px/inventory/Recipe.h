@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "px/core/Framework.h"
+#include "px/core/RecordKinds.h"
 #include "px/inventory/Ingredient.h"
 #include "px/inventory/OnCreateRecipe.h"
 
@@ -28,8 +29,9 @@ struct Recipe {
   explicit Recipe(std::span<const int> existingIDs);
 
   void VisitFields(FieldVisitor& v) {
-    PX_FIELDS(v, label, id, ingredients, resultID, useSpecificSlots, onCreateRecipe, invActionList,
-              actionListOnCreate);
+    PX_FIELDS(v, label, id, ingredients);
+    v.RecordID("resultID", resultID, RecordKinds::kInventoryItem);
+    PX_FIELDS(v, useSpecificSlots, onCreateRecipe, invActionList, actionListOnCreate);
   }
 };
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "px/core/Framework.h"
+#include "px/core/RecordKinds.h"
 #include "px/scripting/SetVarMethod.h"
 #include "px/scripting/VarLink.h"
 #include "px/scripting/VariableLocation.h"
@@ -101,7 +102,9 @@ class GVar {
 
   void VisitFields(FieldVisitor& v) {
     PX_FIELDS(v, label, id, type, val, floatVal, textVal, popUps, vector3Val, link, pmVar, updateLinkOnStart,
-              canTranslate, popUpID, textValLineID, popUpsLineID);
+              canTranslate, popUpID);
+    v.RecordID("textValLineID", textValLineID, RecordKinds::kSpeechLine);
+    v.RecordID("popUpsLineID", popUpsLineID, RecordKinds::kSpeechLine);
   }
 
  private:

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "px/core/Framework.h"
+#include "px/core/RecordKinds.h"
 
 namespace PX {
 
@@ -20,7 +21,11 @@ struct PopUpLabelData {
   // The labels joined with "]", the form in which they are translated.
   std::string GetPopUpsString() const;
 
-  void VisitFields(FieldVisitor& v) { PX_FIELDS(v, id, labels, lineID, canTranslate); }
+  void VisitFields(FieldVisitor& v) {
+    PX_FIELDS(v, id, labels);
+    v.RecordID("lineID", lineID, RecordKinds::kSpeechLine);
+    PX_FIELDS(v, canTranslate);
+  }
 };
 
 }  // namespace PX

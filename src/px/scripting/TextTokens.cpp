@@ -5,9 +5,12 @@
 #include <vector>
 
 #include "platform/base/NumberText.h"
+#include "platform/base/Runtime.h"
 #include "platform/base/Utf8.h"
+#include "platform/data/RecordLabels.h"
 #include "px/core/KickStarter.h"
 #include "px/core/PXDebug.h"
+#include "px/core/RecordKinds.h"
 #include "px/events/EventManager.h"
 #include "px/persistence/ConstantID.h"
 #include "px/scripting/ActionParameter.h"
@@ -119,6 +122,15 @@ class Conversion {
     return std::nullopt;
   }
 
+  std::optional<int> LineID(const FoundToken& found) {
+    int id = 0;
+    if (Platform::ParseInt(found.inner, id)) return id;
+    const auto* labels = Platform::Runtime::Current().FindState<Platform::RecordLabels>();
+    std::optional<int> byLabel = labels ? labels->Find(RecordKinds::kSpeechLine, found.inner) : std::nullopt;
+    if (!byLabel) Report(found, "names no speech line by number or label");
+    return byLabel;
+  }
+
   void Report(const FoundToken& found, std::string_view why) {
     if (std::find(reported_.begin(), reported_.end(), found.token) != reported_.end()) return;
     reported_.push_back(found.token);
@@ -126,8 +138,9 @@ class Conversion {
                         " - it is left as it is.");
   }
 
+  // "[line:12]" or, by the line's label, "[line:DoorLocked]".
   std::optional<std::string> LineText(const FoundToken& found) {
-    std::optional<int> lineID = ReadID(found, found.inner);
+    std::optional<int> lineID = LineID(found);
     const RuntimeLanguages* languages = KickStarter::runtimeLanguages();
     if (!lineID || !languages) return std::nullopt;
     std::string line = languages->GetCurrentLanguageText(*lineID);

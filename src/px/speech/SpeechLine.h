@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "px/core/Framework.h"
+#include "px/core/RecordKinds.h"
 #include "px/speech/PX_TextType.h"
 
 namespace PX {
@@ -13,6 +14,7 @@ namespace PX {
 struct SpeechLine {
   bool isPlayer = false;
   int lineID = -1;
+  std::string label;  // a name other records may give instead of lineID ("lineID": "DoorLocked")
   std::string scene;
   std::string owner;  // the speaker or the owning object's name
   std::string text;   // language 0
@@ -37,9 +39,10 @@ struct SpeechLine {
   }
 
   void VisitFields(FieldVisitor& v) {
-    PX_FIELDS(v, isPlayer, lineID, scene, owner, text, description, textType, translationText,
+    PX_FIELDS(v, isPlayer, lineID, label, scene, owner, text, description, textType, translationText,
               customAudioClip, customLipsyncFile, customTranslationAudioClips, customTranslationLipsyncFiles,
-              tagID, onlyPlaySpeechOnce, gotCommentFromDescription);
+              onlyPlaySpeechOnce, gotCommentFromDescription);
+    v.RecordID("tagID", tagID, RecordKinds::kSpeechTag);
   }
 };
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/base/NumberText.h"
+#include "px/core/RecordKinds.h"
 
 namespace PX {
 
@@ -65,6 +66,12 @@ int SpeechManager::FindLanguage(const std::string& nameTagOrIndex) const {
 std::string SpeechManager::LanguageCode(int language) const {
   if (language < 0 || static_cast<std::size_t>(language) >= languageCodes.size()) return {};
   return languageCodes[static_cast<std::size_t>(language)];
+}
+
+void SpeechManager::FieldsRead(std::vector<Platform::ReadProblem>& problems) {
+  Super::FieldsRead(problems);
+  RecordKinds::Publish(RecordKinds::kSpeechLine, lines, &SpeechLine::lineID, &SpeechLine::label);
+  RecordKinds::Publish(RecordKinds::kSpeechTag, speechTags, &SpeechTag::ID, &SpeechTag::label);
 }
 
 void SpeechManager::VisitFields(FieldVisitor& v) {

@@ -87,6 +87,8 @@ class SpeechManager : public Reflected {
   std::string LanguageCode(int language) const;
 
   void VisitFields(FieldVisitor& v) override;
+  // Publishes the lines' and tags' labels, which other records may name them by.
+  void FieldsRead(std::vector<Platform::ReadProblem>& problems) override;
 };
 
 }  // namespace PX

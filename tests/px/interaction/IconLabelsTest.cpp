@@ -2,24 +2,19 @@
 // once the cursor manager's icons have been read.
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
-#include "game/GameTypes.h"
-#include "platform/base/Runtime.h"
-#include "platform/data/DataReport.h"
-#include "platform/data/JsonFieldReader.h"
 #include "px/interaction/CursorManager.h"
 #include "px/interaction/Hotspot.h"
+#include "support/FieldReading.h"
 
 namespace PX {
 namespace {
 
-class IconLabelsTest : public ::testing::Test {
+class IconLabelsTest : public ::testing::Test, public Testing::FieldReading {
  public:
   IconLabelsTest() {
-    RegisterAllGameTypes(Platform::Runtime::Current().Types());
     Read(R"({"cursorIcons": [{"id": 0, "label": "Examine"}, {"id": 1, "label": "Use"},
                              {"id": 4, "label": "3"}]})",
          "", cursor);
@@ -32,20 +27,6 @@ class IconLabelsTest : public ::testing::Test {
     return hotspot.useButtons.at(0).iconID;
   }
 
-  void Read(const std::string& json, const std::string& pointer, Reflected& target) {
-    Platform::JsonFieldReader reader("scenes/Study.json", report, Platform::Runtime::Current().Types());
-    reader.Read(nlohmann::json::parse(json), pointer, target);
-  }
-
-  std::vector<std::string> Errors() const {
-    std::vector<std::string> errors;
-    for (const Platform::DataProblem& p : report.Problems())
-      if (p.severity == Platform::DataProblem::Severity::Error)
-        errors.push_back(p.pointer + ": " + p.message);
-    return errors;
-  }
-
-  Platform::DataReport report{Platform::DataMode::Check};
   CursorManager cursor;
 };
 

@@ -3,20 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
-#include "game/GameTypes.h"
-#include "platform/base/Runtime.h"
-#include "platform/data/DataReport.h"
-#include "platform/data/JsonFieldReader.h"
 #include "px/interaction/Hotspot.h"
 #include "px/inventory/Container.h"
 #include "px/inventory/InventoryManager.h"
 #include "px/scripting/actions/ActionHighlight.h"
 #include "px/scripting/actions/ActionInventoryCheck.h"
 #include "px/scripting/actions/ActionInventorySet.h"
+#include "support/FieldReading.h"
 
 namespace PX {
 namespace {
@@ -24,30 +20,15 @@ namespace {
 constexpr const char* kFile = "scenes/Study.json";
 constexpr const char* kPointer = "/objects/0/components/0";
 
-class ItemLabelsTest : public ::testing::Test {
+class ItemLabelsTest : public ::testing::Test, public Testing::FieldReading {
  public:
   ItemLabelsTest() {
-    RegisterAllGameTypes(Platform::Runtime::Current().Types());
     // "12" is a label of digits only: in a field it reads as the ID 12, never as this item.
     Read(R"({"items": [{"id": 2, "label": "Stone Key"}, {"id": 5, "label": "Signed Letter"},
                        {"id": 3, "label": "12"}]})",
-         "", inventory);
+         "", inventory, kFile);
   }
 
-  void Read(const std::string& json, const std::string& pointer, Reflected& target) {
-    Platform::JsonFieldReader reader(kFile, report, Platform::Runtime::Current().Types());
-    reader.Read(nlohmann::json::parse(json), pointer, target);
-  }
-
-  std::vector<std::string> Errors() const {
-    std::vector<std::string> errors;
-    for (const Platform::DataProblem& p : report.Problems())
-      if (p.severity == Platform::DataProblem::Severity::Error)
-        errors.push_back(p.pointer + ": " + p.message);
-    return errors;
-  }
-
-  Platform::DataReport report{Platform::DataMode::Check};
   InventoryManager inventory;
 };
 
@@ -62,7 +43,7 @@ std::vector<ItemField> ItemFields() {
   auto with = []<class T>(std::string before, std::string after, auto get) {
     return [=](ItemLabelsTest& test, const std::string& item) {
       T target;
-      test.Read("{" + before + item + after + "}", kPointer, target);
+      test.Read("{" + before + item + after + "}", kPointer, target, kFile);
       return get(target);
     };
   };
@@ -102,7 +83,7 @@ TEST_F(ItemLabelsTest, EveryItemFieldTakesTheIDOrTheLabel) {
 TEST_F(ItemLabelsTest, AnUnknownLabelIsAnErrorAtItsFieldAndNamesNoItem) {
   const std::vector<ItemField> fields = ItemFields();
   for (const ItemField& field : fields) {
-    report = Platform::DataReport{Platform::DataMode::Check};
+    ClearReport();
     EXPECT_EQ(field.read(*this, R"("Stone Kye")"), -1) << field.name;
     EXPECT_EQ(Errors(), std::vector<std::string>{std::string(kPointer) + field.field +
                                                  ": no inventory item has the label 'Stone Kye' (did "
@@ -112,9 +93,9 @@ TEST_F(ItemLabelsTest, AnUnknownLabelIsAnErrorAtItsFieldAndNamesNoItem) {
 }
 
 TEST_F(ItemLabelsTest, ReadingTheInventoryAgainReplacesTheLabels) {
-  Read(R"({"items": [{"id": 7, "label": "Coin"}]})", "", inventory);
+  Read(R"({"items": [{"id": 7, "label": "Coin"}]})", "", inventory, kFile);
   ActionInventorySet add;
-  Read(R"({"invID": "Coin", "invIDReplace": "Stone Key"})", "/actions/0", add);
+  Read(R"({"invID": "Coin", "invIDReplace": "Stone Key"})", "/actions/0", add, kFile);
   EXPECT_EQ(add.invID, 7);
   EXPECT_EQ(add.invIDReplace, -1);
   EXPECT_EQ(Errors().size(), 1u) << testing::PrintToString(Errors());

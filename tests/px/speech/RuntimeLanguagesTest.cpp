@@ -6,6 +6,7 @@
 #include "platform/base/Subscription.h"
 #include "px/core/KickStarter.h"
 #include "px/core/MainData.h"
+#include "px/core/RecordKinds.h"
 #include "px/core/SettingsManager.h"
 #include "px/events/EventManager.h"
 #include "px/persistence/Options.h"
@@ -59,6 +60,17 @@ TEST_F(RuntimeLanguagesTest, UntranslatableTypesAndTheLineTokenUseTheMap) {
   EXPECT_EQ(languages.GetTranslation("Someone's been in here.", 1, 1, PX_TextType::Speech), "有人来过。");
   Options::SetLanguage(1);
   EXPECT_EQ(TextTokens::Convert("«[line:1]»", 1, nullptr, {}), "«有人来过。»");
+  SpeechLine* line = world.manager.GetLine(1);
+  ASSERT_NE(line, nullptr);
+  line->label = "Intruder";
+  RecordKinds::Publish(RecordKinds::kSpeechLine, world.manager.lines, &SpeechLine::lineID,
+                       &SpeechLine::label);
+  EXPECT_EQ(TextTokens::Convert("«[line:Intruder]»", 1, nullptr, {}), "«有人来过。»");
+  {
+    LogCapture log;
+    EXPECT_EQ(TextTokens::Convert("«[line:Intruders]»", 1, nullptr, {}), "«[line:Intruders]»");
+    EXPECT_TRUE(log.Contains("names no speech line by number or label")) << log.Joined();
+  }
   EXPECT_EQ(languages.GetCurrentLanguageText(1), "有人来过。");
   EXPECT_EQ(languages.GetCurrentLanguageText(77), "");
 }

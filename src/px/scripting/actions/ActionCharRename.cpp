@@ -1,4 +1,5 @@
 #include "px/scripting/actions/ActionCharRename.h"
+#include "px/core/RecordKinds.h"
 
 namespace PX {
 
@@ -28,7 +29,8 @@ float ActionCharRename::Run() {
 void ActionCharRename::VisitFields(FieldVisitor& v) {
   Super::VisitFields(v);
   target.VisitFields(v);
-  PX_FIELDS(v, newName, lineID);
+  PX_FIELDS(v, newName);
+  v.RecordID("lineID", lineID, RecordKinds::kSpeechLine);
 }
 
 }  // namespace PX

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "px/core/KickStarter.h"
+#include "px/core/RecordKinds.h"
 #include "px/core/SettingsManager.h"
 #include "px/scripting/Action.h"
 
@@ -35,7 +36,8 @@ class ActionInputActive : public Action {
 
   void VisitFields(FieldVisitor& v) override {
     Super::VisitFields(v);
-    PX_FIELDS(v, activeInputID, changeType);
+    v.RecordID("activeInputID", activeInputID, RecordKinds::kActiveInput);
+    PX_FIELDS(v, changeType);
   }
 };
 

@@ -1,4 +1,5 @@
 #include "px/scripting/actions/ActionRename.h"
+#include "px/core/RecordKinds.h"
 
 namespace PX {
 
@@ -27,7 +28,8 @@ float ActionRename::Run() {
 void ActionRename::VisitFields(FieldVisitor& v) {
   Super::VisitFields(v);
   target.VisitFields(v);
-  PX_FIELDS(v, newName, lineID);
+  PX_FIELDS(v, newName);
+  v.RecordID("lineID", lineID, RecordKinds::kSpeechLine);
 }
 
 }  // namespace PX

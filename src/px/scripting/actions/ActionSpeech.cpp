@@ -3,6 +3,7 @@
 #include "px/characters/Player.h"
 #include "px/core/KickStarter.h"
 #include "px/core/PXDebug.h"
+#include "px/core/RecordKinds.h"
 #include "px/core/StateHandler.h"
 #include "px/persistence/Options.h"
 #include "px/scripting/ActionList.h"
@@ -157,8 +158,10 @@ void ActionSpeech::Skip() {
 
 void ActionSpeech::VisitFields(FieldVisitor& v) {
   Super::VisitFields(v);
-  PX_FIELDS(v, isPlayer, speaker, constantID, parameterID, messageText, messageParameterID, lineID,
-            multiLineIDs, isBackground, noAnimation, waitTimeOffset);
+  PX_FIELDS(v, isPlayer, speaker, constantID, parameterID, messageText, messageParameterID);
+  v.RecordID("lineID", lineID, RecordKinds::kSpeechLine);
+  Platform::RecordIDList(v, "multiLineIDs", multiLineIDs, RecordKinds::kSpeechLine);
+  PX_FIELDS(v, isBackground, noAnimation, waitTimeOffset);
 }
 
 }  // namespace PX
