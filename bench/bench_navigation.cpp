@@ -144,7 +144,36 @@ struct Options {
   int repeat = 1;
 };
 
-bool MeasureRoom(const Room& room, std::size_t identityQueries, bool referenceGrid, const Options& options) {
+// Identity with the reference on a sample of a room too large for its full cache: the shortest queries
+// that need a path, the reference reading each weight only when its search does.
+bool LazyIdentity(const Room& room, const std::vector<std::vector<Vector2>>& paths,
+                  const std::vector<PolygonNavigator::Outcome>& outcomes, std::size_t sample) {
+  std::vector<std::size_t> order;
+  for (std::size_t i = 0; i < room.queries.size(); ++i)
+    if (outcomes[i] == PolygonNavigator::Outcome::Path) order.push_back(i);
+  auto straight = [&](std::size_t i) { return (room.queries[i].goal - room.queries[i].start).Length(); };
+  std::sort(order.begin(), order.end(),
+            [&](std::size_t x, std::size_t y) { return straight(x) < straight(y); });
+  order.resize(std::min(order.size(), sample));
+  PolygonPathfinder reference;
+  reference.SetAreas({room.area}, 1);
+  reference.SetAccuracy(1.f);
+  reference.UseEdgeGrid(true);
+  std::size_t same = 0;
+  const auto begin = Clock::now();
+  for (std::size_t i : order)
+    if (reference.FindPathLazily(room.queries[i].start, room.queries[i].goal).points == paths[i]) ++same;
+  std::printf(
+      "  identity with the reference (each weight computed when its search reads it), the %zu shortest "
+      "queries needing a path (straight %.2f to %.2f): %zu the same point for point in %.1f s: %s\n",
+      order.size(), order.empty() ? 0.0 : double(straight(order.front())),
+      order.empty() ? 0.0 : double(straight(order.back())), same,
+      std::chrono::duration<double>(Clock::now() - begin).count(), same == order.size() ? "pass" : "FAIL");
+  return same == order.size();
+}
+
+bool MeasureRoom(const Room& room, std::size_t identityQueries, bool referenceGrid, std::size_t lazySample,
+                 const Options& options) {
   std::printf("\n%s: %zu paths (outline and holes), %zu queries\n", room.name.c_str(), room.area.paths.size(),
               room.queries.size());
   PolygonNavigator navigator;
@@ -159,6 +188,7 @@ bool MeasureRoom(const Room& room, std::size_t identityQueries, bool referenceGr
 
   std::vector<double> times;
   std::vector<std::vector<Vector2>> paths;
+  std::vector<PolygonNavigator::Outcome> outcomes;
   LengthCheck lengths;
   const auto started = Clock::now();
   for (int round = 0; round < options.repeat; ++round) {
@@ -168,6 +198,7 @@ bool MeasureRoom(const Room& room, std::size_t identityQueries, bool referenceGr
       times.push_back(Micros(Clock::now() - begin));
       if (round > 0) continue;
       lengths.Add(q, result.points);
+      outcomes.push_back(result.outcome);
       paths.push_back(std::move(result.points));
     }
   }
@@ -207,6 +238,8 @@ bool MeasureRoom(const Room& room, std::size_t identityQueries, bool referenceGr
     std::printf("  identity with the reference: %zu of %zu paths the same point for point: %s\n", same, n,
                 same == n ? "pass" : "FAIL");
     ok = ok && same == n;
+  } else if (lazySample > 0 && options.reference) {
+    ok = LazyIdentity(room, paths, outcomes, lazySample) && ok;
   } else {
     std::printf("  identity with the reference: not measured here (the reference's cache takes too long)\n");
   }
@@ -264,8 +297,9 @@ int main(int argc, char** argv) {
     const char* name;
     std::size_t identityQueries;
     bool referenceGrid;
+    std::size_t lazySample;  // without identityQueries: queries compared with a lazily computed reference
   };
-  const Measured rooms[] = {{"room10", 1000, false}, {"room100", 100, true}, {"room1000", 0, false}};
+  const Measured rooms[] = {{"room10", 1000, false, 0}, {"room100", 100, true, 0}, {"room1000", 0, true, 10}};
   Options options;
   std::vector<std::string> names;
   for (int i = 2; i < argc; ++i) {
@@ -282,14 +316,14 @@ int main(int argc, char** argv) {
   auto chosen = [&](const char* name) {
     return names.empty() || std::find(names.begin(), names.end(), name) != names.end();
   };
-  for (const auto& [name, identityQueries, referenceGrid] : rooms) {
+  for (const auto& [name, identityQueries, referenceGrid, lazySample] : rooms) {
     if (!chosen(name)) continue;
     Room room;
     if (!ReadRoom(folder, name, room)) {
       std::printf("\n%s: not found or unreadable in %s\n", name, folder.string().c_str());
       continue;
     }
-    ok = MeasureRoom(room, options.reference ? identityQueries : 0, referenceGrid, options) && ok;
+    ok = MeasureRoom(room, options.reference ? identityQueries : 0, referenceGrid, lazySample, options) && ok;
   }
   return ok ? 0 : 1;
 }
