@@ -1,8 +1,10 @@
 // Polygon navigation on the generated rooms of the navigation benchmark folder (argument, by default
 // ../shared/bench/nav beside the project): per room, the cost of a path query (mean and p99), the cache's
 // build time and size, every path's length against the room's exact optimum, whether the fast engine's
-// paths are the reference pathfinder's point for point, and the cost with five characters cut out of the
-// floor. Further arguments name the rooms to measure (room10, room100, room1000; by default all three);
+// paths are the reference pathfinder's point for point (room10 all, room100 the first 100, room1000 its ten
+// shortest queries needing a path, against a reference computing each weight as its search reads it), and
+// the cost with five characters cut out of the floor. Further arguments name the rooms to measure (room10,
+// room100, room1000; by default all three);
 // "--no-reference" and "--no-evasion" leave those parts out and "--repeat N" runs the fast queries N times
 // (for profiling the fast engine's plain queries alone).
 // Exit status 1 when a path fails the length check or differs from the reference's.
