@@ -481,7 +481,9 @@ PolygonNavigator::Result PolygonNavigator::FindPath(Vector2 origin, Vector2 targ
   std::vector<Vector2> points{result.correctedOrigin, result.correctedTarget};
   const std::vector<Vector2>& vertices = Vertices(polygon);
   points.insert(points.end(), vertices.begin(), vertices.end());
-  const std::vector<int> nodes = ShortestPath(polygon, points);
+  // The straight line between the ends, when they stand as asked, was found blocked above.
+  const bool endsBlocked = result.correctedOrigin == origin && result.correctedTarget == target;
+  const std::vector<int> nodes = ShortestPath(polygon, points, endsBlocked);
   if (nodes.empty()) {
     result.outcome = Outcome::NoPath;
     result.points = {target};
@@ -496,7 +498,8 @@ PolygonNavigator::Result PolygonNavigator::FindPath(Vector2 origin, Vector2 targ
   return result;
 }
 
-std::vector<int> PolygonNavigator::ShortestPath(int polygon, const std::vector<Vector2>& points) {
+std::vector<int> PolygonNavigator::ShortestPath(int polygon, const std::vector<Vector2>& points,
+                                                bool endsBlocked) {
   BuildGraph(polygon);
   EnsureLineProbes();
   const Graph& graph = graphs_[static_cast<std::size_t>(polygon)];
@@ -507,6 +510,7 @@ std::vector<int> PolygonNavigator::ShortestPath(int polygon, const std::vector<V
   // Line answers of this query for the ends' lines: -1 not yet tested.
   startLines_.assign(static_cast<std::size_t>(count), -1);
   targetLines_.assign(static_cast<std::size_t>(count), -1);
+  if (endsBlocked) startLines_[1] = 0;
   const std::vector<std::int32_t>& pathOf = pathOfVertex_[static_cast<std::size_t>(polygon)];
   auto pathOfNode = [&](int node) {
     return node >= 2 && static_cast<std::size_t>(node - 2) < pathOf.size()

@@ -103,7 +103,8 @@ class PolygonNavigator {
   };
 
   // The nodes from point 0 to point 1 of [origin, target, vertices of the polygon...].
-  std::vector<int> ShortestPath(int polygon, const std::vector<Vector2>& points);
+  // endsBlocked: the line from point 0 to point 1 is already known to be blocked.
+  std::vector<int> ShortestPath(int polygon, const std::vector<Vector2>& points, bool endsBlocked);
   void EnsureProbes(Probes& probes, const std::vector<Platform::ColliderArea>& areas) const;
   // pathA, pathB: the paths of the ends when they are vertices (a hint, -1 for none). With `withCutOuts`,
   // the probes are those of the areas without the cut-outs, which lie over them as extra holes.
