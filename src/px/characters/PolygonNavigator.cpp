@@ -73,6 +73,19 @@ void PolygonNavigator::SetAreas(std::vector<ColliderArea> areas, int polygonCoun
     graphs_.assign(static_cast<std::size_t>(polygonCount), {});
     baseProbes_ = {};
   }
+  // The areas without cut-outs have one probe, whether cut-outs lie over it or none do: it passes between
+  // the two roles as the first character stops or the last one leaves.
+  const int cutsBefore = cutOutPaths_;
+  if (baseSame && cuts > 0 && cutsBefore == 0 && probes_.built && !baseProbes_.built) {
+    baseProbes_ = std::move(probes_);
+  } else if (baseSame && cuts == 0 && cutsBefore > 0 && baseProbes_.built) {
+    probes_ = std::move(baseProbes_);
+    baseProbes_ = {};
+    for (auto& probe : probes_.byArea)
+      if (probe) probe->SetExtraHoles({});
+  } else {
+    probes_ = {};
+  }
   polygonCount_ = polygonCount;
   cutOutPaths_ = cuts;
   cutOutBoxes_.clear();
@@ -99,7 +112,6 @@ void PolygonNavigator::SetAreas(std::vector<ColliderArea> areas, int polygonCoun
       pathOfVertex_[static_cast<std::size_t>(p)].insert(pathOfVertex_[static_cast<std::size_t>(p)].end(),
                                                         area.paths[h].size(), static_cast<std::int32_t>(h));
   }
-  probes_ = {};
   reference_.SetAreas(areas_, polygonCount);
   reference_.SetAccuracy(accuracy_);
 }
@@ -371,6 +383,24 @@ void PolygonNavigator::ForNeighbourSlotsToward(const Graph& graph, int v, Vector
 }
 
 template <class F>
+void PolygonNavigator::ForVerticesNear(const Graph& graph, Vector2 p, double reach, F&& f) {
+  if (graph.gridColumns == 0) return;
+  auto cell = [&](double x, double origin, int cells) {
+    return std::clamp(static_cast<int>(std::floor((x - origin) / graph.gridCell)), 0, cells - 1);
+  };
+  const int x0 = cell(p.x - reach, graph.gridX, graph.gridColumns),
+            x1 = cell(p.x + reach, graph.gridX, graph.gridColumns);
+  const int y0 = cell(p.y - reach, graph.gridY, graph.gridRows),
+            y1 = cell(p.y + reach, graph.gridY, graph.gridRows);
+  for (int y = y0; y <= y1; ++y) {
+    const auto rowStart = static_cast<std::size_t>(y * graph.gridColumns);
+    for (std::int32_t i = graph.cellStarts[rowStart + static_cast<std::size_t>(x0)];
+         i < graph.cellStarts[rowStart + static_cast<std::size_t>(x1) + 1]; ++i)
+      f(graph.cellVertices[static_cast<std::size_t>(i)]);
+  }
+}
+
+template <class F>
 void PolygonNavigator::ForVerticesInEllipse(const Graph& graph, Vector2 a, Vector2 b, double sum, F&& f) {
   if (graph.gridColumns == 0) return;
   auto visitRow = [&](int y, int x0, int x1) {
@@ -597,6 +627,15 @@ std::vector<int> PolygonNavigator::ShortestPath(int polygon, const std::vector<V
     for (int j = cutStart; j < count; ++j) f(j, length(c, j), true);
   };
 
+  // Whether an end has a clear line to some other point: the nearest vertices are tried first.
+  auto SeesAPoint = [&](int end) {
+    const Vector2 at = points[static_cast<std::size_t>(end)];
+    bool sees = false;
+    ForVerticesNear(graph, at, 1.0, [&](int v) { sees = sees || clear(end, v + 2); });
+    for (int j = 0; j < count && !sees; ++j)
+      if (j != end) sees = clear(end, j);
+    return sees;
+  };
   // A first search towards the target, for a bound on the path's length. It looks only at paths up to a
   // limit a little longer than the straight line, and widens it when none is found within it.
   auto openAfter = [](const Open& x, const Open& y) { return x.key > y.key; };
@@ -606,6 +645,7 @@ std::vector<int> PolygonNavigator::ShortestPath(int polygon, const std::vector<V
   const double direct = estimate(0);
   double limit = direct * 1.01 + 0.03;
   double bound = -1.0;
+
   for (;;) {
     bool limited = false;
     open.clear();
@@ -647,6 +687,8 @@ std::vector<int> PolygonNavigator::ShortestPath(int polygon, const std::vector<V
     }
     if (bound >= 0 || !limited) break;
     limit = limit > direct * 4 + 16 ? kInfinity : direct + (limit - direct) * 4;
+    // Before a search without a limit: an end with no clear line to any point has no path.
+    if (!std::isfinite(limit) && (!SeesAPoint(1) || !SeesAPoint(0))) break;
   }
   // Room for the float sums along different paths.
   bound = bound * (1 + 1e-4) + 1e-4;

@@ -123,6 +123,9 @@ class PolygonNavigator {
   // Calls f(vertex) for every vertex p of the graph, and some others, with |a p| + |p b| <= sum.
   template <class F>
   static void ForVerticesInEllipse(const Graph& graph, Vector2 a, Vector2 b, double sum, F&& f);
+  // Calls f(vertex) for the vertices in the grid's cells within `reach` of p along each axis.
+  template <class F>
+  static void ForVerticesNear(const Graph& graph, Vector2 p, double reach, F&& f);
   // Whether the line between two vertices may pass within reach of a cut-out.
   bool NearCutOut(Vector2 a, Vector2 b) const;
 
