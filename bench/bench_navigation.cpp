@@ -1,13 +1,19 @@
 // Polygon navigation on the generated rooms of the navigation benchmark folder (argument, by default
 // ../shared/bench/nav beside the project): per room, the cost of a path query (mean and p99), the cache's
 // build time and size, every path's length against the room's exact optimum, whether the fast engine's
-// paths are the reference pathfinder's point for point, and the cost with five characters cut out of the
-// floor. Exit status 1 when a path fails the length check or differs from the reference's.
+// paths are the reference pathfinder's point for point (room10 all, room100 the first 100, room1000 its ten
+// shortest queries needing a path, against a reference computing each weight as its search reads it), and
+// the cost with five characters cut out of the floor. Further arguments name the rooms to measure (room10,
+// room100, room1000; by default all three);
+// "--no-reference" and "--no-evasion" leave those parts out and "--repeat N" runs the fast queries N times
+// (for profiling the fast engine's plain queries alone).
+// Exit status 1 when a path fails the length check or differs from the reference's.
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -135,7 +141,41 @@ std::vector<std::vector<Vector2>> CutOuts(const Room& room, int moved) {
 }
 
 // Returns false when a path fails the length check or differs from the reference's.
-bool MeasureRoom(const Room& room, std::size_t identityQueries, bool referenceGrid) {
+struct Options {
+  bool reference = true, evasion = true;
+  int repeat = 1;
+};
+
+// Identity with the reference on a sample of a room too large for its full cache: the shortest queries
+// that need a path, the reference reading each weight only when its search does.
+bool LazyIdentity(const Room& room, const std::vector<std::vector<Vector2>>& paths,
+                  const std::vector<PolygonNavigator::Outcome>& outcomes, std::size_t sample) {
+  std::vector<std::size_t> order;
+  for (std::size_t i = 0; i < room.queries.size(); ++i)
+    if (outcomes[i] == PolygonNavigator::Outcome::Path) order.push_back(i);
+  auto straight = [&](std::size_t i) { return (room.queries[i].goal - room.queries[i].start).Length(); };
+  std::sort(order.begin(), order.end(),
+            [&](std::size_t x, std::size_t y) { return straight(x) < straight(y); });
+  order.resize(std::min(order.size(), sample));
+  PolygonPathfinder reference;
+  reference.SetAreas({room.area}, 1);
+  reference.SetAccuracy(1.f);
+  reference.UseEdgeGrid(true);
+  std::size_t same = 0;
+  const auto begin = Clock::now();
+  for (std::size_t i : order)
+    if (reference.FindPathLazily(room.queries[i].start, room.queries[i].goal).points == paths[i]) ++same;
+  std::printf(
+      "  identity with the reference (each weight computed when its search reads it), the %zu shortest "
+      "queries needing a path (straight %.2f to %.2f): %zu the same point for point in %.1f s: %s\n",
+      order.size(), order.empty() ? 0.0 : double(straight(order.front())),
+      order.empty() ? 0.0 : double(straight(order.back())), same,
+      std::chrono::duration<double>(Clock::now() - begin).count(), same == order.size() ? "pass" : "FAIL");
+  return same == order.size();
+}
+
+bool MeasureRoom(const Room& room, std::size_t identityQueries, bool referenceGrid, std::size_t lazySample,
+                 const Options& options) {
   std::printf("\n%s: %zu paths (outline and holes), %zu queries\n", room.name.c_str(), room.area.paths.size(),
               room.queries.size());
   PolygonNavigator navigator;
@@ -150,14 +190,19 @@ bool MeasureRoom(const Room& room, std::size_t identityQueries, bool referenceGr
 
   std::vector<double> times;
   std::vector<std::vector<Vector2>> paths;
+  std::vector<PolygonNavigator::Outcome> outcomes;
   LengthCheck lengths;
   const auto started = Clock::now();
-  for (const Query& q : room.queries) {
-    begin = Clock::now();
-    PolygonNavigator::Result result = navigator.FindPath(q.start, q.goal);
-    times.push_back(Micros(Clock::now() - begin));
-    lengths.Add(q, result.points);
-    paths.push_back(std::move(result.points));
+  for (int round = 0; round < options.repeat; ++round) {
+    for (const Query& q : room.queries) {
+      begin = Clock::now();
+      PolygonNavigator::Result result = navigator.FindPath(q.start, q.goal);
+      times.push_back(Micros(Clock::now() - begin));
+      if (round > 0) continue;
+      lengths.Add(q, result.points);
+      outcomes.push_back(result.outcome);
+      paths.push_back(std::move(result.points));
+    }
   }
   const double allSeconds = std::chrono::duration<double>(Clock::now() - started).count() + buildMs / 1000.0;
   const Timing fast = Summarise(times);
@@ -195,10 +240,13 @@ bool MeasureRoom(const Room& room, std::size_t identityQueries, bool referenceGr
     std::printf("  identity with the reference: %zu of %zu paths the same point for point: %s\n", same, n,
                 same == n ? "pass" : "FAIL");
     ok = ok && same == n;
+  } else if (lazySample > 0 && options.reference) {
+    ok = LazyIdentity(room, paths, outcomes, lazySample) && ok;
   } else {
     std::printf("  identity with the reference: not measured here (the reference's cache takes too long)\n");
   }
 
+  if (!options.evasion) return ok;
   // Character evasion: five characters standing (their cut-outs kept while they stand), then one moves.
   auto withCuts = [&](int moved) {
     ColliderArea area = room.area;
@@ -251,15 +299,33 @@ int main(int argc, char** argv) {
     const char* name;
     std::size_t identityQueries;
     bool referenceGrid;
+    std::size_t lazySample;  // without identityQueries: queries compared with a lazily computed reference
   };
-  const Measured rooms[] = {{"room10", 1000, false}, {"room100", 100, true}, {"room1000", 0, false}};
-  for (const auto& [name, identityQueries, referenceGrid] : rooms) {
+  const Measured rooms[] = {{"room10", 1000, false, 0}, {"room100", 100, true, 0}, {"room1000", 0, true, 10}};
+  Options options;
+  std::vector<std::string> names;
+  for (int i = 2; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--no-reference")
+      options.reference = false;
+    else if (arg == "--no-evasion")
+      options.evasion = false;
+    else if (arg == "--repeat" && i + 1 < argc)
+      options.repeat = std::clamp(std::atoi(argv[++i]), 1, 1000);
+    else
+      names.push_back(arg);
+  }
+  auto chosen = [&](const char* name) {
+    return names.empty() || std::find(names.begin(), names.end(), name) != names.end();
+  };
+  for (const auto& [name, identityQueries, referenceGrid, lazySample] : rooms) {
+    if (!chosen(name)) continue;
     Room room;
     if (!ReadRoom(folder, name, room)) {
       std::printf("\n%s: not found or unreadable in %s\n", name, folder.string().c_str());
       continue;
     }
-    ok = MeasureRoom(room, identityQueries, referenceGrid) && ok;
+    ok = MeasureRoom(room, options.reference ? identityQueries : 0, referenceGrid, lazySample, options) && ok;
   }
   return ok ? 0 : 1;
 }

@@ -51,6 +51,9 @@ void PolygonAreaProbe::Build(const Platform::ColliderArea& area, float radius) {
   bounds_ = area.Bounds({});
   edges_.clear();
   cells_.clear();
+  corePlanes_.clear();
+  cores_.clear();
+  coreOfPath_.assign(area.paths.size(), -1);
   const auto& paths = area.paths;
   double largest = 1.0;
   for (const Path& path : paths)
@@ -133,7 +136,19 @@ void PolygonAreaProbe::Build(const Platform::ColliderArea& area, float radius) {
       Cell& cell = cells_[static_cast<std::size_t>(c)];
       if (!cell.paths.empty()) cell.paths.push_back(paths[h]);
     });
+    const std::size_t before = cores_.size();
+    AddCore(paths[h]);
+    if (cores_.size() == before) continue;
+    coreOfPath_[h] = static_cast<std::int32_t>(before);
+    forCells(box.min.x, box.min.y, box.max.x, box.max.y, [&](int c) {
+      cells_[static_cast<std::size_t>(c)].cores.push_back(static_cast<std::int32_t>(before));
+    });
   }
+  coreSeen_.assign(cores_.size(), 0);
+  walkStamp_ = 0;
+  extraHoles_.clear();
+  extraBoxes_.clear();
+  extraScratchCell_ = -1;
 
   // An edge is clean when no edge but its two neighbours comes within a thousandth of it, neither
   // neighbour folds back along it, and its middle is in the area: then all of it is.
@@ -175,6 +190,195 @@ void PolygonAreaProbe::Build(const Platform::ColliderArea& area, float radius) {
     }
     first += n;
   }
+}
+
+void PolygonAreaProbe::AddCore(const Path& hole) {
+  // The corners, repeated points dropped.
+  std::vector<Vector2> corners;
+  for (Vector2 p : hole)
+    if (corners.empty() || !(p == corners.back())) corners.push_back(p);
+  while (corners.size() > 1 && corners.front() == corners.back()) corners.pop_back();
+  const std::size_t n = corners.size();
+  if (n < 3) return;
+  auto edgeX = [&](std::size_t i) { return double(corners[(i + 1) % n].x) - corners[i].x; };
+  auto edgeY = [&](std::size_t i) { return double(corners[(i + 1) % n].y) - corners[i].y; };
+  // Convex and simple: every turn the same way, one full turn in all.
+  double turning = 0.0;
+  int side = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::size_t j = (i + 1) % n;
+    const double cross = edgeX(i) * edgeY(j) - edgeY(i) * edgeX(j);
+    const double dot = edgeX(i) * edgeX(j) + edgeY(i) * edgeY(j);
+    const int turn = cross > 0 ? 1 : (cross < 0 ? -1 : 0);
+    if (turn == 0 && dot <= 0) return;  // folds back
+    if (turn != 0 && side != 0 && turn != side) return;
+    if (turn != 0) side = turn;
+    turning += std::atan2(cross, dot);
+  }
+  if (side == 0 || std::abs(turning) > 2 * 3.14159265358979323846 + 0.5) return;
+  // Inwards is to the left of each edge going round anticlockwise.
+  const double depth = reach_ + margin_;
+  const auto first = static_cast<std::int32_t>(corePlanes_.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    const double ex = edgeX(i), ey = edgeY(i);
+    const double length = std::sqrt(ex * ex + ey * ey);
+    const double nx = -ey / length * side, ny = ex / length * side;
+    corePlanes_.push_back({nx, ny, nx * corners[i].x + ny * corners[i].y + depth});
+  }
+  double cx = 0, cy = 0;
+  for (Vector2 p : corners) cx += p.x, cy += p.y;
+  cx /= double(n), cy /= double(n);
+  double radius = 0;
+  for (Vector2 p : corners) radius = std::max(radius, std::hypot(p.x - cx, p.y - cy));
+  cores_.push_back({first, static_cast<std::int32_t>(n), cx, cy, radius * (1 + 1e-9) + margin_});
+}
+
+bool PolygonAreaProbe::InCore(const Core& core, Vector2 p) const {
+  const double x = p.x, y = p.y;
+  for (std::int32_t i = core.first; i < core.first + core.count; ++i) {
+    const HalfPlane& h = corePlanes_[static_cast<std::size_t>(i)];
+    if (!(h.nx * x + h.ny * y >= h.c)) return false;
+  }
+  return true;
+}
+
+bool PolygonAreaProbe::CoreHoldsSample(std::int32_t c, Vector2 a, Vector2 direction, float step,
+                                       int count) const {
+  std::uint32_t& seen = coreSeen_[static_cast<std::size_t>(c)];
+  if (seen == walkStamp_) return false;
+  seen = walkStamp_;
+  const Core& core = cores_[static_cast<std::size_t>(c)];
+  const double ax = a.x, ay = a.y, ux = direction.x, uy = direction.y;
+  const double tLast = static_cast<float>(count - 1) * step;
+  // A line passing wide of the hole's circle misses it.
+  const double along = std::clamp((core.cx - ax) * ux + (core.cy - ay) * uy, 0.0, tLast);
+  const double offX = ax + ux * along - core.cx, offY = ay + uy * along - core.cy;
+  if (offX * offX + offY * offY > core.radius * core.radius) return false;
+  // The line's t-range in the core...
+  double from = 0.0, to = tLast;
+  for (std::int32_t i = core.first; i < core.first + core.count && from <= to; ++i) {
+    const HalfPlane& h = corePlanes_[static_cast<std::size_t>(i)];
+    const double along = h.nx * ux + h.ny * uy, at = h.nx * ax + h.ny * ay;
+    if (along == 0.0) {
+      if (at < h.c) to = -1.0;
+    } else if (along > 0) {
+      from = std::max(from, (h.c - at) / along);
+    } else {
+      to = std::min(to, (h.c - at) / along);
+    }
+  }
+  if (from > to) return false;
+  // ...and the samples in it, each checked as it is rounded.
+  for (int k = std::max(0, static_cast<int>(std::ceil(from / step)) - 1); k < count; ++k) {
+    const float t = static_cast<float>(k) * step;
+    if (double(t) > to) break;
+    if (InCore(core, a + direction * t)) return true;
+  }
+  return false;
+}
+
+bool PolygonAreaProbe::SampleDeepInHole(Vector2 a, Vector2 direction, float step, int count, int firstPath,
+                                        int secondPath) const {
+  if (count <= 0 || cores_.empty()) return false;
+  if (++walkStamp_ == 0) {
+    std::fill(coreSeen_.begin(), coreSeen_.end(), 0);
+    walkStamp_ = 1;
+  }
+  for (int path : {firstPath, secondPath}) {
+    if (path < 0 || static_cast<std::size_t>(path) >= coreOfPath_.size()) continue;
+    const std::int32_t c = coreOfPath_[static_cast<std::size_t>(path)];
+    if (c >= 0 && CoreHoldsSample(c, a, direction, step, count)) return true;
+  }
+  // With few holes, trying each costs less than walking the line's cells.
+  if (cores_.size() <= kFewCores) {
+    for (std::size_t c = 0; c < cores_.size(); ++c)
+      if (CoreHoldsSample(static_cast<std::int32_t>(c), a, direction, step, count)) return true;
+    return false;
+  }
+  CellWalk walk(*this, a.x, a.y, direction.x, direction.y, 0.0, static_cast<float>(count - 1) * step);
+  int index;
+  Span cellSpan;
+  while (walk.Next(index, cellSpan))
+    for (std::int32_t c : cells_[static_cast<std::size_t>(index)].cores)
+      if (CoreHoldsSample(c, a, direction, step, count)) return true;
+  return false;
+}
+
+void PolygonAreaProbe::SetExtraHoles(std::vector<Path> holes) {
+  extraHoles_ = std::move(holes);
+  extraBoxes_.clear();
+  const auto grow = static_cast<float>(reach_ + margin_);
+  for (const Path& hole : extraHoles_) {
+    if (hole.empty()) {
+      extraBoxes_.push_back({{1, 1}, {0, 0}});  // meets nothing
+      continue;
+    }
+    Platform::Bounds2D box{hole[0], hole[0]};
+    for (Vector2 p : hole) box.Encapsulate(p);
+    extraBoxes_.push_back({box.min - Vector2{grow, grow}, box.max + Vector2{grow, grow}});
+  }
+  extraScratchCell_ = -1;
+}
+
+const std::vector<PolygonAreaProbe::Path>* PolygonAreaProbe::PathsWithExtras(int cell) const {
+  const Cell& home = cells_[static_cast<std::size_t>(cell)];
+  if (home.paths.empty()) return nullptr;  // out of the area and its reach
+  if (extraScratchCell_ != cell) {
+    extraScratch_ = home.paths;
+    extraScratch_.insert(extraScratch_.end(), extraHoles_.begin(), extraHoles_.end());
+    extraScratchCell_ = cell;
+  }
+  return &extraScratch_;
+}
+
+bool PolygonAreaProbe::AllSamplesOverlapWithExtras(Vector2 a, Vector2 direction, float step, int count,
+                                                   int firstPath, int secondPath) const {
+  // A sample deep in one of the area's own holes is deep in a hole with the extra ones too.
+  if (SampleDeepInHole(a, direction, step, count, firstPath, secondPath)) return false;
+  auto overlaps = [](int, int, bool overlaps) { return overlaps; };
+  if (extraHoles_.empty()) return VisitSamples(a, direction, step, count, overlaps);
+  // The t-ranges of the line within reach of each extra hole's box.
+  double near[2 * 16];
+  std::vector<double> manyNear;
+  double* ranges = near;
+  std::size_t rangeCount = 0;
+  if (extraBoxes_.size() > 16) {
+    manyNear.resize(2 * extraBoxes_.size());
+    ranges = manyNear.data();
+  }
+  const double tLast = static_cast<float>(count - 1) * step;
+  for (const Platform::Bounds2D& box : extraBoxes_) {
+    double from = 0.0, to = tLast;
+    if (!ClipLinear(a.x, direction.x, box.min.x, box.max.x, from, to) ||
+        !ClipLinear(a.y, direction.y, box.min.y, box.max.y, from, to))
+      continue;
+    ranges[2 * rangeCount] = from;
+    ranges[2 * rangeCount + 1] = to;
+    ++rangeCount;
+  }
+  if (rangeCount == 0) return VisitSamples(a, direction, step, count, overlaps);
+  const double slack = margin_ / std::max(double(step), 1e-9);
+  return VisitSamples(a, direction, step, count, [&](int first, int last, bool overlapsArea) {
+    if (!overlapsArea) return false;
+    for (std::size_t r = 0; r < rangeCount; ++r) {
+      const double from = ranges[2 * r], to = ranges[2 * r + 1];
+      const int k0 = std::max(first, static_cast<int>(std::floor(from / step - slack)));
+      const int k1 = std::min(last, static_cast<int>(std::ceil(to / step + slack)));
+      for (int k = k0; k <= k1; ++k) {
+        const Vector2 p = a + direction * (static_cast<float>(k) * step);
+        const std::vector<Path>* paths = PathsWithExtras(CellAt(p.x, p.y));
+        if (!paths || !Platform::PathsOverlapDisc(*paths, p, radius_)) return false;
+      }
+    }
+    return true;
+  });
+}
+
+bool PolygonAreaProbe::ExactDiscOverlapsWithExtras(Vector2 centre, float radius) const {
+  if (!ExactDiscOverlaps(centre, radius)) return false;
+  if (extraHoles_.empty()) return true;
+  const std::vector<Path>* paths = PathsWithExtras(CellAt(centre.x, centre.y));
+  return paths && Platform::PathsOverlapDisc(*paths, centre, radius);
 }
 
 int PolygonAreaProbe::CellAt(double x, double y) const {
@@ -295,7 +499,10 @@ std::size_t PolygonAreaProbe::MemoryBytes() const {
   for (const Cell& cell : cells_) {
     bytes += cell.edges.capacity() * sizeof(std::int32_t) + cell.paths.capacity() * sizeof(Path);
     for (const Path& path : cell.paths) bytes += path.capacity() * sizeof(Vector2);
+    bytes += cell.cores.capacity() * sizeof(std::int32_t);
   }
+  bytes += corePlanes_.capacity() * sizeof(HalfPlane) + cores_.capacity() * sizeof(Core) +
+           coreSeen_.capacity() * sizeof(std::uint32_t);
   return bytes;
 }
 

@@ -48,6 +48,26 @@ class PolygonAreaProbe {
   template <class Visit>
   bool VisitSamples(Vector2 a, Vector2 direction, float step, int count, Visit&& visit) const;
 
+  // Whether one of those samples lies inside a convex hole and farther than the reach from its edges: its
+  // disc then meets none of the area (its centre and every edge piece within reach are strictly inside the
+  // hole), so a line through it is not clear. Most blocked lines cross a hole through its middle; this
+  // finds that with a few half-plane tests a hole, where the sample walk tests edges. False says nothing.
+  // The holes of the paths named first (an end's own hole, when the line runs to a vertex) are tried
+  // before the walk along the line: a line behind its end's own hole is blocked there.
+  bool SampleDeepInHole(Vector2 a, Vector2 direction, float step, int count, int firstPath = -1,
+                        int secondPath = -1) const;
+
+  // Holes laid over the built area (characters standing on it), answered with it without building again:
+  // they only take from the area, so a sample that misses the area misses it with them, and one out of
+  // their reach keeps its answer; the samples within their reach take the exact test on the reduced area
+  // with them.
+  void SetExtraHoles(std::vector<Path> holes);
+  // Whether every one of the samples VisitSamples visits overlaps the area with its extra holes.
+  bool AllSamplesOverlapWithExtras(Vector2 a, Vector2 direction, float step, int count, int firstPath = -1,
+                                   int secondPath = -1) const;
+  // ExactDiscOverlaps on the area with its extra holes.
+  bool ExactDiscOverlapsWithExtras(Vector2 centre, float radius) const;
+
   std::size_t MemoryBytes() const;
 
  private:
@@ -58,6 +78,16 @@ class PolygonAreaProbe {
   struct Cell {
     std::vector<std::int32_t> edges;  // within reach of the cell
     std::vector<Path> paths;          // the reduced area; empty: the cell is out of the area and its reach
+    std::vector<std::int32_t> cores;  // the deep cores meeting the cell
+  };
+  // A point p is deep in a hole when n.p >= c for every half-plane of the hole's core: the hole's edges
+  // moved inwards by more than the reach.
+  struct HalfPlane {
+    double nx, ny, c;
+  };
+  struct Core {
+    std::int32_t first, count;  // its half-planes
+    double cx, cy, radius;      // a circle round the hole
   };
   struct Span {
     double from, to;         // a t-range of the line, or a cell's part of it
@@ -78,6 +108,11 @@ class PolygonAreaProbe {
   bool NearOverlap(const Cell& cell, Vector2 centre) const;
   // Whether the edge is clean and the point within the radius of it, less the margin.
   bool DeepByCleanEdge(std::int32_t edge, Vector2 centre) const;
+  // The deep core of a convex hole (none for another shape, where the half-planes need not bound it).
+  void AddCore(const Path& hole);
+  bool InCore(const Core& core, Vector2 p) const;
+  // Whether a sample of the line lies in the core, tried once a walk.
+  bool CoreHoldsSample(std::int32_t core, Vector2 a, Vector2 direction, float step, int count) const;
   // The t-range of the line a + u t within `reach_` of the edge, if any.
   bool EdgeSpan(const Edge& edge, double ax, double ay, double ux, double uy, Span& span) const;
   // The cells the segment a + u t, t in [t0, t1], passes, one at a time in order, with their t-ranges.
@@ -94,6 +129,7 @@ class PolygonAreaProbe {
     double NextBoundary(int c, int step, double origin, double a, double u) const;
   };
 
+  static constexpr std::size_t kFewCores = 24;
   float radius_ = 0.f;
   double margin_ = 1e-4;  // room for the rounding of sample points, so a sample found far is far
   double reach_ = 0.0;    // radius + the area test's touch tolerance + the margin
@@ -102,9 +138,21 @@ class PolygonAreaProbe {
   int columns_ = 0, rows_ = 0;
   std::vector<Edge> edges_;
   std::vector<Cell> cells_;
+  std::vector<HalfPlane> corePlanes_;
+  std::vector<Core> cores_;
+  std::vector<std::int32_t> coreOfPath_;  // -1: no core
+
+  std::vector<Path> extraHoles_;
+  std::vector<Platform::Bounds2D> extraBoxes_;  // grown by the reach
+  // The reduced area of one cell with the extra holes, kept for the next sample in the same cell.
+  mutable std::vector<Path> extraScratch_;
+  mutable int extraScratchCell_ = -1;
+  const std::vector<Path>* PathsWithExtras(int cell) const;
 
   // Scratch of the line walk.
   mutable std::vector<Span> spansScratch_;
+  mutable std::vector<std::uint32_t> coreSeen_;  // the walk that last tried each core
+  mutable std::uint32_t walkStamp_ = 0;
 };
 
 template <class Visit>

@@ -73,13 +73,29 @@ void PolygonNavigator::SetAreas(std::vector<ColliderArea> areas, int polygonCoun
     graphs_.assign(static_cast<std::size_t>(polygonCount), {});
     baseProbes_ = {};
   }
+  // The areas without cut-outs have one probe, whether cut-outs lie over it or none do: it passes between
+  // the two roles as the first character stops or the last one leaves.
+  const int cutsBefore = cutOutPaths_;
+  if (baseSame && cuts > 0 && cutsBefore == 0 && probes_.built && !baseProbes_.built) {
+    baseProbes_ = std::move(probes_);
+  } else if (baseSame && cuts == 0 && cutsBefore > 0 && baseProbes_.built) {
+    probes_ = std::move(baseProbes_);
+    baseProbes_ = {};
+    for (auto& probe : probes_.byArea)
+      if (probe) probe->SetExtraHoles({});
+  } else {
+    probes_ = {};
+  }
   polygonCount_ = polygonCount;
   cutOutPaths_ = cuts;
   cutOutBoxes_.clear();
+  cutOutHoles_.clear();
   cutOutLines_.clear();
   cutOutSlots_.clear();
   if (cuts > 0) {
     const auto& paths = areas[0].paths;
+    cutOutHoles_.assign(paths.end() - cuts, paths.end());
+    if (baseProbes_.built && baseProbes_.byArea[0]) baseProbes_.byArea[0]->SetExtraHoles(cutOutHoles_);
     for (std::size_t p = paths.size() - static_cast<std::size_t>(cuts); p < paths.size(); ++p) {
       if (paths[p].empty()) continue;
       Platform::Bounds2D box{paths[p][0], paths[p][0]};
@@ -88,7 +104,14 @@ void PolygonNavigator::SetAreas(std::vector<ColliderArea> areas, int polygonCoun
     }
   }
   areas_ = std::move(areas);
-  probes_ = {};
+  pathOfVertex_.assign(static_cast<std::size_t>(polygonCount), {});
+  for (int p = 0; p < polygonCount; ++p) {
+    const ColliderArea& area = areas_[static_cast<std::size_t>(p)];
+    if (area.kind != ColliderArea::Kind::Paths) continue;
+    for (std::size_t h = 0; h < area.paths.size(); ++h)
+      pathOfVertex_[static_cast<std::size_t>(p)].insert(pathOfVertex_[static_cast<std::size_t>(p)].end(),
+                                                        area.paths[h].size(), static_cast<std::int32_t>(h));
+  }
   reference_.SetAreas(areas_, polygonCount);
   reference_.SetAccuracy(accuracy_);
 }
@@ -123,12 +146,27 @@ void PolygonNavigator::EnsureProbes(Probes& probes, const std::vector<ColliderAr
 }
 
 bool PolygonNavigator::IsLineClear(Vector2 a, Vector2 b) const {
-  EnsureProbes(probes_, areas_);
-  return LineClear(probes_, areas_, a, b);
+  return LineClearOnAreas(a, b);
+}
+
+void PolygonNavigator::EnsureLineProbes() const {
+  if (cutOutPaths_ == 0) {
+    EnsureProbes(probes_, areas_);
+    return;
+  }
+  if (baseProbes_.built) return;
+  EnsureProbes(baseProbes_, baseAreas_);
+  if (baseProbes_.byArea[0]) baseProbes_.byArea[0]->SetExtraHoles(cutOutHoles_);
+}
+
+bool PolygonNavigator::LineClearOnAreas(Vector2 a, Vector2 b, int pathA, int pathB) const {
+  EnsureLineProbes();
+  if (cutOutPaths_ > 0) return LineClear(baseProbes_, baseAreas_, a, b, pathA, pathB, true);
+  return LineClear(probes_, areas_, a, b, pathA, pathB);
 }
 
 bool PolygonNavigator::LineClear(const Probes& probes, const std::vector<ColliderArea>& areas, Vector2 a,
-                                 Vector2 b) const {
+                                 Vector2 b, int pathA, int pathB, bool withCutOuts) const {
   const Vector2 delta = b - a;
   const float length = delta.Length();
   if (!(length > 0.f)) return true;
@@ -158,8 +196,11 @@ bool PolygonNavigator::LineClear(const Probes& probes, const std::vector<Collide
   }
   if (relevantCount == 0) return false;  // the first sample meets no area
   if (relevantCount == 1 && probes.byArea[static_cast<std::size_t>(relevant[0])]) {
-    return probes.byArea[static_cast<std::size_t>(relevant[0])]->VisitSamples(
-        a, direction, step, count, [](int, int, bool overlaps) { return overlaps; });
+    const PolygonAreaProbe& probe = *probes.byArea[static_cast<std::size_t>(relevant[0])];
+    // With one area near, a sample deep in one of its holes meets no area at all.
+    if (withCutOuts) return probe.AllSamplesOverlapWithExtras(a, direction, step, count, pathA, pathB);
+    if (probe.SampleDeepInHole(a, direction, step, count, pathA, pathB)) return false;
+    return probe.VisitSamples(a, direction, step, count, [](int, int, bool overlaps) { return overlaps; });
   }
 
   // Several areas: count, per sample, the areas its disc meets; exactly one everywhere is clear.
@@ -193,7 +234,7 @@ bool PolygonNavigator::LineClear(const Probes& probes, const std::vector<Collide
 }
 
 void PolygonNavigator::BuildCaches() {
-  EnsureProbes(probes_, areas_);
+  EnsureLineProbes();
   for (int p = 0; p < polygonCount_; ++p) BuildGraph(p);
 }
 
@@ -209,13 +250,16 @@ void PolygonNavigator::BuildGraph(int polygon) {
   if (area.kind == ColliderArea::Kind::Paths)
     for (const auto& path : area.paths) vertices.insert(vertices.end(), path.begin(), path.end());
   const int n = static_cast<int>(vertices.size());
+  const std::vector<std::int32_t>& pathOf = pathOfVertex_[static_cast<std::size_t>(polygon)];
   // The clear pairs, each tested from its lower index as the reference's weight matrix tests it.
   std::vector<std::pair<std::int32_t, Neighbour>> pairs;
   std::vector<std::int32_t> degree(static_cast<std::size_t>(n) + 1, 0);
   for (int i = 0; i < n; ++i) {
     for (int j = i + 1; j < n; ++j) {
       const Vector2 a = vertices[static_cast<std::size_t>(i)], b = vertices[static_cast<std::size_t>(j)];
-      if (!LineClear(probes, areas, a, b)) continue;
+      if (!LineClear(probes, areas, a, b, pathOf[static_cast<std::size_t>(i)],
+                     pathOf[static_cast<std::size_t>(j)]))
+        continue;
       pairs.push_back({i, {j, (b - a).Length()}});
       ++degree[static_cast<std::size_t>(i)];
       ++degree[static_cast<std::size_t>(j)];
@@ -233,7 +277,188 @@ void PolygonNavigator::BuildGraph(int polygon) {
     graph.neighbours[static_cast<std::size_t>(fill[static_cast<std::size_t>(neighbour.vertex)]++)] = {
         i, neighbour.weight};
   }
+  // Each vertex's neighbours by direction, so that a search towards the target looks only ahead.
+  graph.angles.assign(graph.neighbours.size(), 0.f);
+  graph.nearest.assign(static_cast<std::size_t>(n), kInfinity);
+  std::vector<std::pair<float, Neighbour>> sorted;
+  for (int i = 0; i < n; ++i) {
+    const auto from = static_cast<std::size_t>(graph.offsets[static_cast<std::size_t>(i)]),
+               to = static_cast<std::size_t>(graph.offsets[static_cast<std::size_t>(i) + 1]);
+    const Vector2 v = vertices[static_cast<std::size_t>(i)];
+    sorted.clear();
+    for (std::size_t e = from; e < to; ++e) {
+      const Neighbour& nb = graph.neighbours[e];
+      const Vector2 d = vertices[static_cast<std::size_t>(nb.vertex)] - v;
+      sorted.push_back({std::atan2(d.y, d.x), nb});
+      graph.nearest[static_cast<std::size_t>(i)] =
+          std::min(graph.nearest[static_cast<std::size_t>(i)], nb.weight);
+    }
+    std::sort(sorted.begin(), sorted.end(), [](const auto& x, const auto& y) {
+      return x.first < y.first || (x.first == y.first && x.second.vertex < y.second.vertex);
+    });
+    for (std::size_t k = 0; k < sorted.size(); ++k) {
+      graph.angles[from + k] = sorted[k].first;
+      graph.neighbours[from + k] = sorted[k].second;
+    }
+  }
+  BuildVertexGrid(graph, vertices);
   graph.built = true;
+}
+
+void PolygonNavigator::BuildVertexGrid(Graph& graph, const std::vector<Vector2>& vertices) {
+  const int n = static_cast<int>(vertices.size());
+  graph.gridColumns = graph.gridRows = 0;
+  graph.cellStarts.clear();
+  graph.cellVertices.clear();
+  if (n == 0) return;
+  Platform::Bounds2D box{vertices[0], vertices[0]};
+  for (Vector2 v : vertices) box.Encapsulate(v);
+  const double width = std::max(double(box.max.x) - box.min.x, 1e-3),
+               height = std::max(double(box.max.y) - box.min.y, 1e-3);
+  // About four vertices a cell.
+  graph.gridCell = std::max(std::sqrt(width * height * 4.0 / n), std::max(width, height) / 1024.0);
+  graph.gridX = box.min.x;
+  graph.gridY = box.min.y;
+  graph.gridColumns = std::max(1, static_cast<int>(std::ceil(width / graph.gridCell)));
+  graph.gridRows = std::max(1, static_cast<int>(std::ceil(height / graph.gridCell)));
+  auto cellOf = [&](Vector2 v) {
+    const int cx =
+        std::clamp(static_cast<int>((v.x - graph.gridX) / graph.gridCell), 0, graph.gridColumns - 1);
+    const int cy = std::clamp(static_cast<int>((v.y - graph.gridY) / graph.gridCell), 0, graph.gridRows - 1);
+    return cy * graph.gridColumns + cx;
+  };
+  graph.cellStarts.assign(static_cast<std::size_t>(graph.gridColumns * graph.gridRows) + 1, 0);
+  for (Vector2 v : vertices) ++graph.cellStarts[static_cast<std::size_t>(cellOf(v)) + 1];
+  for (std::size_t c = 1; c < graph.cellStarts.size(); ++c) graph.cellStarts[c] += graph.cellStarts[c - 1];
+  graph.cellVertices.assign(static_cast<std::size_t>(n), 0);
+  std::vector<std::int32_t> fill(graph.cellStarts.begin(), graph.cellStarts.end() - 1);
+  for (int i = 0; i < n; ++i)
+    graph.cellVertices[static_cast<std::size_t>(
+        fill[static_cast<std::size_t>(cellOf(vertices[static_cast<std::size_t>(i)]))]++)] = i;
+}
+
+template <class F>
+void PolygonNavigator::ForNeighbourSlotsToward(const Graph& graph, int v, Vector2 at, Vector2 b, double sum,
+                                               F&& f) {
+  const auto index = static_cast<std::size_t>(v);
+  const std::int32_t first = graph.offsets[index], last = graph.offsets[index + 1];
+  const double dx = double(b.x) - at.x, dy = double(b.y) - at.y;
+  const double D = std::sqrt(dx * dx + dy * dy);
+  const double w = graph.nearest[index];
+  // Room for the float sums the searches compare.
+  const double S = sum + 1e-5 * (1 + std::abs(sum));
+  if (!std::isfinite(S) || !(D > 1e-6) || !(w > 1e-6) || first == last) {
+    f(first, last);
+    return;
+  }
+  // A point at distance w and angle t from the direction of b has |v p| + |p b| <= S only when
+  // cos t >= (S - (S^2 - D^2) / (2w)) / D, and that bound only rises with w.
+  const double lowestCos = (S - (S * S - D * D) / (2 * w)) / D;
+  if (lowestCos <= -1) {
+    f(first, last);
+    return;
+  }
+  const double pi = 3.14159265358979323846;
+  const double spread = std::acos(std::min(lowestCos, 1.0)) + 1e-4;
+  if (spread >= pi) {
+    f(first, last);
+    return;
+  }
+  const double centre = std::atan2(dy, dx);
+  const float* angles = graph.angles.data();
+  auto slot = [&](double angle) {
+    return static_cast<std::int32_t>(
+        std::lower_bound(angles + first, angles + last, static_cast<float>(angle)) - angles);
+  };
+  double lo = centre - spread, hi = centre + spread;
+  if (lo < -pi) {
+    f(first, slot(hi));
+    f(slot(lo + 2 * pi), last);
+  } else if (hi > pi) {
+    f(slot(lo), last);
+    f(first, slot(hi - 2 * pi));
+  } else {
+    f(slot(lo), slot(hi));
+  }
+}
+
+template <class F>
+void PolygonNavigator::ForVerticesNear(const Graph& graph, Vector2 p, double reach, F&& f) {
+  if (graph.gridColumns == 0) return;
+  auto cell = [&](double x, double origin, int cells) {
+    return std::clamp(static_cast<int>(std::floor((x - origin) / graph.gridCell)), 0, cells - 1);
+  };
+  const int x0 = cell(p.x - reach, graph.gridX, graph.gridColumns),
+            x1 = cell(p.x + reach, graph.gridX, graph.gridColumns);
+  const int y0 = cell(p.y - reach, graph.gridY, graph.gridRows),
+            y1 = cell(p.y + reach, graph.gridY, graph.gridRows);
+  for (int y = y0; y <= y1; ++y) {
+    const auto rowStart = static_cast<std::size_t>(y * graph.gridColumns);
+    for (std::int32_t i = graph.cellStarts[rowStart + static_cast<std::size_t>(x0)];
+         i < graph.cellStarts[rowStart + static_cast<std::size_t>(x1) + 1]; ++i)
+      f(graph.cellVertices[static_cast<std::size_t>(i)]);
+  }
+}
+
+template <class F>
+void PolygonNavigator::ForVerticesInEllipse(const Graph& graph, Vector2 a, Vector2 b, double sum, F&& f) {
+  if (graph.gridColumns == 0) return;
+  auto visitRow = [&](int y, int x0, int x1) {
+    const auto rowStart = static_cast<std::size_t>(y * graph.gridColumns);
+    const std::int32_t from = graph.cellStarts[rowStart + static_cast<std::size_t>(x0)],
+                       to = graph.cellStarts[rowStart + static_cast<std::size_t>(x1) + 1];
+    for (std::int32_t i = from; i < to; ++i) f(graph.cellVertices[static_cast<std::size_t>(i)]);
+  };
+  const double ax = a.x, ay = a.y, bx = b.x, by = b.y;
+  const double focal = std::hypot(bx - ax, by - ay);
+  // Room for rounding, in the sums and in the cells' edges.
+  const double slack = 1e-3 + 1e-6 * std::abs(sum);
+  const double S = sum + slack;
+  if (!std::isfinite(S) || !(focal > 1e-9)) {
+    for (int y = 0; y < graph.gridRows; ++y) visitRow(y, 0, graph.gridColumns - 1);
+    return;
+  }
+  if (S < focal) return;
+  // The ellipse x^2 / A^2 + y^2 / B^2 <= 1 in its own axes (u along the foci), turned back: in world
+  // offsets from its centre, P dx^2 + 2 Q dx dy + R dy^2 <= 1.
+  const double A = S / 2, B = std::sqrt(std::max(A * A - focal * focal / 4, 1e-18));
+  const double ux = (bx - ax) / focal, uy = (by - ay) / focal;
+  const double P = ux * ux / (A * A) + uy * uy / (B * B);
+  const double Q = ux * uy * (1 / (A * A) - 1 / (B * B));
+  const double R = uy * uy / (A * A) + ux * ux / (B * B);
+  const double cx = (ax + bx) / 2, cy = (ay + by) / 2;
+  const double halfWidth = std::sqrt(A * A * ux * ux + B * B * uy * uy);
+  const double halfHeight = std::sqrt(A * A * uy * uy + B * B * ux * ux);
+  const double rightmostDy = -Q * halfWidth / R;  // the leftmost point is at -rightmostDy
+  // The ellipse's x-range at height dy from its centre (within its height: below 0 is rounding).
+  auto rangeAt = [&](double dy, double& lo, double& hi) {
+    const double root = std::sqrt(std::max(Q * Q * dy * dy - P * (R * dy * dy - 1), 0.0));
+    lo = std::min(lo, (-Q * dy - root) / P);
+    hi = std::max(hi, (-Q * dy + root) / P);
+  };
+  auto column = [&](double x) {
+    return static_cast<int>(
+        std::clamp(std::floor((x - graph.gridX) / graph.gridCell), -1.0, double(graph.gridColumns)));
+  };
+  int y = std::max(0, static_cast<int>(std::floor((cy - halfHeight - slack - graph.gridY) / graph.gridCell)));
+  const int lastRow =
+      std::min(graph.gridRows - 1,
+               static_cast<int>(std::floor((cy + halfHeight + slack - graph.gridY) / graph.gridCell)));
+  for (; y <= lastRow; ++y) {
+    // The band of this row, grown by the slack, clipped to the ellipse's height.
+    const double dy0 = std::max(graph.gridY + y * graph.gridCell - slack - cy, -halfHeight);
+    const double dy1 = std::min(graph.gridY + (y + 1) * graph.gridCell + slack - cy, halfHeight);
+    if (dy0 > dy1) continue;
+    double lo = std::numeric_limits<double>::infinity(), hi = -lo;
+    rangeAt(dy0, lo, hi);
+    rangeAt(dy1, lo, hi);
+    if (rightmostDy >= dy0 && rightmostDy <= dy1) hi = std::max(hi, halfWidth);
+    if (-rightmostDy >= dy0 && -rightmostDy <= dy1) lo = std::min(lo, -halfWidth);
+    if (lo > hi) continue;
+    const int x0 = std::max(0, column(cx + lo - slack)),
+              x1 = std::min(graph.gridColumns - 1, column(cx + hi + slack));
+    if (x0 <= x1) visitRow(y, x0, x1);
+  }
 }
 
 bool PolygonNavigator::NearCutOut(Vector2 a, Vector2 b) const {
@@ -246,11 +471,15 @@ bool PolygonNavigator::NearCutOut(Vector2 a, Vector2 b) const {
 }
 
 Vector2 PolygonNavigator::NearestToMesh(Vector2 p, int polygon) const {
-  EnsureProbes(probes_, areas_);
-  const PolygonAreaProbe* probe = probes_.byArea[static_cast<std::size_t>(polygon)].get();
-  const bool onMesh = probe && PolygonPathfinder::kOnMeshRadius <= SearchRadius()
-                          ? probe->ExactDiscOverlaps(p, PolygonPathfinder::kOnMeshRadius)
-                          : reference_.PolygonHasPoint(p, polygon);
+  EnsureLineProbes();
+  const bool cutOuts = cutOutPaths_ > 0;
+  const PolygonAreaProbe* probe =
+      (cutOuts ? baseProbes_ : probes_).byArea[static_cast<std::size_t>(polygon)].get();
+  const float radius = PolygonPathfinder::kOnMeshRadius;
+  const bool onMesh =
+      probe && radius <= SearchRadius()
+          ? (cutOuts ? probe->ExactDiscOverlapsWithExtras(p, radius) : probe->ExactDiscOverlaps(p, radius))
+          : reference_.PolygonHasPoint(p, polygon);
   return onMesh ? p : reference_.GetNearestOffMesh(p, polygon);
 }
 
@@ -282,7 +511,9 @@ PolygonNavigator::Result PolygonNavigator::FindPath(Vector2 origin, Vector2 targ
   std::vector<Vector2> points{result.correctedOrigin, result.correctedTarget};
   const std::vector<Vector2>& vertices = Vertices(polygon);
   points.insert(points.end(), vertices.begin(), vertices.end());
-  const std::vector<int> nodes = ShortestPath(polygon, points);
+  // The straight line between the ends, when they stand as asked, was found blocked above.
+  const bool endsBlocked = result.correctedOrigin == origin && result.correctedTarget == target;
+  const std::vector<int> nodes = ShortestPath(polygon, points, endsBlocked);
   if (nodes.empty()) {
     result.outcome = Outcome::NoPath;
     result.points = {target};
@@ -297,9 +528,10 @@ PolygonNavigator::Result PolygonNavigator::FindPath(Vector2 origin, Vector2 targ
   return result;
 }
 
-std::vector<int> PolygonNavigator::ShortestPath(int polygon, const std::vector<Vector2>& points) {
+std::vector<int> PolygonNavigator::ShortestPath(int polygon, const std::vector<Vector2>& points,
+                                                bool endsBlocked) {
   BuildGraph(polygon);
-  EnsureProbes(probes_, areas_);
+  EnsureLineProbes();
   const Graph& graph = graphs_[static_cast<std::size_t>(polygon)];
   const int count = static_cast<int>(points.size());
   const bool cutOuts = polygon == 0 && cutOutPaths_ > 0;
@@ -308,11 +540,18 @@ std::vector<int> PolygonNavigator::ShortestPath(int polygon, const std::vector<V
   // Line answers of this query for the ends' lines: -1 not yet tested.
   startLines_.assign(static_cast<std::size_t>(count), -1);
   targetLines_.assign(static_cast<std::size_t>(count), -1);
+  if (endsBlocked) startLines_[1] = 0;
+  const std::vector<std::int32_t>& pathOf = pathOfVertex_[static_cast<std::size_t>(polygon)];
+  auto pathOfNode = [&](int node) {
+    return node >= 2 && static_cast<std::size_t>(node - 2) < pathOf.size()
+               ? pathOf[static_cast<std::size_t>(node - 2)]
+               : -1;
+  };
   auto clear = [&](int u, int v) {
     const int lo = std::min(u, v), hi = std::max(u, v);
     auto test = [&] {
-      return LineClear(probes_, areas_, points[static_cast<std::size_t>(lo)],
-                       points[static_cast<std::size_t>(hi)]);
+      return LineClearOnAreas(points[static_cast<std::size_t>(lo)], points[static_cast<std::size_t>(hi)],
+                              pathOfNode(lo), pathOfNode(hi));
     };
     if (lo <= 1) {
       std::int8_t& known = (lo == 0 ? startLines_ : targetLines_)[static_cast<std::size_t>(hi)];
@@ -338,7 +577,8 @@ std::vector<int> PolygonNavigator::ShortestPath(int polygon, const std::vector<V
     if (state == kSlotUnknown) {
       const int lo = std::min(c, j), hi = std::max(c, j);
       const Vector2 a = points[static_cast<std::size_t>(lo)], b = points[static_cast<std::size_t>(hi)];
-      state = !NearCutOut(a, b) || LineClear(probes_, areas_, a, b) ? kSlotClear : kSlotBlocked;
+      state = !NearCutOut(a, b) || LineClearOnAreas(a, b, pathOfNode(lo), pathOfNode(hi)) ? kSlotClear
+                                                                                          : kSlotBlocked;
     }
     return state == kSlotClear;
   };
@@ -346,68 +586,110 @@ std::vector<int> PolygonNavigator::ShortestPath(int polygon, const std::vector<V
     const int lo = std::min(u, v), hi = std::max(u, v);
     return (points[static_cast<std::size_t>(hi)] - points[static_cast<std::size_t>(lo)]).Length();
   };
-  // f(j, weight, tested later) for every possible edge from node c.
-  auto forEachNeighbour = [&](int c, auto&& f) {
+  std::vector<double>& straight = straight_;
+  straight.assign(static_cast<std::size_t>(count), -1.0);
+  auto estimate = [&](int j) {
+    double& known = straight[static_cast<std::size_t>(j)];
+    if (known < 0) known = Straight(points[static_cast<std::size_t>(j)], points[1]);
+    return known;
+  };
+  // f(j, weight, tested later) for every possible edge from node c at `distance`, leaving out some with
+  // distance + weight + estimate beyond `limit`.
+  auto forEachNeighbour = [&](int c, float distance, double limit, auto&& f) {
+    // From an end or a cut-out point every other point may be in sight: only those the limit leaves.
+    auto allPoints = [&](int from) {
+      ForVerticesInEllipse(graph, points[static_cast<std::size_t>(c)], points[1], limit - distance,
+                           [&](int v) {
+                             if (v + 2 != c) f(v + 2, length(c, v + 2), true);
+                           });
+      for (int j = cutStart; j < count; ++j)
+        if (j != c && j >= from) f(j, length(c, j), true);
+    };
     if (c == 0) {
-      for (int j = 1; j < count; ++j) f(j, length(0, j), true);
+      f(1, length(0, 1), true);
+      allPoints(1);
       return;
     }
     f(1, length(1, c), true);
-    if (c < cutStart) {
-      const auto v = static_cast<std::size_t>(c - 2);
-      for (std::int32_t e = graph.offsets[v]; e < graph.offsets[v + 1]; ++e) {
-        const Neighbour& nb = graph.neighbours[static_cast<std::size_t>(e)];
-        const int j = nb.vertex + 2;
-        if (cutOuts && !slotClear(e, c, j)) continue;
-        f(j, nb.weight, false);
-      }
-      for (int j = cutStart; j < count; ++j) f(j, length(c, j), true);
-    } else {
-      for (int j = 2; j < count; ++j)
-        if (j != c) f(j, length(c, j), true);
+    if (c >= cutStart) {
+      allPoints(2);
+      return;
     }
+    ForNeighbourSlotsToward(graph, c - 2, points[static_cast<std::size_t>(c)], points[1], limit - distance,
+                            [&](std::int32_t from, std::int32_t to) {
+                              for (std::int32_t e = from; e < to; ++e) {
+                                const Neighbour& nb = graph.neighbours[static_cast<std::size_t>(e)];
+                                const int j = nb.vertex + 2;
+                                if (cutOuts && !slotClear(e, c, j)) continue;
+                                f(j, nb.weight, false);
+                              }
+                            });
+    for (int j = cutStart; j < count; ++j) f(j, length(c, j), true);
   };
-  std::vector<double>& straight = straight_;
-  straight.resize(static_cast<std::size_t>(count));
-  for (std::size_t j = 0; j < straight.size(); ++j) straight[j] = Straight(points[j], points[1]);
-  auto estimate = [&](int j) { return straight[static_cast<std::size_t>(j)]; };
 
-  // A first search towards the target, for a bound on the path's length.
+  // Whether an end has a clear line to some other point: the nearest vertices are tried first.
+  auto SeesAPoint = [&](int end) {
+    const Vector2 at = points[static_cast<std::size_t>(end)];
+    bool sees = false;
+    ForVerticesNear(graph, at, 1.0, [&](int v) { sees = sees || clear(end, v + 2); });
+    for (int j = 0; j < count && !sees; ++j)
+      if (j != end) sees = clear(end, j);
+    return sees;
+  };
+  // A first search towards the target, for a bound on the path's length. It looks only at paths up to a
+  // limit a little longer than the straight line, and widens it when none is found within it.
   auto openAfter = [](const Open& x, const Open& y) { return x.key > y.key; };
   std::vector<Open>& open = open_;
-  open.clear();
   std::vector<float>& best = best_;
-  best.assign(static_cast<std::size_t>(count), kInfinity);
   std::vector<char>& closed = closed_;
-  closed.assign(static_cast<std::size_t>(count), 0);
-  closed[0] = 1;
-  for (int j = 1; j < count; ++j) {
-    const float w = length(0, j);
-    open.push_back({static_cast<float>(w + estimate(j)), w, j, 1});
-  }
-  std::make_heap(open.begin(), open.end(), openAfter);
+  const double direct = estimate(0);
+  double limit = direct * 1.01 + 0.03;
   double bound = -1.0;
-  while (!open.empty()) {
-    std::pop_heap(open.begin(), open.end(), openAfter);
-    const Open e = open.back();
-    open.pop_back();
-    if (closed[static_cast<std::size_t>(e.node)]) continue;
-    if (e.Untested() && !clear(e.Pred(), e.node)) continue;
-    closed[static_cast<std::size_t>(e.node)] = 1;
-    if (e.node == 1) {
-      bound = e.distance;
-      break;
-    }
-    forEachNeighbour(e.node, [&](int j, float w, bool untested) {
+
+  for (;;) {
+    bool limited = false;
+    open.clear();
+    best.assign(static_cast<std::size_t>(count), kInfinity);
+    closed.assign(static_cast<std::size_t>(count), 0);
+    closed[0] = 1;
+    auto push = [&](int from, float distance, int j, float w, bool untested) {
       if (closed[static_cast<std::size_t>(j)]) return;
-      const float d = e.distance + w;
+      const float d = distance + w;
       if (!(d < best[static_cast<std::size_t>(j)])) return;
+      const double key = double(d) + estimate(j);
+      if (key > limit) {
+        limited = true;
+        return;
+      }
       if (!untested) best[static_cast<std::size_t>(j)] = d;
-      open.push_back({static_cast<float>(d + estimate(j)), d, j, e.node * 2 + (untested ? 1 : 0)});
-      std::push_heap(open.begin(), open.end(), openAfter);
-    });
+      open.push_back({static_cast<float>(key), d, j, from * 2 + (untested ? 1 : 0)});
+    };
+    forEachNeighbour(0, 0.f, limit, [&](int j, float w, bool untested) { push(0, 0.f, j, w, untested); });
+    // Whatever the grid left out lies beyond the limit.
+    if (std::isfinite(limit)) limited = true;
+    std::make_heap(open.begin(), open.end(), openAfter);
+    while (!open.empty()) {
+      std::pop_heap(open.begin(), open.end(), openAfter);
+      const Open e = open.back();
+      open.pop_back();
+      if (closed[static_cast<std::size_t>(e.node)]) continue;
+      if (e.Untested() && !clear(e.Pred(), e.node)) continue;
+      closed[static_cast<std::size_t>(e.node)] = 1;
+      if (e.node == 1) {
+        bound = e.distance;
+        break;
+      }
+      forEachNeighbour(e.node, e.distance, limit, [&](int j, float w, bool untested) {
+        const std::size_t before = open.size();
+        push(e.node, e.distance, j, w, untested);
+        if (open.size() > before) std::push_heap(open.begin(), open.end(), openAfter);
+      });
+    }
+    if (bound >= 0 || !limited) break;
+    limit = limit > direct * 4 + 16 ? kInfinity : direct + (limit - direct) * 4;
+    // Before a search without a limit: an end with no clear line to any point has no path.
+    if (!std::isfinite(limit) && (!SeesAPoint(1) || !SeesAPoint(0))) break;
   }
-  if (bound < 0) return {};
   // Room for the float sums along different paths.
   bound = bound * (1 + 1e-4) + 1e-4;
 
@@ -427,7 +709,7 @@ std::vector<int> PolygonNavigator::ShortestPath(int polygon, const std::vector<V
   int visits = 0;
   auto expand = [&](int c, float distance) {
     const int cOrder = order[static_cast<std::size_t>(c)];
-    forEachNeighbour(c, [&](int j, float w, bool untested) {
+    forEachNeighbour(c, distance, bound, [&](int j, float w, bool untested) {
       if (order[static_cast<std::size_t>(j)] >= 0) return;
       const float d = distance + w;
       // An equal distance from a later node never takes over; a larger one never counts.
@@ -468,8 +750,10 @@ std::vector<int> PolygonNavigator::ShortestPath(int polygon, const std::vector<V
 std::size_t PolygonNavigator::MemoryBytes() const {
   std::size_t bytes = 0;
   for (const Graph& graph : graphs_)
-    bytes +=
-        graph.offsets.capacity() * sizeof(std::int32_t) + graph.neighbours.capacity() * sizeof(Neighbour);
+    bytes += graph.offsets.capacity() * sizeof(std::int32_t) +
+             graph.neighbours.capacity() * sizeof(Neighbour) + graph.angles.capacity() * sizeof(float) +
+             graph.nearest.capacity() * sizeof(float) + graph.cellStarts.capacity() * sizeof(std::int32_t) +
+             graph.cellVertices.capacity() * sizeof(std::int32_t);
   for (const Probes* probes : {&probes_, &baseProbes_})
     for (const auto& probe : probes->byArea)
       if (probe) bytes += probe->MemoryBytes();

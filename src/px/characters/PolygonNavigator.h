@@ -15,7 +15,10 @@
 // Character cut-outs (the last paths of the first polygon) are handled by keeping the graph of the rest:
 // cut-outs only shrink a single area, so a blocked line stays blocked; the clear lines passing near a
 // cut-out and the lines from its points are tested when a search reaches them, and the answers are kept
-// while the cut-outs stay where they are.
+// while the cut-outs stay where they are. Lines are then tested on the probe of the floor without the
+// cut-outs, with them laid over it, so that a character moving builds nothing.
+// The searches look only where a path within their length limit can go: the ends' ellipse through a grid
+// of the vertices, and each vertex's neighbours in the directions towards the target it allows.
 
 #include <cstdint>
 #include <memory>
@@ -66,7 +69,14 @@ class PolygonNavigator {
     bool built = false;
     int vertexCount = 0;
     std::vector<std::int32_t> offsets;  // vertexCount + 1
-    std::vector<Neighbour> neighbours;
+    std::vector<Neighbour> neighbours;  // each vertex's by the direction they lie in
+    std::vector<float> angles;          // those directions, in (-pi, pi]
+    std::vector<float> nearest;         // per vertex, its nearest neighbour's distance
+    // The vertices by place, on a grid over their box, so that a query visits only those near its ends.
+    double gridX = 0, gridY = 0, gridCell = 1;
+    int gridColumns = 0, gridRows = 0;
+    std::vector<std::int32_t> cellStarts;  // per cell, into cellVertices; one more at the end
+    std::vector<std::int32_t> cellVertices;
   };
   struct Probes {
     std::vector<std::unique_ptr<PolygonAreaProbe>> byArea;  // null for areas other than paths
@@ -93,11 +103,29 @@ class PolygonNavigator {
   };
 
   // The nodes from point 0 to point 1 of [origin, target, vertices of the polygon...].
-  std::vector<int> ShortestPath(int polygon, const std::vector<Vector2>& points);
+  // endsBlocked: the line from point 0 to point 1 is already known to be blocked.
+  std::vector<int> ShortestPath(int polygon, const std::vector<Vector2>& points, bool endsBlocked);
   void EnsureProbes(Probes& probes, const std::vector<Platform::ColliderArea>& areas) const;
-  bool LineClear(const Probes& probes, const std::vector<Platform::ColliderArea>& areas, Vector2 a,
-                 Vector2 b) const;
+  // pathA, pathB: the paths of the ends when they are vertices (a hint, -1 for none). With `withCutOuts`,
+  // the probes are those of the areas without the cut-outs, which lie over them as extra holes.
+  bool LineClear(const Probes& probes, const std::vector<Platform::ColliderArea>& areas, Vector2 a, Vector2 b,
+                 int pathA = -1, int pathB = -1, bool withCutOuts = false) const;
+  // A line on the areas as given: through the probes of the areas without the cut-outs when there are
+  // cut-outs (so that a character moving builds nothing), else through those of the areas.
+  bool LineClearOnAreas(Vector2 a, Vector2 b, int pathA = -1, int pathB = -1) const;
+  void EnsureLineProbes() const;
   void BuildGraph(int polygon);
+  static void BuildVertexGrid(Graph& graph, const std::vector<Vector2>& vertices);
+  // The slots [first, last) of the neighbours of vertex v (at `at`) in the directions where one as near as
+  // its nearest neighbour, or farther, can have |v p| + |p b| <= sum: one or two ranges, passed to f.
+  template <class F>
+  static void ForNeighbourSlotsToward(const Graph& graph, int v, Vector2 at, Vector2 b, double sum, F&& f);
+  // Calls f(vertex) for every vertex p of the graph, and some others, with |a p| + |p b| <= sum.
+  template <class F>
+  static void ForVerticesInEllipse(const Graph& graph, Vector2 a, Vector2 b, double sum, F&& f);
+  // Calls f(vertex) for the vertices in the grid's cells within `reach` of p along each axis.
+  template <class F>
+  static void ForVerticesNear(const Graph& graph, Vector2 p, double reach, F&& f);
   // Whether the line between two vertices may pass within reach of a cut-out.
   bool NearCutOut(Vector2 a, Vector2 b) const;
 
@@ -111,6 +139,8 @@ class PolygonNavigator {
   mutable Probes baseProbes_;  // of baseAreas_ (only when there are cut-outs)
   std::vector<Graph> graphs_;  // per polygon, of baseAreas_
   std::vector<Platform::Bounds2D> cutOutBoxes_;
+  std::vector<std::vector<Vector2>> cutOutHoles_;
+  std::vector<std::vector<std::int32_t>> pathOfVertex_;  // per polygon, of areas_
   // While the cut-outs stand: the answers of the lines from each cut-out point to every point (-1 not yet
   // tested), and of the graph's lines as the cut-outs leave them, by neighbour slot.
   std::vector<std::int8_t> cutOutLines_;

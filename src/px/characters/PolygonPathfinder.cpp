@@ -35,6 +35,7 @@ void PolygonPathfinder::SetAreas(std::vector<Platform::ColliderArea> areas, int 
                                                     path.begin(), path.end());
   }
   caches_.clear();
+  lazyLines_.clear();
   UseEdgeGrid(useEdgeGrid_);
 }
 
@@ -42,6 +43,7 @@ void PolygonPathfinder::SetAccuracy(float accuracy) {
   const float clamped = std::isfinite(accuracy) ? std::clamp(accuracy, 0.f, 1.f) : 1.f;
   searchRadius_ = 0.1f - 0.08f * clamped;
   caches_.clear();
+  lazyLines_.clear();
   UseEdgeGrid(useEdgeGrid_);
 }
 
@@ -185,6 +187,13 @@ std::vector<float> PolygonPathfinder::Weights(const std::vector<Vector2>& points
 
 std::vector<int> PolygonPathfinder::ShortestPath(const std::vector<float>& weights, int n, int source,
                                                  int destination) {
+  return ShortestPathOf(n, source, destination, [&](std::size_t i, std::size_t j) {
+    return weights[i * static_cast<std::size_t>(n) + j];
+  });
+}
+
+template <class WeightOf>
+std::vector<int> PolygonPathfinder::ShortestPathOf(int n, int source, int destination, WeightOf&& weight) {
   if (n <= 0 || source < 0 || destination < 0 || source >= n || destination >= n) return {};
   std::vector<float> dist(static_cast<std::size_t>(n), kInfinity);
   std::vector<int> precede(static_cast<std::size_t>(n), -1);
@@ -196,7 +205,7 @@ std::vector<int> PolygonPathfinder::ShortestPath(const std::vector<float>& weigh
     visited[c] = 1;
     for (std::size_t j = 0; j < static_cast<std::size_t>(n); ++j) {
       if (visited[j]) continue;
-      const float w = weights[c * static_cast<std::size_t>(n) + j];
+      const float w = weight(c, j);
       const float candidate = Platform::Approximately(w, -1.f) ? kInfinity : dist[c] + w;
       if (candidate < dist[j]) {
         dist[j] = candidate;
@@ -224,7 +233,9 @@ std::vector<int> PolygonPathfinder::ShortestPath(const std::vector<float>& weigh
   return path;
 }
 
-PolygonPathfinder::Result PolygonPathfinder::FindPath(Vector2 origin, Vector2 target, bool useCache) const {
+template <class Solve>
+PolygonPathfinder::Result PolygonPathfinder::FindPathWith(Vector2 origin, Vector2 target,
+                                                          Solve&& solve) const {
   Result result;
   result.correctedOrigin = origin;
   result.correctedTarget = target;
@@ -256,11 +267,7 @@ PolygonPathfinder::Result PolygonPathfinder::FindPath(Vector2 origin, Vector2 ta
   std::vector<Vector2> points{result.correctedOrigin, result.correctedTarget};
   const std::vector<Vector2>& vertices = Vertices(polygon);
   points.insert(points.end(), vertices.begin(), vertices.end());
-  const std::vector<float>* cached = useCache && static_cast<std::size_t>(polygon) < caches_.size()
-                                         ? &caches_[static_cast<std::size_t>(polygon)]
-                                         : nullptr;
-  const int n = static_cast<int>(points.size());
-  const std::vector<int> nodes = ShortestPath(Weights(points, cached), n, 0, 1);
+  const std::vector<int> nodes = solve(polygon, points);
   if (nodes.empty()) {
     result.outcome = Outcome::NoPath;
     result.points = {target};
@@ -273,6 +280,47 @@ PolygonPathfinder::Result PolygonPathfinder::FindPath(Vector2 origin, Vector2 ta
     result.points.push_back(p);
   }
   return result;
+}
+
+PolygonPathfinder::Result PolygonPathfinder::FindPath(Vector2 origin, Vector2 target, bool useCache) const {
+  return FindPathWith(origin, target, [&](int polygon, const std::vector<Vector2>& points) {
+    const std::vector<float>* cached = useCache && static_cast<std::size_t>(polygon) < caches_.size()
+                                           ? &caches_[static_cast<std::size_t>(polygon)]
+                                           : nullptr;
+    return ShortestPath(Weights(points, cached), static_cast<int>(points.size()), 0, 1);
+  });
+}
+
+PolygonPathfinder::Result PolygonPathfinder::FindPathLazily(Vector2 origin, Vector2 target) const {
+  return FindPathWith(origin, target, [&](int polygon, const std::vector<Vector2>& points) {
+    const std::size_t n = points.size();
+    if (lazyLines_.size() != static_cast<std::size_t>(polygonCount_))
+      lazyLines_.assign(static_cast<std::size_t>(polygonCount_), {});
+    std::vector<std::int8_t>& known = lazyLines_[static_cast<std::size_t>(polygon)];
+    const std::size_t vertices = n - 2;
+    if (known.size() != vertices * vertices) known.assign(vertices * vertices, 0);
+    // The ends' rows and columns, as Weights computes them afresh: from the end's side.
+    std::vector<float> ends(2 * n, 0.f);
+    std::vector<char> endsKnown(2 * n, 0);
+    return ShortestPathOf(static_cast<int>(n), 0, 1, [&](std::size_t i, std::size_t j) -> float {
+      if (i == j) return 0.f;
+      if (i < 2 || j < 2) {
+        // Row 0 holds every line from the origin (the target's included); row 1 those from the target.
+        const std::size_t end = std::min(i, j), other = end == i ? j : i;
+        const std::size_t slot = end * n + other;
+        if (!endsKnown[slot]) {
+          ends[slot] = Weight(points[end], points[other]);
+          endsKnown[slot] = 1;
+        }
+        return ends[slot];
+      }
+      // A pair of vertices, tested from the lower index as the cache tests it.
+      const std::size_t lo = std::min(i, j) - 2, hi = std::max(i, j) - 2;
+      std::int8_t& state = known[lo * vertices + hi];
+      if (state == 0) state = IsLineClear(points[lo + 2], points[hi + 2]) ? 1 : 2;
+      return state == 1 ? (points[hi + 2] - points[lo + 2]).Length() : -1.f;
+    });
+  });
 }
 
 }  // namespace PX

@@ -10,6 +10,7 @@
 // of them takes holes and cut-outs), any further ones are other colliders on the walkable layer, which
 // only count against the "exactly one" rule.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -74,14 +75,23 @@ class PolygonPathfinder {
   bool HasCache() const { return !caches_.empty(); }
 
   Result FindPath(Vector2 origin, Vector2 target, bool useCache) const;
+  // The same result as FindPath with the cache, each weight computed only when the search reads it and
+  // kept for later queries: for rooms whose full cache takes too long, when only a few queries are asked.
+  Result FindPathLazily(Vector2 origin, Vector2 target) const;
 
   // Dijkstra's algorithm on an n x n weight matrix (-1: no edge): the nodes from source to destination,
   // or empty when there is no path. Ties keep the lower index, as the strict "<" and the lowest-index scan
   // give.
   static std::vector<int> ShortestPath(const std::vector<float>& weights, int n, int source, int destination);
+  // The same on weights read through weight(i, j).
+  template <class WeightOf>
+  static std::vector<int> ShortestPathOf(int n, int source, int destination, WeightOf&& weight);
 
  private:
   float Weight(Vector2 a, Vector2 b) const;
+  // The query's steps around solve(polygon, points), which gives the nodes from point 0 to point 1.
+  template <class Solve>
+  Result FindPathWith(Vector2 origin, Vector2 target, Solve&& solve) const;
   // The weight matrix of [origin, target, vertices...], from the cache when it is given.
   std::vector<float> Weights(const std::vector<Vector2>& points, const std::vector<float>* cached) const;
 
@@ -90,7 +100,10 @@ class PolygonPathfinder {
   int polygonCount_ = 0;
   float searchRadius_ = 0.02f;
   std::vector<std::vector<Vector2>> vertices_;
-  std::vector<std::vector<float>> caches_;  // per polygon, (n + 2)^2 with rows 0 and 1 left for the ends
+  std::vector<std::vector<float>> caches_;
+  // Per polygon, the answers FindPathLazily has computed for pairs of vertices (0 not yet, 1 clear, 2 not).
+  mutable std::vector<std::vector<std::int8_t>>
+      lazyLines_;  // per polygon, (n + 2)^2 with rows 0 and 1 left for the ends
   bool useEdgeGrid_ = false;
   std::vector<PolygonAreaProbe> grids_;  // per area, at the search radius, while the edge grid is used
 };

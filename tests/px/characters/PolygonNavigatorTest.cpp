@@ -111,5 +111,24 @@ TEST(PolygonNavigator, CharacterCutOutsGiveTheReferencesPathsAsTheyStandAndMove)
   }
 }
 
+// The way round a long wall is many times the straight line: the first search widens its limit until it
+// finds it, and only an end that sees no point at all is taken for one without a path.
+TEST(PolygonNavigator, FindsTheLongWayRoundAWallAndNoWayFromAWalledInEnd) {
+  const ColliderArea room =
+      SeededRooms::Area({SeededRooms::Box(0, 0, 50, 12), SeededRooms::Box(1, 5.9f, 49, 6.1f),
+                         SeededRooms::Box(14, 8, 15, 11), SeededRooms::Box(16, 8, 17, 11),
+                         SeededRooms::Box(14.9f, 8, 16.1f, 8.2f), SeededRooms::Box(14.9f, 10.8f, 16.1f, 11)});
+  const std::vector<Query> queries = {
+      {{25, 5.5f}, {25, 6.5f}},     // round either end of the wall, about 49 for a straight line of 1
+      {{2, 5.5f}, {18, 6.5f}},      // round the near end
+      {{10, 5.5f}, {15.5f, 9.5f}},  // walled in by four boxes
+      {{15.5f, 9.5f}, {3, 3}},
+  };
+  PolygonNavigator fast;
+  fast.SetAreas({room}, 1);
+  fast.SetAccuracy(1.f);
+  ExpectTheReferencesPaths(fast, {room}, 1, 1.f, queries, "a long wall");
+}
+
 }  // namespace
 }  // namespace PX

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
+
+#include "SeededRooms.h"
 
 namespace PX {
 namespace {
@@ -104,6 +107,28 @@ TEST(PolygonPathfinder, DijkstraKeepsTheLowerIndexOnATieAndFailsWithoutAPath) {
                                     1, x, 0};
   EXPECT_TRUE(PolygonPathfinder::ShortestPath(apart, 3, 0, 1).empty());
   EXPECT_TRUE(PolygonPathfinder::ShortestPath(apart, 3, 0, 7).empty()) << "an index outside the graph";
+}
+
+// Weights read only as the search needs them (and kept between queries) give the cached search's paths,
+// on every kind of room, with ties, islands and ends off the floor among the queries.
+TEST(PolygonPathfinder, LazyWeightsGiveTheCachedPaths) {
+  for (SeededRooms::Kind kind : SeededRooms::kAllKinds) {
+    const SeededRooms::Room room = SeededRooms::Make(kind, 12);
+    PolygonPathfinder cached, lazy;
+    for (PolygonPathfinder* finder : {&cached, &lazy}) {
+      finder->SetAreas(room.areas, room.polygonCount);
+      finder->SetAccuracy(0.5f);
+    }
+    cached.BuildCaches();
+    std::mt19937 rng(12);
+    for (int i = 0; i < 30; ++i) {
+      const Vector2 a = room.probes[rng() % room.probes.size()], b = room.probes[rng() % room.probes.size()];
+      const auto expected = cached.FindPath(a, b, true);
+      const auto actual = lazy.FindPathLazily(a, b);
+      ASSERT_EQ(actual.outcome, expected.outcome) << SeededRooms::Name(kind) << " query " << i;
+      ASSERT_EQ(actual.points, expected.points) << SeededRooms::Name(kind) << " query " << i;
+    }
+  }
 }
 
 }  // namespace
