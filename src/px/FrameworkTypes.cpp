@@ -91,23 +91,22 @@ namespace PX {
 
 namespace {
 
-// Records designers name by label: asking for the manager that holds them reads it (once), and reading a
-// manager publishes its labels.
+// A kind of record designers name by label, held by `Manager`: asking for the manager reads it (once), and
+// reading it publishes its labels.
+template <class Manager, const Manager* (*Get)()>
+void AddRecordKindOf(Platform::TypeRegistry& registry, const char* kind) {
+  registry.AddRecordKind(
+      kind, [] { Get(); }, &Manager::StaticType());
+}
+
 void RegisterRecordKinds(Platform::TypeRegistry& registry) {
-  const Platform::TypeInfo& inventory = InventoryManager::StaticType();
-  registry.AddRecordKind(
-      RecordKinds::kInventoryItem, [] { KickStarter::inventoryManager(); }, &inventory);
-  registry.AddRecordKind(
-      RecordKinds::kInventoryCategory, [] { KickStarter::inventoryManager(); }, &inventory);
-  registry.AddRecordKind(
-      RecordKinds::kCursorIcon, [] { KickStarter::cursorManager(); }, &CursorManager::StaticType());
-  const Platform::TypeInfo& speech = SpeechManager::StaticType();
-  registry.AddRecordKind(
-      RecordKinds::kSpeechLine, [] { KickStarter::speechManager(); }, &speech);
-  registry.AddRecordKind(
-      RecordKinds::kSpeechTag, [] { KickStarter::speechManager(); }, &speech);
-  registry.AddRecordKind(
-      RecordKinds::kActiveInput, [] { KickStarter::settingsManager(); }, &SettingsManager::StaticType());
+  AddRecordKindOf<InventoryManager, &KickStarter::inventoryManager>(registry, RecordKinds::kInventoryItem);
+  AddRecordKindOf<InventoryManager, &KickStarter::inventoryManager>(registry,
+                                                                    RecordKinds::kInventoryCategory);
+  AddRecordKindOf<CursorManager, &KickStarter::cursorManager>(registry, RecordKinds::kCursorIcon);
+  AddRecordKindOf<SpeechManager, &KickStarter::speechManager>(registry, RecordKinds::kSpeechLine);
+  AddRecordKindOf<SpeechManager, &KickStarter::speechManager>(registry, RecordKinds::kSpeechTag);
+  AddRecordKindOf<SettingsManager, &KickStarter::settingsManager>(registry, RecordKinds::kActiveInput);
 }
 
 }  // namespace
