@@ -78,7 +78,7 @@ void BM_DemoFrame_Study(benchmark::State& state) {
 
   const Scene* scene = engine.GetWorld().ActiveScene();
   if (!scene || scene->Name() != "Study") state.SkipWithError("the study is not the active scene");
-  const auto& backend = static_cast<const RecordingBackend&>(engine.Backend());
+  const auto& backend = static_cast<const RecordingBackend&>(*engine.Backend());
   state.counters["draws_per_frame"] = static_cast<double>(backend.DrawList().size());
   state.counters["scene_objects"] = scene ? static_cast<double>(scene->ObjectCount()) : 0;
   const double emptySeconds = TimeEmptyEngine(state.iterations());

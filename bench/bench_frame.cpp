@@ -166,7 +166,7 @@ void BM_HeadlessFrame_200Objects(benchmark::State& state) {
     frameSeconds = SecondsSince(start);
   }
 
-  auto& draws = static_cast<RecordingBackend&>(engine.Backend()).DrawList();
+  auto& draws = static_cast<RecordingBackend&>(*engine.Backend()).DrawList();
   if (draws.size() != 1 + kSprites) state.SkipWithError("not every sprite was drawn");
   if (TicksSoFar(scene) - ticksBefore != static_cast<int>(scene.counters.size() * state.iterations()))
     state.SkipWithError("a Tick was missed");

@@ -177,7 +177,7 @@ class BarGame {
     InvItem& item = manager.items.emplace_back();
     item.id = id;
     item.label = label;
-    Platform::TextureCache& textures = engine.Renderer().Textures();
+    Platform::TextureCache& textures = engine.Renderer()->Textures();
     if (*picture) item.tex = Platform::AssetRef<Platform::Texture>(textures.Get(picture), picture);
     if (*activePicture)
       item.activeTex = Platform::AssetRef<Platform::Texture>(textures.Get(activePicture), activePicture);
@@ -194,7 +194,7 @@ void BM_InventoryBarFramePulsing(benchmark::State& state) {
   Platform::Runtime runtime;
   BarGame game;
   for (int i = 0; i < 10; ++i) game.engine.RunFrame(Platform::Engine::kHeadlessFrameTicks);  // steady
-  const auto& drawn = static_cast<const Platform::RecordingBackend&>(game.engine.Backend());
+  const auto& drawn = static_cast<const Platform::RecordingBackend&>(*game.engine.Backend());
   if (!drawn.FindByTexture("art/items/glass_active.png") || !drawn.FindText("3")) {
     state.SkipWithError("the bar drew no pulsing glass or no count");
     return;

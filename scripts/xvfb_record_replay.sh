@@ -34,6 +34,12 @@ xvfb-run -a -s "-screen 0 1600x900x24" bash -c '
 ' _ "$binary" "$data" "$out"
 
 window_hash=$(grep -o "state hash: [0-9a-f]*" "$out/window.log" | tail -1)
+window_hashes=$(grep -c "state hash: " "$out/window.log" || true)
+if [[ "$window_hashes" != 1 ]]; then
+  echo "the window run printed its final state hash $window_hashes times, not once"
+  tail -5 "$out/window.log"
+  exit 1
+fi
 clicks=$(grep -c "mousedown Left" "$out/session.rec" || true)
 keys=$(grep -c "keydown Space" "$out/session.rec" || true)
 replay_hash=$("$binary" --data "$data" --replay "$out/session.rec" --hash 2>&1 | grep -o "state hash: [0-9a-f]*" | tail -1)

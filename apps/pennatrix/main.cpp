@@ -382,8 +382,7 @@ int Play(Engine& engine, const Options& options, const SessionRecord* replay) {
     engine.RequestScreenshot(options.screenshot);
     status = engine.Run(1);
   }
-  PrintFinalHash(engine, options);
-  return status;
+  return status;  // main prints the hash once the session record is closed
 }
 
 }  // namespace
@@ -411,7 +410,8 @@ int main(int argc, char** argv) {
     config.screen = replay->screen;
     config.operatingSystem = replay->operatingSystem;
     if (options->language.empty()) options->language = replay->language;
-    if (replay->dataFingerprint != DataFingerprint(options->data))
+    // A record that names no data has nothing to compare.
+    if (!replay->dataFingerprint.empty() && replay->dataFingerprint != DataFingerprint(options->data))
       Log::Warning("The data in " + options->data + " differs from the data " + options->replay +
                    " was recorded with; the replay may go another way.");
   }

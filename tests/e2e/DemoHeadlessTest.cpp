@@ -75,7 +75,7 @@ TEST(DemoHeadless, TheStudyShowsTheDetectiveInFrontOfTheBackground) {
   // The first frame shows the detective where the scene places it; the opening then walks it away.
   engine->RunFrame(Engine::kHeadlessFrameTicks);
   {
-    const auto& first = static_cast<const RecordingBackend&>(engine->Backend());
+    const auto& first = static_cast<const RecordingBackend&>(*engine->Backend());
     const int standing = DrawIndexOfLabel(first, "Detective");
     ASSERT_GE(standing, 0);
     // Feet (the pivot) at (-1.2, -1.35): 64 x 128 image pixels become 128 x 256 screen pixels.
@@ -86,7 +86,7 @@ TEST(DemoHeadless, TheStudyShowsTheDetectiveInFrontOfTheBackground) {
   ASSERT_NE(engine->GetWorld().ActiveScene(), nullptr);
   EXPECT_EQ(engine->GetWorld().ActiveScene()->Name(), "Study");
   EXPECT_DOUBLE_EQ(engine->GetClock().UnscaledTime(), 1.0);
-  const auto& backend = static_cast<const RecordingBackend&>(engine->Backend());
+  const auto& backend = static_cast<const RecordingBackend&>(*engine->Backend());
   EXPECT_EQ(backend.FramesPresented(), kFrames);
 
   // The camera sees 3.6 world units over 720 pixels (200 a unit), centred on the world's origin.
@@ -116,7 +116,7 @@ TEST(DemoHeadless, TheStudyDrawsEachPieceAsItsOwnSpriteAndSortsTheDetectiveByBas
   std::unique_ptr<Engine> engine = StartDemo(RenderMode::Recording, {1280, 720});
   ASSERT_NE(engine, nullptr) << log.Joined();
   engine->RunFrame(Engine::kHeadlessFrameTicks);
-  const auto& backend = static_cast<const RecordingBackend&>(engine->Backend());
+  const auto& backend = static_cast<const RecordingBackend&>(*engine->Backend());
 
   struct Piece {
     const char* texture;
@@ -181,7 +181,7 @@ TEST(DemoHeadless, TheOpeningRenamesTheDeskAndSpaceFlashesTheStudysHotspots) {
   EXPECT_EQ(desk->GetFullLabel(0), "Writing desk");
   EXPECT_TRUE(hotspotOn("Cabinet")->IsOn()) << "turned on by the opening";
 
-  const auto& backend = static_cast<const RecordingBackend&>(engine->Backend());
+  const auto& backend = static_cast<const RecordingBackend&>(*engine->Backend());
   auto tintOf = [&](std::string_view texture) {
     const DrawEntry* entry = backend.FindByTexture(texture);
     return entry ? entry->color.r : 0.f;
@@ -355,7 +355,7 @@ TEST(DemoHeadless, ASoftwareRunWritesAScreenshotOfTheScreen) {
     engine->RunFrame(Engine::kHeadlessFrameTicks);
   }
   ASSERT_TRUE(std::filesystem::exists(shot)) << log.Joined();
-  const Image shown = engine->Backend().ReadPixels();
+  const Image shown = engine->Backend()->ReadPixels();
   ASSERT_EQ(shown.width, screen.width);
   ASSERT_EQ(shown.height, screen.height);
 
@@ -388,7 +388,7 @@ namespace {
 TEST(DemoTitleCard, OpensTheStudyInBothLanguagesThenFades) {
   auto engine = StartDemo(RenderMode::Recording, {1280, 720});
   ASSERT_NE(engine, nullptr);
-  auto& backend = static_cast<RecordingBackend&>(engine->Backend());
+  auto& backend = static_cast<RecordingBackend&>(*engine->Backend());
   engine->Run(2);
   const DrawEntry* title = backend.FindText("The Case of the Silent Study");
   const DrawEntry* caption =
@@ -441,7 +441,7 @@ TEST(DemoHeadless, ATapOnTheFloorBeyondTheDeskWalksTheDetectiveRoundIt) {
   LogCapture log;
   std::unique_ptr<Engine> engine = StartDemo(RenderMode::Recording, {1280, 720});
   ASSERT_NE(engine, nullptr) << log.Joined();
-  auto& backend = static_cast<RecordingBackend&>(engine->Backend());
+  auto& backend = static_cast<RecordingBackend&>(*engine->Backend());
   auto* script = new ScriptedInputSource();
   engine->SetInputSource(std::unique_ptr<InputSource>(script));
   for (int frame = 0; frame < kCutsceneFrames; ++frame) engine->RunFrame(Engine::kHeadlessFrameTicks);

@@ -77,4 +77,19 @@ TEST(RecordReplay, TheHeadlessPlayerPlaysTheDemosTourWithAPictureAfterEachStep) 
   EXPECT_GE(pictures, 10) << "a picture after each step";
 }
 
+// The data a record names is compared with the data played; a record that names none is not.
+TEST(RecordReplay, OnlyARecordNamingOtherDataWarnsOfAMismatch) {
+  PX::Test::TempDir dir;
+  const std::string frames = "frames\n5 0.01\n5 0.02\n";
+  dir.Write("nameless.rec", "pennatrix-session 1\nseed 1\n" + frames);
+  dir.Write("other.rec", "pennatrix-session 1\ndata 0123456789abcdef\nseed 1\n" + frames);
+  for (const auto& [file, warns] : {std::pair{"nameless.rec", false}, std::pair{"other.rec", true}}) {
+    PX::Test::CommandResult run = RunCommand(Pennatrix() + " --replay " + Quoted(dir.Path() + "/" + file));
+    EXPECT_EQ(run.status, 0) << file << "\n" << run.output;
+    EXPECT_EQ(run.output.find("differs from the data") != std::string::npos, warns) << file << "\n"
+                                                                                    << run.output;
+    EXPECT_NE(run.output.find("pennatrix: replay done"), std::string::npos) << file << "\n" << run.output;
+  }
+}
+
 }  // namespace

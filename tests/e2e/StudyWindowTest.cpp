@@ -64,7 +64,7 @@ bool Xdotool(const std::string& arguments) {
 
 Task CaptureAtFrameEnd(Engine* engine, Image* out) {
   co_await FrameEnd{};
-  *out = engine->Backend().ReadPixels();
+  *out = engine->Backend()->ReadPixels();
 }
 
 struct Played {

@@ -73,7 +73,7 @@ class CaptionInTheStudy : public ::testing::Test {
     interaction->hotspot = Ref<Hotspot>(hotspot);
     Frames(1);
   }
-  const RecordingBackend& Backend() const { return static_cast<const RecordingBackend&>(engine->Backend()); }
+  const RecordingBackend& Backend() const { return static_cast<const RecordingBackend&>(*engine->Backend()); }
   // The hotspot's collider in draw pixels.
   Rect DrawRectOf(const Hotspot& hotspot) const {
     const Bounds2D b = hotspot.GetObject().GetComponent<Collider2D>()->Bounds();

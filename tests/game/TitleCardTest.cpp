@@ -20,7 +20,7 @@ using PX::Game::TitleCard;
 
 Task CaptureAtFrameEnd(Engine* engine, Image* out) {
   co_await FrameEnd{};
-  *out = engine->Backend().ReadPixels();
+  *out = engine->Backend()->ReadPixels();
 }
 
 // The card over a plain camera clear, on its second frame, as the back end's pixels.

@@ -75,9 +75,12 @@ class Engine {
   GameData& Data() { return *data_; }
   DataLoader& Loader() { return *loader_; }
   SceneLoader& Scenes() { return *scenes_; }
-  RenderBackend& Backend() { return *backend_; }
-  Renderer2D& Renderer() { return *renderer_; }
+  // The back end and the sprite renderer exist once Open has succeeded: null before (or after a failed
+  // Open), so a caller that may run before it checks.
+  RenderBackend* Backend() { return backend_.get(); }
+  Renderer2D* Renderer() { return renderer_.get(); }
   // What components' Draw hooks draw with (screen pixels from the top left), and the text behind it.
+  // There from the start: before Open it collects draws and shows nothing.
   ImmediatePass& Immediate() { return *immediate_; }
   TextRenderer& Text() { return *text_; }
   const InputFrame& Input() const { return input_; }

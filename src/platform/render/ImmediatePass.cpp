@@ -1,6 +1,8 @@
 #include "platform/render/ImmediatePass.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 #include "platform/base/Log.h"
 #include "platform/render/RenderBackend.h"
@@ -63,6 +65,8 @@ ImmediatePass::Command& ImmediatePass::Append(Kind kind) {
   c.alpha = groups_.empty() ? 1.f : groups_.back().alpha;
   c.clip.reset();
   if (!groups_.empty()) c.clip = groups_.back().clip;
+  c.angle = 0.f;
+  c.pivot = {};
   return c;
 }
 
@@ -117,6 +121,20 @@ void ImmediatePass::DrawTextureRegion(const Rect& rect, const Texture* texture, 
   c.source = source;
   c.texture = texture;
   c.color = tint;
+}
+
+void ImmediatePass::DrawLine(Vector2 from, Vector2 to, float width, Color color, std::string_view label) {
+  const Vector2 along = to - from;
+  const float length = along.Length();
+  if (!(length > 0.f) || !(width > 0.f) || !std::isfinite(length) || !std::isfinite(width)) return;
+  Command& c = Append(Kind::Line);
+  // A bar from `from` along +x, turned about its start onto the line (y grows down, so the angle is
+  // clockwise on screen).
+  c.rect = {from.x, from.y - width * 0.5f, length, width};
+  c.pivot = {0.f, width * 0.5f};
+  c.angle = std::atan2(along.y, along.x) * (180.f / std::numbers::pi_v<float>);
+  c.color = color;
+  c.text.assign(label);
 }
 
 void ImmediatePass::DrawText(const Rect& rect, std::string_view utf8, const TextStyle& style) {
@@ -177,7 +195,26 @@ void ImmediatePass::Run(const Command& c) {
     case Kind::Text:
       if (c.layout) text_.Draw(*backend_, *c.layout, c.rect, c.text, c.style, c.alpha);
       break;
+    case Kind::Line: {
+      TexturedQuad quad;
+      quad.texture = WhiteTexture();
+      quad.dest = c.rect;
+      quad.tint = c.color.WithAlpha(c.color.a * c.alpha);
+      quad.angle = c.angle;
+      quad.pivot = c.pivot;
+      quad.label = c.text;
+      backend_->DrawQuad(quad);
+      break;
+    }
   }
+}
+
+const Texture* ImmediatePass::WhiteTexture() {
+  if (white_ == nullptr) {
+    static constexpr std::uint8_t kWhite[4] = {255, 255, 255, 255};
+    white_ = backend_->CreateTexture("(white pixel)", 1, 1, kWhite);
+  }
+  return white_;
 }
 
 }  // namespace PX::Platform

@@ -38,7 +38,10 @@ class ImmediatePass {
 
   ImmediatePass(RenderBackend* backend, TextRenderer& text) : backend_(backend), text_(text) {}
 
-  void SetBackend(RenderBackend* backend) { backend_ = backend; }
+  void SetBackend(RenderBackend* backend) {
+    backend_ = backend;
+    white_ = nullptr;  // the old back end's
+  }
   TextRenderer& Text() { return text_; }
 
   // Starts collecting (depth back to the default, no groups). The engine calls it before the Draw hooks.
@@ -52,6 +55,9 @@ class ImmediatePass {
   // Part of a texture (source in texture pixels from its top left) stretched over rect.
   void DrawTextureRegion(const Rect& rect, const Texture* texture, const Rect& source,
                          Color tint = Color::White());
+  // A straight line from one point to another, `width` pixels across (centred on the line), with square
+  // ends; `label` names the draw in draw lists. A line of no length or no width draws nothing.
+  void DrawLine(Vector2 from, Vector2 to, float width, Color color, std::string_view label = {});
   // Text laid out in rect: wrapped to its width (when the style wraps), placed by the style's anchor.
   void DrawText(const Rect& rect, std::string_view utf8, const TextStyle& style);
   // The size the text takes laid out at that width (0 or less: one line per paragraph).
@@ -73,7 +79,7 @@ class ImmediatePass {
   static Placement Place(const Rect& rect, float textureWidth, float textureHeight, ScaleMode mode);
 
  private:
-  enum class Kind : std::uint8_t { Fill, Quad, Text };
+  enum class Kind : std::uint8_t { Fill, Quad, Text, Line };
   struct Command {
     Kind kind = Kind::Fill;
     int depth = 0;
@@ -84,8 +90,11 @@ class ImmediatePass {
     Color color = Color::White();
     float alpha = 1.f;
     std::optional<Rect> clip;
+    // Lines: a quad turned clockwise by angle degrees about pivot (pixels from rect's top left).
+    float angle = 0.f;
+    Vector2 pivot;
     // Text: the words, their style and their layout (valid until the text renderer's caches are trimmed,
-    // which happens between frames).
+    // which happens between frames). Lines: their label.
     std::string text;
     TextStyle style;
     const TextLayout* layout = nullptr;
@@ -97,8 +106,11 @@ class ImmediatePass {
 
   Command& Append(Kind kind);
   void Run(const Command& command);
+  // A white pixel, made by the back end the first time a line is drawn; lines stretch and tint it.
+  const Texture* WhiteTexture();
 
   RenderBackend* backend_;
+  const Texture* white_ = nullptr;
   TextRenderer& text_;
   int depth_ = kDefaultDepth;
   std::vector<Group> groups_;

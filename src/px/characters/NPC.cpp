@@ -9,6 +9,7 @@
 #include "px/characters/PlayerMovement.h"
 #include "px/core/KickStarter.h"
 #include "px/core/PXDebug.h"
+#include "px/core/SettingsManager.h"
 
 namespace PX {
 
@@ -194,12 +195,38 @@ void NPC::TurnOff() {
   SetLayer(LayerOff);
 }
 
+// --- Hiding ---------------------------------------------------------------------------------------------
+
+void NPC::HideFromView(const Player* player) {
+  const Vector3 position = GetObject().GetTransform().Position();
+  if (player) {
+    const SettingsManager* settings = KickStarter::settingsManager();
+    const float samePlace = settings ? settings->GetDestinationThreshold(0.1f) : 0.3f;
+    if (!(PlanarDistance(position, player->GetObject().GetTransform().Position()) < samePlace)) return;
+  }
+  StopFollowing();
+  isEvadingPlayer = false;
+  evadeRetryTimer_ = 0.f;
+  if (GetPath()) EndPath();
+  Halt();  // no slowing down on the way out of sight
+  Teleport({position.x, position.y - kHiddenDrop, position.z});
+}
+
 // --- The frame update -----------------------------------------------------------------------------------
 
 void NPC::_Update() {
   StepAsideUpdate();
   FollowTick();
   Char::_Update();
+}
+
+void NPC::HashFollowState(Platform::StateHasher& h) const {
+  h.Add(following_);
+  const Char* target = following_ ? GetFollowTarget() : nullptr;
+  h.Add(target ? std::string_view(target->GetObject().Name()) : std::string_view());
+  h.Add(followUpdateTimer);
+  h.Add(isEvadingPlayer);
+  h.Add(evadeRetryTimer_);
 }
 
 void NPC::VisitFields(FieldVisitor& v) {

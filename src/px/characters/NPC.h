@@ -5,9 +5,12 @@
 
 #include <string>
 
+#include "platform/app/StateHasher.h"
 #include "px/characters/Char.h"
 
 namespace PX {
+
+class Player;
 
 class NPC : public Char {
   PX_TYPE(NPC, Char)
@@ -48,8 +51,18 @@ class NPC : public Char {
   void TurnOn();
   void TurnOff();
 
+  // Takes the NPC out of sight and out of the way, as a stand-in for the player does when that player
+  // takes its place: it stops following and walking where it stands and is moved kHiddenDrop units down
+  // the scene, far beyond any camera and walkable area, with everything on its object. With a player
+  // given, only when the NPC stands where that player stands (within the arrival threshold); with none,
+  // always. Teleporting it (a script, a loaded save) brings it back.
+  void HideFromView(const Player* player);
+  static constexpr float kHiddenDrop = 10000.f;
+
   void _Update() override;
   void VisitFields(FieldVisitor& v) override;
+  // What it follows and how far its following and stepping aside have got, for the state hash.
+  void HashFollowState(Platform::StateHasher& h) const;
 
  private:
   void StepAsideUpdate();

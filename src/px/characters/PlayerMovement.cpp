@@ -21,6 +21,7 @@
 #include "px/interaction/PlayerCursor.h"
 #include "px/interaction/PlayerInput.h"
 #include "px/interaction/PlayerInteraction.h"
+#include "px/inventory/RuntimeInventory.h"
 #include "px/menus/PlayerMenus.h"
 #include "px/scenes/SceneSettings.h"
 
@@ -62,6 +63,8 @@ void PlayerMovement::PointControlPlayer() {
   Platform::Engine* engine = Resources::ActiveEngine();
   const SettingsManager* settings = KickStarter::settingsManager();
   if (!input || !engine || !settings) return;
+  // A locked cursor points at nothing; one off the screen at nothing the camera shows.
+  if (input->IsCursorLocked() || !input->IsMouseOnScreen()) return;
   if (input->AllDirectionsLocked()) {
     // Locked in place: a player still moving with no path left slows to a stop.
     if (Player* player = KickStarter::player();
@@ -77,11 +80,14 @@ void PlayerMovement::PointControlPlayer() {
   if (!IsFreeToWalk(*settings)) return;
   const bool run = state == MouseState::DoubleClick &&
                    settings->doubleClickMovement == DoubleClickMovement::MakesPlayerRun;
+  if (settings->interactionMethod == PX_InteractionMethod::ChooseHotspotThenInteraction)
+    if (PlayerMenus* menus = KickStarter::playerMenus()) menus->CloseInteractionMenus();
   MainCamera* main = KickStarter::mainCamera();
   Platform::Camera* camera = main ? main->GetObject().GetComponent<Platform::Camera>() : nullptr;
   if (!camera) return;
   const Platform::PixelSize screen = engine->ScreenSize();
-  const Vector2 cursor = engine->Input().MousePosition();
+  // The cursor as player input read it (through its delegates; a dragged or controller cursor).
+  const Vector2 cursor = input->GetMousePosition();
   auto test = [&](Vector2 screenPoint) {
     const Vector2 world = camera->ScreenToWorldPoint(screenPoint, screen);
     if (!IsOnWalkableArea(world)) return false;
@@ -112,12 +118,17 @@ void PlayerMovement::PointControlPlayer() {
 }
 
 // A tap walks only when nothing else takes it: no menu under it or open for interactions, no hotspot
-// selected (a first tap on a hotspot only selects it), no interaction icon chosen.
+// selected (a first tap on a hotspot only selects it), no interaction icon chosen, no item in hand that
+// holds the player still.
 bool PlayerMovement::IsFreeToWalk(const SettingsManager& settings) {
   const PlayerMenus* menus = KickStarter::playerMenus();
   if (menus && (menus->IsInteractionMenuOn() || menus->IsMouseOverMenu())) return false;
   const PlayerInteraction* interaction = KickStarter::playerInteraction();
   if (interaction && interaction->GetActiveHotspot()) return false;
+  // An item in hand keeps the player still when the settings say so.
+  const RuntimeInventory* inventory = KickStarter::runtimeInventory();
+  if (!settings.canMoveWhenActive && settings.inventoryDisableLeft && inventory && inventory->SelectedItem())
+    return false;
   PlayerCursor* cursor = KickStarter::playerCursor();
   if (!cursor || cursor->GetSelectedCursor() < 0) return true;
   if (settings.interactionMethod == PX_InteractionMethod::ChooseInteractionThenHotspot &&

@@ -49,6 +49,7 @@ void SettingsManager::FieldsRead(std::vector<Platform::ReadProblem>& problems) {
   KeepNonNegative(hotspotIconSize, defaults.hotspotIconSize, "/hotspotIconSize", problems);
   KeepNonNegative(highlightProximityFactor, defaults.highlightProximityFactor, "/highlightProximityFactor",
                   problems);
+  KeepNonNegative(dragLineWidth, defaults.dragLineWidth, "/dragLineWidth", problems);
   RecordKinds::Publish(RecordKinds::kActiveInput, activeInputs, &ActiveInput::ID, &ActiveInput::label);
 }
 
@@ -80,6 +81,7 @@ void SettingsManager::VisitFields(FieldVisitor& v) {
             freeAimTouchSpeed, scaleCursorSpeedWithScreen, lockCursorOnStart, assumeInputsDefined,
             runConversationsWithKeys, activeInputs);
   PX_FIELDS(v, offsetTouchCursor, firstPersonTouchScreen, allowDefaultInventoryInteractions);
+  PX_FIELDS(v, drawDragLine, dragLineWidth, dragLineColor);
   PX_FIELDS(v, cameraPerspective, hotspotsInVicinity, seeInteractions, cancelInteractions,
             whenReselectHotspot, doubleTapHotspots, playerFacesHotspots, onlyFaceHotspotOnSelect,
             onlyInteractWhenCursorUnlocked, uiClicksAlwaysBlock, allowDefaultinteractions,

@@ -178,6 +178,10 @@ class SettingsManager : public Reflected {
   FirstPersonTouchScreen firstPersonTouchScreen = FirstPersonTouchScreen::OneTouchTurnsAndMoves;
   // "DefaultInteraction" runs the hovered item's default interaction (choose-interaction-then-hotspot).
   bool allowDefaultInventoryInteractions = true;
+  // While the player is dragged, a line from where the drag started to the cursor (width in pixels).
+  bool drawDragLine = false;
+  float dragLineWidth = 3.f;
+  Color dragLineColor = Color::White();
   // The touch screen drags the cursor rather than putting it under the finger (never in first person).
   bool CanDragCursor() const {
     return inputMethod == InputMethod::TouchScreen && offsetTouchCursor &&

@@ -2,6 +2,7 @@
 
 #include "platform/app/Engine.h"
 #include "px/characters/Char.h"
+#include "px/characters/NPC.h"
 #include "px/characters/Paths.h"
 #include "px/core/KickStarter.h"
 #include "px/core/MainData.h"
@@ -79,6 +80,7 @@ void HashCharacters(StateHasher& h) {
     h.Add(character.isRunning);
     h.Add(character.moveSpeed);
     h.Add(character.FacingAngle());
+    if (const auto* npc = dynamic_cast<const NPC*>(&character)) npc->HashFollowState(h);
   }
 }
 

@@ -555,8 +555,10 @@ const Platform::Texture* Hotspot::IconTexture(Platform::Engine& engine, const Se
   }
   if (path.empty()) return nullptr;
   // The texture cache's root is set once, when the engine opens, so a path keeps naming the same texture.
+  Platform::Renderer2D* renderer = engine.Renderer();
+  if (renderer == nullptr) return nullptr;  // not open: nothing is drawn yet
   if (iconTexture_ == nullptr || path != iconTexturePath_) {
-    iconTexture_ = engine.Renderer().Textures().Get(path);
+    iconTexture_ = renderer->Textures().Get(path);
     iconTexturePath_ = path;
   }
   return iconTexture_;

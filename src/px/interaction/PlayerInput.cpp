@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/app/Engine.h"
+#include "platform/render/ImmediatePass.h"
 #include "px/characters/Player.h"
 #include "px/core/KickStarter.h"
 #include "px/core/MainData.h"
@@ -12,6 +13,7 @@
 #include "px/core/Resources.h"
 #include "px/core/SettingsManager.h"
 #include "px/core/StateHandler.h"
+#include "px/events/EventManager.h"
 #include "px/interaction/CursorManager.h"
 #include "px/interaction/Highlight.h"
 #include "px/interaction/Hotspot.h"
@@ -428,8 +430,17 @@ void PlayerInput::UpdateInput() {
   const auto screen = engine->ScreenSize();
   mouseIsOnScreen = mousePosition.x >= 0 && mousePosition.y >= 0 && mousePosition.x <= screen.width &&
                     mousePosition.y <= screen.height;
-  if (dragState == DragState::Player && OnUpdateDragLine)
-    OnUpdateDragLine(dragStartPosition, GetInvertedMouse());
+  // The drag line, from the drag's start to the cursor (both from the top left), for whoever shows it.
+  if (dragState == DragState::Player)
+    EventManager::Events().OnUpdateDragLine.Raise(dragStartPosition, GetInvertedMouse());
+}
+
+void PlayerInput::DrawDragLine() {
+  const SettingsManager* settings = KickStarter::settingsManager();
+  Engine* engine = TheEngine();
+  if (!settings || !settings->drawDragLine || !engine || dragState != DragState::Player) return;
+  engine->Immediate().DrawLine(dragStartPosition, GetInvertedMouse(), settings->dragLineWidth,
+                               settings->dragLineColor, "DragLine");
 }
 
 namespace {

@@ -99,8 +99,6 @@ class PlayerInput : public Component {
   std::function<Platform::TouchPhase(int)> InputGetTouchPhaseDelegate;
   std::function<Vector2(bool)> InputGetFreeAimDelegate;
   std::function<int()> InputTouchCountDelegate;
-  // Called while the player is being dragged, from the drag's start to the cursor (top-left origin).
-  std::function<void(Vector2 from, Vector2 to)> OnUpdateDragLine;
 
   // Scene start-up, called by the scene's start-up driver: active inputs start as designed.
   virtual void OnAwake();
@@ -114,7 +112,9 @@ class PlayerInput : public Component {
   virtual void UpdateDirectInput();
   virtual void _FixedUpdate() {}
   virtual void DetectConversationNumerics() {}
-  virtual void DrawDragLine() {}
+  // While the player is dragged and the settings ask for it: a line from the drag's start to the cursor,
+  // in the settings' width and colour.
+  virtual void DrawDragLine();
 
   // --- Raw reads ---
   bool InputGetButtonDown(const std::string& name, bool showError = false);

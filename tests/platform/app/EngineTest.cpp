@@ -63,7 +63,7 @@ class FrameProbe : public Component {
   void Started() override { Note(label + ":Started"); }
   void Disabled() override { Note(label + ":Disabled"); }
   void Destroyed() override {
-    auto& backend = static_cast<RecordingBackend&>(GetWorld().GetEngine()->Backend());
+    auto& backend = static_cast<RecordingBackend&>(*GetWorld().GetEngine()->Backend());
     Note(label + ":Destroyed, " + std::to_string(backend.FramesPresented()) + " frames presented");
   }
   void FixedTick() override { Note(label + ":FixedTick"); }
@@ -73,7 +73,7 @@ class FrameProbe : public Component {
   }
   void LateTick() override { Note(label + ":LateTick"); }
   void Draw() override {
-    auto& backend = static_cast<RecordingBackend&>(GetWorld().GetEngine()->Backend());
+    auto& backend = static_cast<RecordingBackend&>(*GetWorld().GetEngine()->Backend());
     Note(label + ":Draw after " + std::to_string(backend.DrawList().size()) + " draws");
   }
 };
@@ -138,7 +138,7 @@ class EngineTest : public ::testing::Test {
   }
 
   World& GetWorld() { return engine.GetWorld(); }
-  RecordingBackend& Recording() { return static_cast<RecordingBackend&>(engine.Backend()); }
+  RecordingBackend& Recording() { return static_cast<RecordingBackend&>(*engine.Backend()); }
 
   FrameProbe* AddProbe(std::string label) {
     auto* probe = GetWorld().CreateObject(label).AddComponent<FrameProbe>();
@@ -492,6 +492,27 @@ TEST_F(EngineTest, DrawHooksDrawThroughTheImmediatePassAfterTheSprites) {
   EXPECT_EQ(list[1].dest, (Rect{0, 0, 50, 20}));
   EXPECT_EQ(list[2].kind, DrawKind::Text);
   EXPECT_EQ(list[2].lines, std::vector<std::string>{"Study"});
+}
+
+// Before Open there is nothing to draw on: the accessors say so rather than hand out a null reference,
+// and a frame with sprites and immediate draws runs without drawing.
+TEST(EngineBeforeOpen, HasNoBackEndOrRendererAndStillRunsAFrame) {
+  RegisterAllGameTypes(Runtime::Current().Types());
+  Engine engine(RecordingConfig());
+  EXPECT_EQ(engine.Backend(), nullptr);
+  EXPECT_EQ(engine.Renderer(), nullptr);
+  EXPECT_EQ(engine.ScreenSize(), (PixelSize{320, 180})) << "the configured screen";
+  engine.GetWorld().CreateObject("Camera").AddComponent<Camera>();
+  engine.GetWorld().CreateObject("Sprite").AddComponent<SpriteRenderer>()->sprite = "art/detective.png";
+  engine.GetWorld().CreateObject("Label").AddComponent<LabelDrawer>();
+  engine.RunFrame(Engine::kHeadlessFrameTicks);
+  EXPECT_EQ(engine.GetClock().FrameCount(), 1);
+  ASSERT_TRUE(engine.Open());
+  ASSERT_NE(engine.Backend(), nullptr);
+  EXPECT_NE(engine.Renderer(), nullptr);
+  engine.RunFrame(Engine::kHeadlessFrameTicks);
+  EXPECT_EQ(static_cast<RecordingBackend&>(*engine.Backend()).DrawList().size(), 4u)
+      << "the clear, the sprite, the panel and the label";
 }
 
 }  // namespace

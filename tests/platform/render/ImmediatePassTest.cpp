@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "platform/base/Log.h"
 #include "platform/render/RecordingBackend.h"
+#include "platform/render/SoftwareBackend.h"
 #include "platform/render/TextRenderer.h"
 
 namespace PX::Platform {
@@ -129,6 +131,57 @@ TEST_F(ImmediatePassTest, TextEntriesKeepTextRectStyleAndLineBreaks) {
   Vector2 size = pass.MeasureText("The quick brown fox jumps over the lazy dog", style, 120.f);
   EXPECT_FLOAT_EQ(size.x, e->textWidth);
   EXPECT_LE(size.x, 120.f);
+}
+
+// A line is a white pixel stretched along it and turned about its start: as long as the line, `width`
+// across, centred on it; nothing at all for no length or no width.
+TEST_F(ImmediatePassTest, LinesAreTurnedBarsFromTheirStart) {
+  struct Case {
+    const char* name;
+    Vector2 to;
+    float angle, length;
+  };
+  const Case cases[] = {
+      {"right", {130, 50}, 0.f, 30.f},
+      {"down the screen", {100, 90}, 90.f, 40.f},
+      {"left", {70, 50}, 180.f, 30.f},
+      {"up and right", {130, 20}, -45.f, 30.f * std::sqrt(2.f)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    pass.Begin();
+    pass.DrawLine({100, 50}, c.to, 4.f, Color{1, 0, 0, 0.5f}, "Line");
+    pass.DrawLine({100, 50}, {100, 50}, 4.f, Color::White());  // no length
+    pass.DrawLine({100, 50}, c.to, 0.f, Color::White());       // no width
+    Frame();
+    const auto& list = backend.DrawList();
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0].label, "Line");
+    EXPECT_NEAR(list[0].angle, c.angle, 1e-3f);
+    EXPECT_NEAR(list[0].dest.x, 100.f, 1e-4f);
+    EXPECT_NEAR(list[0].dest.y, 48.f, 1e-4f);
+    EXPECT_NEAR(list[0].dest.width, c.length, 1e-3f);
+    EXPECT_FLOAT_EQ(list[0].dest.height, 4.f);
+    EXPECT_EQ(list[0].pivot, (Vector2{0, 2}));
+    EXPECT_EQ(list[0].color, (Color{1, 0, 0, 0.5f}));
+  }
+}
+
+TEST(ImmediatePassPixels, ADiagonalLineColoursThePixelsAlongItAndNoOthers) {
+  SoftwareBackend screen({64, 64});
+  TextRenderer text;
+  ImmediatePass pass{&screen, text};
+  screen.BeginFrame(Color::Black());
+  pass.Begin();
+  pass.DrawLine({8, 8}, {56, 56}, 3.f, Color{0, 1, 0, 1});
+  pass.End();
+  const Image image = screen.ReadPixels();
+  ASSERT_FALSE(image.IsEmpty());
+  for (int i = 12; i <= 52; i += 8) {
+    EXPECT_GT(image.ColorAt(i, i).g, 0.9f) << "on the line at " << i;
+    EXPECT_LT(image.ColorAt(i + 6, i - 6).g, 0.1f) << "beside it at " << i;
+  }
+  EXPECT_LT(image.ColorAt(60, 60).g, 0.1f) << "past its end";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "platform/base/Log.h"
@@ -11,6 +12,7 @@
 #include "px/characters/Paths.h"
 #include "px/characters/Player.h"
 #include "px/core/KickStarter.h"
+#include "px/core/StateHashParts.h"
 #include "support/GameFixture.h"
 
 namespace PX {
@@ -183,6 +185,55 @@ TEST_F(NPCTest, TurningOnAndOffMovesItBetweenItsLayers) {
   EXPECT_EQ(butler->GetObject().LayerName(), "Hidden");
   butler->TurnOn();
   EXPECT_EQ(butler->GetObject().LayerName(), "Default");
+}
+
+// A stand-in the player has taken the place of drops out of sight, far below the scene, and stops
+// following, walking and stepping aside; one standing elsewhere is not in that player's way.
+TEST_F(NPCTest, HidingFromViewDropsAStandInAtThePlayersPlaceOutOfSight) {
+  Start(R"(, "moveOutOfPlayersWay": true)");
+  struct Case {
+    const char* name;
+    bool namesThePlayer;
+    Vector3 playerAt;
+    bool hides;
+  };
+  const Case cases[] = {
+      {"the player on its spot", true, {1.2f, 0.1f, 0}, true},
+      {"the player elsewhere", true, {-6, 0, 0}, false},
+      {"no player named", false, {-6, 0, 0}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    butler->Teleport({1, 0, 0});
+    PutPlayer(c.playerAt);
+    butler->FollowAssign(nullptr, true, 0.5f, 1.f, 4.f);
+    butler->MoveToPoint({6, 1, 0}, false);
+    ASSERT_TRUE(butler->IsPathfinding());
+    butler->HideFromView(c.namesThePlayer ? player : nullptr);
+    if (!c.hides) {
+      EXPECT_EQ(ButlerAt(), (Vector3{1, 0, 0}));
+      EXPECT_TRUE(butler->IsFollowing());
+      EXPECT_TRUE(butler->IsPathfinding());
+      continue;
+    }
+    EXPECT_EQ(ButlerAt(), (Vector3{1, -NPC::kHiddenDrop, 0}));
+    EXPECT_FALSE(butler->IsFollowing());
+    EXPECT_EQ(butler->GetPath(), nullptr);
+    EXPECT_EQ(butler->charState, CharState::Idle) << "no slowing down";
+    game.RunFrames(90);
+    EXPECT_EQ(ButlerAt(), (Vector3{1, -NPC::kHiddenDrop, 0})) << "it stays out of sight";
+  }
+}
+
+// Two runs that differ only in whom an NPC follows differ in their state hash.
+TEST_F(NPCTest, TheStateHashSeesWhatItFollows) {
+  Start();
+  RegisterStateHashParts(game.GetEngine());
+  const std::uint64_t alone = game.GetEngine().StateHash();
+  butler->FollowAssign(nullptr, true, 0.5f, 1.f, 4.f);
+  EXPECT_NE(game.GetEngine().StateHash(), alone);
+  butler->StopFollowing();
+  EXPECT_EQ(game.GetEngine().StateHash(), alone) << "as it was";
 }
 
 }  // namespace

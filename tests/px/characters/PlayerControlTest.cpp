@@ -2,11 +2,15 @@
 // the origin: within the direction locks, never off the floor, walking or running as the input asks.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/input/ScriptedInputSource.h"
 #include "platform/render/Camera.h"
+#include "platform/render/RecordingBackend.h"
 #include "platform/world/World.h"
 #include "px/camera/MainCamera.h"
 #include "px/characters/Marker.h"
@@ -14,6 +18,8 @@
 #include "px/characters/Player.h"
 #include "px/characters/PlayerMovement.h"
 #include "px/core/KickStarter.h"
+#include "px/core/SettingsManager.h"
+#include "px/events/EventManager.h"
 #include "px/interaction/PlayerInput.h"
 #include "px/scripting/Cutscene.h"
 #include "px/scripting/actions/ActionCharPathFind.h"
@@ -212,6 +218,53 @@ TEST_F(PlayerControlTest, WithEveryDirectionLockedATapWalksNobody) {
   script.Tap(20, ScreenOf({3, 1, 0}));
   game->RunFrames(20);
   EXPECT_NE(player->GetPath(), nullptr) << "one way open: taps walk again";
+}
+
+// While the player is dragged, the drag line runs from where the drag started to the cursor (both from
+// the top left of the screen): raised as an event every such frame, and drawn when the settings ask.
+TEST_F(PlayerControlTest, DraggingThePlayerDrawsTheDragLineFromItsStartToTheCursor) {
+  for (const bool draw : {true, false}) {
+    SCOPED_TRACE(draw ? "drawn" : "not drawn");
+    ScriptedInputSource& script = Start("Drag");
+    SettingsManager& settings = *KickStarter::settingsManagerForRun();
+    settings.drawDragLine = draw;
+    settings.dragLineWidth = 5.f;
+    settings.dragLineColor = Color{1, 0.5f, 0, 1};
+    std::vector<std::pair<Vector2, Vector2>> raised;
+    Platform::Subscription listening = EventManager::Events().OnUpdateDragLine.Subscribe(
+        [&](Vector2 from, Vector2 to) { raised.emplace_back(from, to); });
+    const auto& backend = static_cast<const Platform::RecordingBackend&>(*game->GetEngine().Backend());
+    const float height = static_cast<float>(game->GetEngine().ScreenSize().height);
+
+    const Vector2 from = ScreenOf({0, 0, 0});
+    const Vector2 to = from + Vector2{30, 30};  // up and right on screen
+    script.MouseDown(0, from);
+    script.MoveMouse(3, to);
+    game->RunFrames(6);
+    ASSERT_EQ(input->GetDragState(), DragState::Player);
+    ASSERT_FALSE(raised.empty());
+    EXPECT_EQ(raised.back().first, (Vector2{from.x, height - from.y}));
+    EXPECT_EQ(raised.back().second, (Vector2{to.x, height - to.y}));
+    const Platform::DrawEntry* line = backend.FindByLabel("DragLine");
+    if (!draw) {
+      EXPECT_EQ(line, nullptr);
+    } else {
+      ASSERT_NE(line, nullptr);
+      EXPECT_NEAR(line->dest.x, from.x, 1e-3f);
+      EXPECT_NEAR(line->dest.y, height - from.y - 2.5f, 1e-3f) << "centred on the line";
+      EXPECT_NEAR(line->dest.width, 30.f * std::sqrt(2.f), 1e-3f);
+      EXPECT_FLOAT_EQ(line->dest.height, 5.f);
+      EXPECT_NEAR(line->angle, -45.f, 1e-3f) << "up the screen is against the clock";
+      EXPECT_EQ(line->color, settings.dragLineColor);
+    }
+
+    script.MouseUp(8, to);
+    game->RunFrames(4);
+    const std::size_t afterRelease = raised.size();
+    game->RunFrames(2);
+    EXPECT_EQ(raised.size(), afterRelease) << "no drag, no line";
+    EXPECT_EQ(backend.FindByLabel("DragLine"), nullptr);
+  }
 }
 
 }  // namespace

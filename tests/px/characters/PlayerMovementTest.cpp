@@ -2,11 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+
+#include "platform/input/ScriptedInputSource.h"
+#include "platform/render/Camera.h"
 #include "platform/world/World.h"
+#include "px/camera/MainCamera.h"
 #include "px/characters/ClickMarker.h"
 #include "px/characters/Paths.h"
 #include "px/characters/Player.h"
 #include "px/core/KickStarter.h"
+#include "px/core/SettingsManager.h"
+#include "px/interaction/PlayerInput.h"
+#include "px/inventory/RuntimeInventory.h"
+#include "px/menus/PlayerMenus.h"
 #include "support/GameFixture.h"
 
 namespace PX {
@@ -31,6 +41,17 @@ class PlayerMovementTest : public ::testing::Test {
     game.Start();
     movement = KickStarter::playerMovement();
     player = KickStarter::player();
+  }
+  // Scripted mouse input from the next frame on.
+  Platform::ScriptedInputSource& Script() {
+    auto script = std::make_unique<Platform::ScriptedInputSource>();
+    Platform::ScriptedInputSource& ref = *script;
+    game.GetEngine().SetInputSource(std::move(script));
+    return ref;
+  }
+  Vector2 ScreenOf(Vector3 world) {
+    Platform::Camera* camera = KickStarter::mainCamera()->GetObject().GetComponent<Platform::Camera>();
+    return camera->WorldToScreenPoint(world, game.GetEngine().ScreenSize());
   }
   int Markers() { return static_cast<int>(game.GetEngine().GetWorld().FindAll<ClickMarker>().size()); }
 
@@ -72,6 +93,66 @@ TEST_F(PlayerMovementTest, AMarkerWithNoLifeIsRemovedAtOnce) {
   movement->ProcessHit({3, 1, 0}, false);
   game.RunFrames(1);
   EXPECT_EQ(Markers(), 0);
+}
+
+// The tap lands where player input put the cursor, so a delegate (another input source) steers it; a
+// locked cursor points at nothing.
+TEST_F(PlayerMovementTest, ATapWalksToThePointPlayerInputReadsNotTheRawMouse) {
+  Start();
+  PlayerInput* input = KickStarter::playerInput();
+  const Vector2 floor = ScreenOf({3, 1, 0});
+  input->InputTouchPositionDelegate = [floor](int) { return floor; };  // the settings' touch screen
+  Platform::ScriptedInputSource& script = Script();
+  // After the click delay that input starts with; the raw mouse in the bottom-left corner, off the floor.
+  script.Tap(10, {2, 2});
+  game.RunFrames(13);
+  ASSERT_NE(player->GetPath(), nullptr) << "the delegate's point is on the floor";
+  const Vector3 destination = player->GetPath()->Destination();
+  EXPECT_NEAR(destination.x, 3.f, 0.05f);
+  EXPECT_NEAR(destination.y, 1.f, 0.05f);
+
+  input->InputTouchPositionDelegate = nullptr;
+  player->EndPath();
+  player->Teleport({3, 1, 0});
+  input->forceGameplayCursor = ForceGameplayCursor::KeepLocked;  // the cursor sits mid-screen, on the floor
+  script.Tap(script.NextFrame() + 20, ScreenOf({-3, -1, 0}));    // a single tap, well after the first
+  game.RunFrames(24);
+  EXPECT_EQ(player->GetPath(), nullptr) << "a locked cursor walks nobody";
+}
+
+// With an item in hand, a tap on the floor walks the player unless the settings keep it still.
+TEST_F(PlayerMovementTest, AnItemInHandKeepsThePlayerStillOnlyWhenTheSettingsSaySo) {
+  game.files["managers/InventoryManager.json"] = R"({"items": [{"id": 7, "label": "Key"}]})";
+  Start();
+  RuntimeInventory* inventory = KickStarter::runtimeInventory();
+  ASSERT_NE(inventory, nullptr);
+  inventory->Add(7);
+  Platform::ScriptedInputSource& script = Script();
+  for (const bool canMove : {false, true}) {
+    SCOPED_TRACE(canMove ? "can move" : "kept still");
+    KickStarter::settingsManagerForRun()->canMoveWhenActive = canMove;
+    if (!inventory->SelectedItem()) inventory->SelectItemByID(7);
+    ASSERT_NE(inventory->SelectedItem(), nullptr);
+    script.Tap(script.NextFrame() + 20, ScreenOf({3, 1, 0}));
+    game.RunFrames(23);
+    EXPECT_EQ(player->GetPath() != nullptr, canMove);
+  }
+}
+
+// Choosing the hotspot first, a tap on the floor closes the interaction menus as it walks.
+TEST_F(PlayerMovementTest, ATapClosesTheInteractionMenusWhenTheHotspotIsChosenFirst) {
+  Start();
+  KickStarter::settingsManagerForRun()->interactionMethod =
+      PX_InteractionMethod::ChooseHotspotThenInteraction;
+  PlayerMenus* menus = KickStarter::playerMenus();
+  ASSERT_NE(menus, nullptr);
+  const std::size_t before = menus->InteractionMenuCalls().size();
+  Platform::ScriptedInputSource& script = Script();
+  script.Tap(10, ScreenOf({3, 1, 0}));
+  game.RunFrames(13);
+  ASSERT_EQ(menus->InteractionMenuCalls().size(), before + 1);
+  EXPECT_FALSE(menus->InteractionMenuCalls().back().turnOn);
+  EXPECT_NE(player->GetPath(), nullptr);
 }
 
 }  // namespace

@@ -85,19 +85,22 @@ TEST_F(HotspotBadDataTest, NegativeHighlightBrightnessAndHoldKeepTheDefaults) {
   EXPECT_TRUE(glow.callEvents);
 }
 
-TEST_F(HotspotBadDataTest, NegativeIconSizeAndProximityFactorInSettingsKeepTheDefaults) {
+TEST_F(HotspotBadDataTest, NegativeSizesAndFactorsInSettingsKeepTheDefaults) {
   SettingsManager settings;
   Platform::JsonFieldReader reader("managers/SettingsManager.json", report,
                                    Platform::Runtime::Current().Types());
   reader.Read(nlohmann::json::parse(
-                  R"({"hotspotIconSize": -0.05, "highlightProximityFactor": -4, "cacheCameraMain": true})"),
+                  R"({"hotspotIconSize": -0.05, "highlightProximityFactor": -4, "cacheCameraMain": true,
+                      "dragLineWidth": -2})"),
               "", settings);
   std::vector<std::string> pointers;
   for (const Platform::DataProblem& p : report.Problems()) pointers.push_back(p.file + ":" + p.pointer);
   EXPECT_EQ(pointers, (std::vector<std::string>{"managers/SettingsManager.json:/hotspotIconSize",
-                                                "managers/SettingsManager.json:/highlightProximityFactor"}));
+                                                "managers/SettingsManager.json:/highlightProximityFactor",
+                                                "managers/SettingsManager.json:/dragLineWidth"}));
   EXPECT_FLOAT_EQ(settings.hotspotIconSize, SettingsManager().hotspotIconSize);
   EXPECT_FLOAT_EQ(settings.highlightProximityFactor, SettingsManager().highlightProximityFactor);
+  EXPECT_FLOAT_EQ(settings.dragLineWidth, SettingsManager().dragLineWidth);
   EXPECT_TRUE(settings.cacheCameraMain);
 }
 

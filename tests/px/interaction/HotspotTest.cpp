@@ -377,7 +377,7 @@ TEST_F(HotspotTest, TheScreenIconFollowsAReplacedColliderAndAChangedTexture) {
   world.settings.hotspotIconTexture = "icons/first.png";
   Hotspot& hotspot = Make("Desk", {Use(1)});
   hotspot.GetObject().AddComponent<Platform::BoxCollider2D>()->SetOffset({-1.f, 0.f});
-  const auto& backend = static_cast<const Platform::RecordingBackend&>(world.engine.Backend());
+  const auto& backend = static_cast<const Platform::RecordingBackend&>(*world.engine.Backend());
   auto iconCentreX = [&](const char* texture) {
     const Platform::DrawEntry* icon = backend.FindByTexture(texture);
     return icon ? icon->dest.x + icon->dest.width / 2.f : -1.f;

@@ -1,6 +1,7 @@
 #include "px/scripting/actions/ActionCharFace.h"
 
 #include "px/characters/Marker.h"
+#include "px/scripting/actions/CharTurn.h"
 
 namespace PX {
 
@@ -58,19 +59,11 @@ bool ActionCharFace::Face(bool instant) {
 }
 
 float ActionCharFace::Run() {
-  if (!isRunning) {
-    if (!Face(isInstant) || isInstant || !willWait) return 0.f;
-    isRunning = true;
-    return defaultPauseTime;
-  }
-  if (Char* character = runtimeChar_.Get(); character && character->IsTurning()) return defaultPauseTime;
-  isRunning = false;
-  return 0.f;
+  return CharTurn::Run(*this, runtimeChar_, isInstant, [this](bool instant) { return Face(instant); });
 }
 
 void ActionCharFace::Skip() {
-  isRunning = false;
-  Face(true);
+  CharTurn::Skip(*this, [this](bool instant) { return Face(instant); });
 }
 
 void ActionCharFace::VisitFields(FieldVisitor& v) {

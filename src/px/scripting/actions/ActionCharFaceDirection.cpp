@@ -1,5 +1,7 @@
 #include "px/scripting/actions/ActionCharFaceDirection.h"
 
+#include "px/scripting/actions/CharTurn.h"
+
 namespace PX {
 
 std::unique_ptr<ActionCharFaceDirection> ActionCharFaceDirection::CreateNew(Char* character,
@@ -50,19 +52,11 @@ bool ActionCharFaceDirection::Face(bool instant) {
 }
 
 float ActionCharFaceDirection::Run() {
-  if (!isRunning) {
-    if (!Face(isInstant) || isInstant || !willWait) return 0.f;
-    isRunning = true;
-    return defaultPauseTime;
-  }
-  if (Char* character = runtimeChar_.Get(); character && character->IsTurning()) return defaultPauseTime;
-  isRunning = false;
-  return 0.f;
+  return CharTurn::Run(*this, runtimeChar_, isInstant, [this](bool instant) { return Face(instant); });
 }
 
 void ActionCharFaceDirection::Skip() {
-  isRunning = false;
-  Face(true);
+  CharTurn::Skip(*this, [this](bool instant) { return Face(instant); });
 }
 
 void ActionCharFaceDirection::VisitFields(FieldVisitor& v) {

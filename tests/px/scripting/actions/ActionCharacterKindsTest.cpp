@@ -154,6 +154,14 @@ TEST_F(CharacterKindsTest, FaceDirectionAndFaceObjectTurnAndCanWait) {
   Play(Steps(ActionCharFace::CreateNew(butler, &player->GetObject(), true)));
   EXPECT_NEAR(butler->FacingAngle(), 270.f, 1e-3f) << "it faces the player on its left at once";
 
+  world.journal.clear();
+  player->GetObject().GetTransform().SetPosition({2, 0, 0});
+  Play(Steps(ActionCharFace::CreateNew(butler, &player->GetObject(), false, true), world.Note("faced")));
+  EXPECT_FALSE(Noted("faced")) << "a half turn takes time, and the list waits for it";
+  world.RunFrames(30);
+  EXPECT_TRUE(Noted("faced"));
+  EXPECT_NEAR(butler->FacingAngle(), 90.f, 0.5f);
+
   auto copy = ActionCharFace::CreateNew(butler, &AddMarker({5, 5, 0}, -90.f)->GetObject());
   copy->copyRotation = true;
   Play(Steps(std::move(copy)), true);
