@@ -17,6 +17,8 @@ constexpr float kInfinity = std::numeric_limits<float>::infinity();
 // At most how many points the check for a walled-in end reaches before it leaves the question to the
 // search (an eighth of them, at least 8).
 constexpr int kWalledInCap = 256;
+// Vertices of a graph the first search treats as a small room's.
+constexpr int kSmallGraph = 96;
 // What the cut-outs do to a line of the graph.
 constexpr std::int8_t kSlotUnknown = 0, kSlotClear = 1, kSlotBlocked = 2;
 
@@ -670,7 +672,8 @@ std::vector<int> PolygonNavigator::ShortestPath(int polygon, const std::vector<V
   std::vector<float>& best = best_;
   std::vector<char>& closed = closed_;
   const double direct = estimate(0);
-  double limit = direct * 1.01 + 0.03;
+  // In a small room a wider first ellipse costs less than a second round; in a large one, the reverse.
+  double limit = graph.vertexCount <= kSmallGraph ? direct * 1.05 + 0.1 : direct * 1.01 + 0.03;
   double bound = -1.0;
   int failedRounds = 0;
   for (;;) {
