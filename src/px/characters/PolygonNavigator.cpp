@@ -14,6 +14,11 @@ using Platform::Vector2;
 namespace {
 
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
+// At most how many points the check for a walled-in end reaches before it leaves the question to the
+// search (an eighth of them, at least 8).
+constexpr int kWalledInCap = 256;
+// Vertices of a graph the first search treats as a small room's.
+constexpr int kSmallGraph = 96;
 // What the cut-outs do to a line of the graph.
 constexpr std::int8_t kSlotUnknown = 0, kSlotClear = 1, kSlotBlocked = 2;
 
@@ -383,24 +388,6 @@ void PolygonNavigator::ForNeighbourSlotsToward(const Graph& graph, int v, Vector
 }
 
 template <class F>
-void PolygonNavigator::ForVerticesNear(const Graph& graph, Vector2 p, double reach, F&& f) {
-  if (graph.gridColumns == 0) return;
-  auto cell = [&](double x, double origin, int cells) {
-    return std::clamp(static_cast<int>(std::floor((x - origin) / graph.gridCell)), 0, cells - 1);
-  };
-  const int x0 = cell(p.x - reach, graph.gridX, graph.gridColumns),
-            x1 = cell(p.x + reach, graph.gridX, graph.gridColumns);
-  const int y0 = cell(p.y - reach, graph.gridY, graph.gridRows),
-            y1 = cell(p.y + reach, graph.gridY, graph.gridRows);
-  for (int y = y0; y <= y1; ++y) {
-    const auto rowStart = static_cast<std::size_t>(y * graph.gridColumns);
-    for (std::int32_t i = graph.cellStarts[rowStart + static_cast<std::size_t>(x0)];
-         i < graph.cellStarts[rowStart + static_cast<std::size_t>(x1) + 1]; ++i)
-      f(graph.cellVertices[static_cast<std::size_t>(i)]);
-  }
-}
-
-template <class F>
 void PolygonNavigator::ForVerticesInEllipse(const Graph& graph, Vector2 a, Vector2 b, double sum, F&& f) {
   if (graph.gridColumns == 0) return;
   auto visitRow = [&](int y, int x0, int x1) {
@@ -627,14 +614,56 @@ std::vector<int> PolygonNavigator::ShortestPath(int polygon, const std::vector<V
     for (int j = cutStart; j < count; ++j) f(j, length(c, j), true);
   };
 
-  // Whether an end has a clear line to some other point: the nearest vertices are tried first.
-  auto SeesAPoint = [&](int end) {
-    const Vector2 at = points[static_cast<std::size_t>(end)];
-    bool sees = false;
-    ForVerticesNear(graph, at, 1.0, [&](int v) { sees = sees || clear(end, v + 2); });
-    for (int j = 0; j < count && !sees; ++j)
-      if (j != end) sees = clear(end, j);
-    return sees;
+  // Whether the points an end reaches (lines are clear both ways) are few and leave out the other end: then
+  // there is no path, found without a search over everything that would show it. Gives up past `cap`
+  // points. The graph's lines cost nothing and are followed first; lines still to test are tried only
+  // while the points reached so far are fewer than the cap, an end's own the nearest first. Rarely run:
+  // kept out of line, where it does not slow the searches' code.
+  std::vector<char>& walled = reached_;
+  std::vector<int>& pending = pending_;
+  std::vector<int>& toTest = toTest_;
+  auto walledIn = [&](int end, int other, int cap) __attribute__((noinline, cold)) {
+    walled.assign(static_cast<std::size_t>(count), 0);
+    pending.clear();
+    toTest.assign(1, end);
+    walled[static_cast<std::size_t>(end)] = 1;
+    int reachedCount = 1;
+    bool escapes = false;
+    auto add = [&](int j) {
+      walled[static_cast<std::size_t>(j)] = 1;
+      escapes = j == other || ++reachedCount > cap;
+      pending.push_back(j);
+      toTest.push_back(j);
+    };
+    // Follows the graph's lines from what was reached.
+    auto flood = [&] {
+      while (!pending.empty() && !escapes) {
+        const int c = pending.back();
+        pending.pop_back();
+        if (c <= 1 || c >= cutStart) continue;
+        forEachNeighbour(c, 0.f, kInfinity, [&](int j, float, bool untested) {
+          if (!untested && !escapes && !walled[static_cast<std::size_t>(j)]) add(j);
+        });
+      }
+    };
+    auto tryLine = [&](int c, int j) {
+      if (escapes || j == c || walled[static_cast<std::size_t>(j)] || !clear(c, j)) return;
+      add(j);
+      flood();
+    };
+    for (std::size_t next = 0; next < toTest.size() && !escapes; ++next) {
+      const int c = toTest[next];
+      if (c <= 1 || c >= cutStart) {
+        // An end or a cut-out point may see any point: the vertices near it first.
+        const Vector2 at = points[static_cast<std::size_t>(c)];
+        ForVerticesInEllipse(graph, at, at + Vector2{1e-3f, 0.f}, 2.0, [&](int v) { tryLine(c, v + 2); });
+        for (int j = 0; j < count && !escapes; ++j) tryLine(c, j);
+        continue;
+      }
+      tryLine(c, other);
+      for (int j = cutStart; j < count && !escapes; ++j) tryLine(c, j);
+    }
+    return !escapes;
   };
   // A first search towards the target, for a bound on the path's length. It looks only at paths up to a
   // limit a little longer than the straight line, and widens it when none is found within it.
@@ -643,9 +672,10 @@ std::vector<int> PolygonNavigator::ShortestPath(int polygon, const std::vector<V
   std::vector<float>& best = best_;
   std::vector<char>& closed = closed_;
   const double direct = estimate(0);
-  double limit = direct * 1.01 + 0.03;
+  // In a small room a wider first ellipse costs less than a second round; in a large one, the reverse.
+  double limit = graph.vertexCount <= kSmallGraph ? direct * 1.05 + 0.1 : direct * 1.01 + 0.03;
   double bound = -1.0;
-
+  int failedRounds = 0;
   for (;;) {
     bool limited = false;
     open.clear();
@@ -687,8 +717,9 @@ std::vector<int> PolygonNavigator::ShortestPath(int polygon, const std::vector<V
     }
     if (bound >= 0 || !limited) break;
     limit = limit > direct * 4 + 16 ? kInfinity : direct + (limit - direct) * 4;
-    // Before a search without a limit: an end with no clear line to any point has no path.
-    if (!std::isfinite(limit) && (!SeesAPoint(1) || !SeesAPoint(0))) break;
+    // After two rounds without a path: an end walled in has none.
+    const int cap = std::clamp(count / 8, 8, kWalledInCap);
+    if (++failedRounds == 2 && (walledIn(1, 0, cap) || walledIn(0, 1, cap))) break;
   }
   // Room for the float sums along different paths.
   bound = bound * (1 + 1e-4) + 1e-4;

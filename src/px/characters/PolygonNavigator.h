@@ -123,9 +123,7 @@ class PolygonNavigator {
   // Calls f(vertex) for every vertex p of the graph, and some others, with |a p| + |p b| <= sum.
   template <class F>
   static void ForVerticesInEllipse(const Graph& graph, Vector2 a, Vector2 b, double sum, F&& f);
-  // Calls f(vertex) for the vertices in the grid's cells within `reach` of p along each axis.
-  template <class F>
-  static void ForVerticesNear(const Graph& graph, Vector2 p, double reach, F&& f);
+
   // Whether the line between two vertices may pass within reach of a cut-out.
   bool NearCutOut(Vector2 a, Vector2 b) const;
 
@@ -153,6 +151,8 @@ class PolygonNavigator {
   std::vector<float> best_;
   std::vector<double> straight_;  // from each point to the target
   std::vector<char> closed_;
+  std::vector<char> reached_;
+  std::vector<int> pending_, toTest_;
   std::vector<int> order_, pred_;
 };
 

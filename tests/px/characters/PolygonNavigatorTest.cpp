@@ -112,7 +112,7 @@ TEST(PolygonNavigator, CharacterCutOutsGiveTheReferencesPathsAsTheyStandAndMove)
 }
 
 // The way round a long wall is many times the straight line: the first search widens its limit until it
-// finds it, and only an end that sees no point at all is taken for one without a path.
+// finds it; an end walled in is found to have no path without a search over the whole floor.
 TEST(PolygonNavigator, FindsTheLongWayRoundAWallAndNoWayFromAWalledInEnd) {
   const ColliderArea room =
       SeededRooms::Area({SeededRooms::Box(0, 0, 50, 12), SeededRooms::Box(1, 5.9f, 49, 6.1f),
@@ -128,6 +128,25 @@ TEST(PolygonNavigator, FindsTheLongWayRoundAWallAndNoWayFromAWalledInEnd) {
   fast.SetAreas({room}, 1);
   fast.SetAccuracy(1.f);
   ExpectTheReferencesPaths(fast, {room}, 1, 1.f, queries, "a long wall");
+}
+
+// A pocket open at the top, closed by a character standing in its mouth, then open again when it leaves.
+TEST(PolygonNavigator, ACharacterStandingInAPocketsMouthWallsItIn) {
+  std::vector<ColliderArea> areas = {
+      SeededRooms::Area({SeededRooms::Box(0, 0, 20, 12), SeededRooms::Box(14, 6, 15, 11),
+                         SeededRooms::Box(16, 6, 17, 11), SeededRooms::Box(14.9f, 6, 16.1f, 6.2f)})};
+  const std::vector<Query> queries = {{{3, 3}, {15.5f, 8}}, {{15.5f, 7}, {3, 9}}, {{15.5f, 7}, {15.5f, 10}}};
+  PolygonNavigator fast;
+  fast.SetAccuracy(1.f);
+  fast.SetAreas(areas, 1);
+  ExpectTheReferencesPaths(fast, areas, 1, 1.f, queries, "open");
+  auto standing = SeededRooms::RegularPolygon({15.5f, 11.f}, 0.8f, 8, 0.f);
+  areas[0].paths.push_back(standing);
+  fast.SetAreas(areas, 1, 1);
+  ExpectTheReferencesPaths(fast, areas, 1, 1.f, queries, "walled in");
+  areas[0].paths.pop_back();
+  fast.SetAreas(areas, 1, 0);
+  ExpectTheReferencesPaths(fast, areas, 1, 1.f, queries, "open again");
 }
 
 }  // namespace
