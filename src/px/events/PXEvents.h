@@ -33,10 +33,10 @@ namespace PX {
 
 class ActionList;
 class ActionListAsset;
-class Button;
+struct Button;
 class Char;
 class Container;
-class ContainerItem;
+struct ContainerItem;
 class Conversation;
 class DetectHotspots;
 class Document;
@@ -53,7 +53,7 @@ class Paths;
 class Player;
 class PlayerStart;
 class PX_Trigger;
-class Recipe;
+struct Recipe;
 class Sound;
 class Speech;
 class TrackSnapPoint;
