@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/base/Vector2.h"
@@ -124,8 +125,14 @@ class PolygonNavigator {
   template <class F>
   static void ForVerticesInEllipse(const Graph& graph, Vector2 a, Vector2 b, double sum, F&& f);
 
-  // Whether the line between two vertices may pass within reach of a cut-out.
+  // Whether the line between two vertices may pass within reach of a cut-out (of one of the boxes).
   bool NearCutOut(Vector2 a, Vector2 b) const;
+  bool LineNearBoxes(Vector2 a, Vector2 b, const std::vector<Platform::Bounds2D>& boxes) const;
+  void ForgetCutOutAnswers();
+  // After cut-outs moved (before: where they were), forgets only the line answers a moved one can change.
+  void KeepCutOutAnswers(const std::vector<std::vector<Vector2>>& before);
+  // Whether a graph line's answer given after move `since` stands through the moves after it.
+  bool SlotAnswerStands(bool clear, std::uint16_t since, Vector2 a, Vector2 b) const;
 
   PolygonPathfinder reference_;
   std::vector<Platform::ColliderArea> areas_;      // as given
@@ -142,7 +149,11 @@ class PolygonNavigator {
   // While the cut-outs stand: the answers of the lines from each cut-out point to every point (-1 not yet
   // tested), and of the graph's lines as the cut-outs leave them, by neighbour slot.
   std::vector<std::int8_t> cutOutLines_;
-  std::vector<std::int8_t> cutOutSlots_;
+  // Per slot: its answer (low two bits) and the move it was given after (the rest).
+  std::vector<std::uint16_t> cutOutSlots_;
+  // Each move of the cut-outs (its number) with the boxes of those moved, where they were and where they are.
+  std::uint16_t cutOutEpoch_ = 0;
+  std::vector<std::pair<std::uint16_t, Platform::Bounds2D>> movesLeft_, movesArrived_;
 
   // Scratch of a query.
   std::vector<std::int8_t> startLines_, targetLines_;
@@ -153,6 +164,7 @@ class PolygonNavigator {
   std::vector<char> closed_;
   std::vector<char> reached_;
   std::vector<int> pending_, toTest_;
+  std::vector<int> cutOutsWithin_;
   std::vector<int> order_, pred_;
 };
 
