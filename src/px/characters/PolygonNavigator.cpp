@@ -539,9 +539,14 @@ bool PolygonNavigator::NearCutOut(Vector2 a, Vector2 b) const {
 bool PolygonNavigator::LineNearBoxes(Vector2 a, Vector2 b,
                                      const std::vector<Platform::Bounds2D>& boxes) const {
   const float reach = reference_.SearchRadius() + 1e-3f;
+  // Most lines pass well clear of every box: their own box tells, before the exact clip (with a little
+  // more room, for rounding).
+  const float loose = reach + 1e-4f;
+  const float minX = std::min(a.x, b.x) - loose, maxX = std::max(a.x, b.x) + loose;
+  const float minY = std::min(a.y, b.y) - loose, maxY = std::max(a.y, b.y) + loose;
   for (const Platform::Bounds2D& box : boxes) {
-    const Platform::Bounds2D grown{box.min - Vector2{reach, reach}, box.max + Vector2{reach, reach}};
-    if (SegmentMeetsBox(a, b, grown)) return true;
+    if (box.min.x > maxX || box.max.x < minX || box.min.y > maxY || box.max.y < minY) continue;
+    if (SegmentMeetsBox(a, b, Grown(box, reach))) return true;
   }
   return false;
 }
