@@ -37,6 +37,18 @@ bool SameAreas(const std::vector<ColliderArea>& a, const std::vector<ColliderAre
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), SameArea);
 }
 
+// Whether `areas` with the last `cuts` paths of the first left out are `base`.
+bool SameAreasLeavingOut(const std::vector<ColliderArea>& areas, int cuts,
+                         const std::vector<ColliderArea>& base) {
+  if (cuts <= 0) return SameAreas(areas, base);
+  if (areas.size() != base.size() || areas.empty()) return false;
+  const ColliderArea &a = areas[0], &b = base[0];
+  const auto kept = a.paths.size() - static_cast<std::size_t>(cuts);
+  return a.kind == b.kind && a.centre == b.centre && a.radius == b.radius && kept == b.paths.size() &&
+         std::equal(b.paths.begin(), b.paths.end(), a.paths.begin()) &&
+         std::equal(areas.begin() + 1, areas.end(), base.begin() + 1, SameArea);
+}
+
 // Whether the segment a + (b - a) t, t in [0, 1], meets the box.
 bool SegmentMeetsBox(Vector2 a, Vector2 b, const Platform::Bounds2D& box) {
   double t0 = 0.0, t1 = 1.0;
@@ -81,13 +93,12 @@ void PolygonNavigator::SetAreas(std::vector<ColliderArea> areas, int polygonCoun
       areas[0].kind == ColliderArea::Kind::Paths &&
       areas[0].paths.size() > static_cast<std::size_t>(cutOutPaths))
     cuts = cutOutPaths;
-  std::vector<ColliderArea> base = areas;
-  if (cuts > 0) base[0].paths.resize(base[0].paths.size() - static_cast<std::size_t>(cuts));
-  const bool baseSame = polygonCount == polygonCount_ && SameAreas(base, baseAreas_);
+  const bool baseSame = polygonCount == polygonCount_ && SameAreasLeavingOut(areas, cuts, baseAreas_);
   if (baseSame && cuts == cutOutPaths_ && SameAreas(areas, areas_)) return;
 
   if (!baseSame) {
-    baseAreas_ = std::move(base);
+    baseAreas_ = areas;
+    if (cuts > 0) baseAreas_[0].paths.resize(baseAreas_[0].paths.size() - static_cast<std::size_t>(cuts));
     graphs_.assign(static_cast<std::size_t>(polygonCount), {});
     baseProbes_ = {};
   }
@@ -121,9 +132,13 @@ void PolygonNavigator::SetAreas(std::vector<ColliderArea> areas, int polygonCoun
       if (!paths[p].empty()) cutOutBoxes_.push_back(BoxOf(paths[p]));
     }
   }
+  // Cut-outs moved with the same number of points each leave every vertex on its path.
+  bool samePaths = keepAnswers && holesBefore.size() == cutOutHoles_.size();
+  for (std::size_t h = 0; samePaths && h < holesBefore.size(); ++h)
+    samePaths = holesBefore[h].size() == cutOutHoles_[h].size();
   areas_ = std::move(areas);
-  pathOfVertex_.assign(static_cast<std::size_t>(polygonCount), {});
-  for (int p = 0; p < polygonCount; ++p) {
+  if (!samePaths) pathOfVertex_.assign(static_cast<std::size_t>(polygonCount), {});
+  for (int p = 0; p < polygonCount && !samePaths; ++p) {
     const ColliderArea& area = areas_[static_cast<std::size_t>(p)];
     if (area.kind != ColliderArea::Kind::Paths) continue;
     for (std::size_t h = 0; h < area.paths.size(); ++h)
