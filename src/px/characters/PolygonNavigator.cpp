@@ -158,7 +158,7 @@ void PolygonNavigator::ForgetCutOutAnswers() {
   movesArrived_.clear();
 }
 
-bool PolygonNavigator::SlotAnswerStands(bool clear, std::uint16_t since, Vector2 a, Vector2 b) const {
+bool PolygonNavigator::AnswerStands(bool clear, std::uint16_t since, Vector2 a, Vector2 b) const {
   const float reach = reference_.SearchRadius() + 1e-3f;
   for (const auto& [epoch, box] : clear ? movesArrived_ : movesLeft_)
     if (epoch > since && SegmentMeetsBox(a, b, Grown(box, reach))) return false;
@@ -193,13 +193,12 @@ void PolygonNavigator::KeepCutOutAnswers(const std::vector<std::vector<Vector2>>
     arrived.push_back(BoxOf(cutOutHoles_[h]));
   }
   if (left.empty()) return;
-  const std::vector<Vector2>& vertices = reference_.Vertices(0);
-  auto keeps = [&](bool clear, Vector2 a, Vector2 b) { return !LineNearBoxes(a, b, clear ? arrived : left); };
 
   // The graph's lines are many: each answer is checked against the moves since it was given when a search
   // next reads it. After many moves, all are forgotten.
   if (cutOutEpoch_ >= kMaxCutOutEpoch || movesLeft_.size() + left.size() > kMaxCutOutMoves) {
     std::fill(cutOutSlots_.begin(), cutOutSlots_.end(), std::uint16_t{0});
+    std::fill(cutOutLines_.begin(), cutOutLines_.end(), std::uint16_t{0});
     cutOutEpoch_ = 0;
     movesLeft_.clear();
     movesArrived_.clear();
@@ -209,15 +208,17 @@ void PolygonNavigator::KeepCutOutAnswers(const std::vector<std::vector<Vector2>>
     for (const auto& box : arrived) movesArrived_.push_back({cutOutEpoch_, box});
   }
 
+  // The lines from a moved cut-out's points and to them are tested again; the others are checked
+  // against the moves when a search next reads them, as the graph's are.
   const auto cutStart = static_cast<std::size_t>(2 + graph.vertexCount);
   for (std::size_t k = 0; k < cutPoints; ++k) {
-    for (std::size_t lo = 2; lo < count; ++lo) {
-      std::int8_t& known = cutOutLines_[k * count + lo];
-      if (known < 0) continue;
-      if (movedPoint[k] || (lo >= cutStart && movedPoint[lo - cutStart]) ||
-          !keeps(known == 1, vertices[lo - 2], vertices[cutStart - 2 + k]))
-        known = -1;
+    const auto row = cutOutLines_.begin() + static_cast<std::ptrdiff_t>(k * count);
+    if (movedPoint[k]) {
+      std::fill(row, row + static_cast<std::ptrdiff_t>(count), std::uint16_t{0});
+      continue;
     }
+    for (std::size_t m = 0; m < cutPoints; ++m)
+      if (movedPoint[m]) row[static_cast<std::ptrdiff_t>(cutStart + m)] = 0;
   }
 }
 
@@ -655,15 +656,21 @@ std::vector<int> PolygonNavigator::ShortestPath(int polygon, const std::vector<V
       return known == 1;
     }
     // A line from a cut-out point: kept while the cut-outs stand.
-    std::int8_t& known =
+    std::uint16_t& known =
         cutOutLines_[static_cast<std::size_t>(hi - cutStart) * static_cast<std::size_t>(count) +
                      static_cast<std::size_t>(lo)];
-    if (known < 0) known = test() ? 1 : 0;
-    return known == 1;
+    int state = known & 3;
+    if (state != kSlotUnknown && (known >> 2) != cutOutEpoch_ &&
+        !AnswerStands(state == kSlotClear, static_cast<std::uint16_t>(known >> 2),
+                      points[static_cast<std::size_t>(lo)], points[static_cast<std::size_t>(hi)]))
+      state = kSlotUnknown;
+    if (state == kSlotUnknown) state = test() ? kSlotClear : kSlotBlocked;
+    known = static_cast<std::uint16_t>(cutOutEpoch_ << 2 | state);
+    return state == kSlotClear;
   };
   if (cutOuts) {
     const std::size_t lines = static_cast<std::size_t>(count - cutStart) * static_cast<std::size_t>(count);
-    if (cutOutLines_.size() != lines) cutOutLines_.assign(lines, -1);
+    if (cutOutLines_.size() != lines) cutOutLines_.assign(lines, 0);
     if (cutOutSlots_.size() != graph.neighbours.size()) cutOutSlots_.assign(graph.neighbours.size(), 0);
   }
   // The graph's line in a slot, as the cut-outs leave it: tested once while they stand.
@@ -673,7 +680,7 @@ std::vector<int> PolygonNavigator::ShortestPath(int polygon, const std::vector<V
     const int lo = std::min(c, j), hi = std::max(c, j);
     const Vector2 a = points[static_cast<std::size_t>(lo)], b = points[static_cast<std::size_t>(hi)];
     if (state != kSlotUnknown && (word >> 2) != cutOutEpoch_ &&
-        !SlotAnswerStands(state == kSlotClear, static_cast<std::uint16_t>(word >> 2), a, b))
+        !AnswerStands(state == kSlotClear, static_cast<std::uint16_t>(word >> 2), a, b))
       state = kSlotUnknown;
     if (state == kSlotUnknown)
       state = !NearCutOut(a, b) || LineClearOnAreas(a, b, pathOfNode(lo), pathOfNode(hi)) ? kSlotClear

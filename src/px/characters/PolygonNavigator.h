@@ -131,8 +131,8 @@ class PolygonNavigator {
   void ForgetCutOutAnswers();
   // After cut-outs moved (before: where they were), forgets only the line answers a moved one can change.
   void KeepCutOutAnswers(const std::vector<std::vector<Vector2>>& before);
-  // Whether a graph line's answer given after move `since` stands through the moves after it.
-  bool SlotAnswerStands(bool clear, std::uint16_t since, Vector2 a, Vector2 b) const;
+  // Whether a line's answer given after move `since` stands through the moves after it.
+  bool AnswerStands(bool clear, std::uint16_t since, Vector2 a, Vector2 b) const;
 
   PolygonPathfinder reference_;
   std::vector<Platform::ColliderArea> areas_;      // as given
@@ -146,10 +146,10 @@ class PolygonNavigator {
   std::vector<Platform::Bounds2D> cutOutBoxes_;
   std::vector<std::vector<Vector2>> cutOutHoles_;
   std::vector<std::vector<std::int32_t>> pathOfVertex_;  // per polygon, of areas_
-  // While the cut-outs stand: the answers of the lines from each cut-out point to every point (-1 not yet
-  // tested), and of the graph's lines as the cut-outs leave them, by neighbour slot.
-  std::vector<std::int8_t> cutOutLines_;
-  // Per slot: its answer (low two bits) and the move it was given after (the rest).
+  // While the cut-outs stand and as they move: the answers of the lines from each cut-out point to every
+  // point, and of the graph's lines as the cut-outs leave them, by neighbour slot. Each holds its answer
+  // (low two bits: none yet, clear, blocked) and the move it was given after (the rest).
+  std::vector<std::uint16_t> cutOutLines_;
   std::vector<std::uint16_t> cutOutSlots_;
   // Each move of the cut-outs (its number) with the boxes of those moved, where they were and where they are.
   std::uint16_t cutOutEpoch_ = 0;
