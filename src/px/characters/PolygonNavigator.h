@@ -15,10 +15,12 @@
 // Character cut-outs (the last paths of the first polygon) are handled by keeping the graph of the rest:
 // cut-outs only shrink a single area, so a blocked line stays blocked; the clear lines passing near a
 // cut-out and the lines from its points are tested when a search reaches them, and the answers are kept
-// while the cut-outs stay where they are. Lines are then tested on the probe of the floor without the
-// cut-outs, with them laid over it, so that a character moving builds nothing.
-// The searches look only where a path within their length limit can go: the ends' ellipse through a grid
-// of the vertices, and each vertex's neighbours in the directions towards the target it allows.
+// while the cut-outs stay where they are. When some move, an answer is tested again only if the line passes
+// near where a moved one was (blocked) or now is (clear), checked when a search next reads it. Lines are then
+// tested on the probe of the floor without the cut-outs, with them laid over it, so that a character moving
+// builds nothing. The searches look only where a path within their length limit can go: the ends' ellipse
+// through a grid of the vertices, and each vertex's neighbours in the directions towards the target it
+// allows.
 
 #include <cstdint>
 #include <memory>
