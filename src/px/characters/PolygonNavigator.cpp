@@ -20,7 +20,10 @@ constexpr int kWalledInCap = 256;
 // Vertices of a graph the first search treats as a small room's.
 constexpr int kSmallGraph = 96;
 // What the cut-outs do to a line of the graph.
-constexpr std::int8_t kSlotUnknown = 0, kSlotClear = 1, kSlotBlocked = 2;
+constexpr int kSlotUnknown = 0, kSlotClear = 1, kSlotBlocked = 2;
+// How many moves the graph's line answers are kept through before they are all forgotten.
+constexpr std::uint16_t kMaxCutOutEpoch = (1 << 14) - 1;
+constexpr std::size_t kMaxCutOutMoves = 64;
 
 bool Finite(Vector2 v) {
   return std::isfinite(v.x) && std::isfinite(v.y);
@@ -32,6 +35,18 @@ bool SameArea(const ColliderArea& a, const ColliderArea& b) {
 
 bool SameAreas(const std::vector<ColliderArea>& a, const std::vector<ColliderArea>& b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), SameArea);
+}
+
+// Whether `areas` with the last `cuts` paths of the first left out are `base`.
+bool SameAreasLeavingOut(const std::vector<ColliderArea>& areas, int cuts,
+                         const std::vector<ColliderArea>& base) {
+  if (cuts <= 0) return SameAreas(areas, base);
+  if (areas.size() != base.size() || areas.empty()) return false;
+  const ColliderArea &a = areas[0], &b = base[0];
+  const auto kept = a.paths.size() - static_cast<std::size_t>(cuts);
+  return a.kind == b.kind && a.centre == b.centre && a.radius == b.radius && kept == b.paths.size() &&
+         std::equal(b.paths.begin(), b.paths.end(), a.paths.begin()) &&
+         std::equal(areas.begin() + 1, areas.end(), base.begin() + 1, SameArea);
 }
 
 // Whether the segment a + (b - a) t, t in [0, 1], meets the box.
@@ -53,6 +68,16 @@ bool SegmentMeetsBox(Vector2 a, Vector2 b, const Platform::Bounds2D& box) {
   return true;
 }
 
+Platform::Bounds2D BoxOf(const std::vector<Vector2>& path) {
+  Platform::Bounds2D box{path[0], path[0]};
+  for (Vector2 v : path) box.Encapsulate(v);
+  return box;
+}
+
+Platform::Bounds2D Grown(const Platform::Bounds2D& box, float by) {
+  return {box.min - Vector2{by, by}, box.max + Vector2{by, by}};
+}
+
 double Straight(Vector2 a, Vector2 b) {
   const double dx = double(a.x) - b.x, dy = double(a.y) - b.y;
   return std::sqrt(dx * dx + dy * dy);
@@ -68,13 +93,12 @@ void PolygonNavigator::SetAreas(std::vector<ColliderArea> areas, int polygonCoun
       areas[0].kind == ColliderArea::Kind::Paths &&
       areas[0].paths.size() > static_cast<std::size_t>(cutOutPaths))
     cuts = cutOutPaths;
-  std::vector<ColliderArea> base = areas;
-  if (cuts > 0) base[0].paths.resize(base[0].paths.size() - static_cast<std::size_t>(cuts));
-  const bool baseSame = polygonCount == polygonCount_ && SameAreas(base, baseAreas_);
+  const bool baseSame = polygonCount == polygonCount_ && SameAreasLeavingOut(areas, cuts, baseAreas_);
   if (baseSame && cuts == cutOutPaths_ && SameAreas(areas, areas_)) return;
 
   if (!baseSame) {
-    baseAreas_ = std::move(base);
+    baseAreas_ = areas;
+    if (cuts > 0) baseAreas_[0].paths.resize(baseAreas_[0].paths.size() - static_cast<std::size_t>(cuts));
     graphs_.assign(static_cast<std::size_t>(polygonCount), {});
     baseProbes_ = {};
   }
@@ -91,26 +115,30 @@ void PolygonNavigator::SetAreas(std::vector<ColliderArea> areas, int polygonCoun
   } else {
     probes_ = {};
   }
+  // Cut-outs that move keep the answers of the lines no moved one can change.
+  const bool keepAnswers = baseSame && cuts > 0 && cuts == cutsBefore;
+  std::vector<std::vector<Vector2>> holesBefore;
+  if (keepAnswers) holesBefore = std::move(cutOutHoles_);
   polygonCount_ = polygonCount;
   cutOutPaths_ = cuts;
   cutOutBoxes_.clear();
   cutOutHoles_.clear();
-  cutOutLines_.clear();
-  cutOutSlots_.clear();
+  if (!keepAnswers) ForgetCutOutAnswers();
   if (cuts > 0) {
     const auto& paths = areas[0].paths;
     cutOutHoles_.assign(paths.end() - cuts, paths.end());
     if (baseProbes_.built && baseProbes_.byArea[0]) baseProbes_.byArea[0]->SetExtraHoles(cutOutHoles_);
     for (std::size_t p = paths.size() - static_cast<std::size_t>(cuts); p < paths.size(); ++p) {
-      if (paths[p].empty()) continue;
-      Platform::Bounds2D box{paths[p][0], paths[p][0]};
-      for (Vector2 v : paths[p]) box.Encapsulate(v);
-      cutOutBoxes_.push_back(box);
+      if (!paths[p].empty()) cutOutBoxes_.push_back(BoxOf(paths[p]));
     }
   }
+  // Cut-outs moved with the same number of points each leave every vertex on its path.
+  bool samePaths = keepAnswers && holesBefore.size() == cutOutHoles_.size();
+  for (std::size_t h = 0; samePaths && h < holesBefore.size(); ++h)
+    samePaths = holesBefore[h].size() == cutOutHoles_[h].size();
   areas_ = std::move(areas);
-  pathOfVertex_.assign(static_cast<std::size_t>(polygonCount), {});
-  for (int p = 0; p < polygonCount; ++p) {
+  if (!samePaths) pathOfVertex_.assign(static_cast<std::size_t>(polygonCount), {});
+  for (int p = 0; p < polygonCount && !samePaths; ++p) {
     const ColliderArea& area = areas_[static_cast<std::size_t>(p)];
     if (area.kind != ColliderArea::Kind::Paths) continue;
     for (std::size_t h = 0; h < area.paths.size(); ++h)
@@ -119,6 +147,79 @@ void PolygonNavigator::SetAreas(std::vector<ColliderArea> areas, int polygonCoun
   }
   reference_.SetAreas(areas_, polygonCount);
   reference_.SetAccuracy(accuracy_);
+  if (keepAnswers) KeepCutOutAnswers(holesBefore);
+}
+
+void PolygonNavigator::ForgetCutOutAnswers() {
+  cutOutLines_.clear();
+  cutOutSlots_.clear();
+  cutOutEpoch_ = 0;
+  movesLeft_.clear();
+  movesArrived_.clear();
+}
+
+bool PolygonNavigator::AnswerStands(bool clear, std::uint16_t since, Vector2 a, Vector2 b) const {
+  const float reach = reference_.SearchRadius() + 1e-3f;
+  for (const auto& [epoch, box] : clear ? movesArrived_ : movesLeft_)
+    if (epoch > since && SegmentMeetsBox(a, b, Grown(box, reach))) return false;
+  return true;
+}
+
+void PolygonNavigator::KeepCutOutAnswers(const std::vector<std::vector<Vector2>>& before) {
+  if (graphs_.empty()) {
+    ForgetCutOutAnswers();
+    return;
+  }
+  const Graph& graph = graphs_[0];
+  const std::size_t cutPoints = reference_.Vertices(0).size() - static_cast<std::size_t>(graph.vertexCount);
+  const std::size_t count = 2 + reference_.Vertices(0).size();
+  bool sameShape = graph.built && before.size() == cutOutHoles_.size() &&
+                   cutOutSlots_.size() == graph.neighbours.size() && cutOutLines_.size() == cutPoints * count;
+  for (std::size_t h = 0; sameShape && h < before.size(); ++h)
+    sameShape = before[h].size() == cutOutHoles_[h].size();
+  if (!sameShape) {
+    ForgetCutOutAnswers();
+    return;
+  }
+  // Where the moved cut-outs were (a blocked line there may now be clear) and where they are (a clear
+  // line there may now be blocked); a line out of reach of both keeps its answer.
+  std::vector<Platform::Bounds2D> left, arrived;
+  std::vector<char> movedPoint;
+  for (std::size_t h = 0; h < before.size(); ++h) {
+    const bool moved = before[h] != cutOutHoles_[h];
+    movedPoint.insert(movedPoint.end(), before[h].size(), moved ? 1 : 0);
+    if (!moved || before[h].empty()) continue;
+    left.push_back(BoxOf(before[h]));
+    arrived.push_back(BoxOf(cutOutHoles_[h]));
+  }
+  if (left.empty()) return;
+
+  // The graph's lines are many: each answer is checked against the moves since it was given when a search
+  // next reads it. After many moves, all are forgotten.
+  if (cutOutEpoch_ >= kMaxCutOutEpoch || movesLeft_.size() + left.size() > kMaxCutOutMoves) {
+    std::fill(cutOutSlots_.begin(), cutOutSlots_.end(), std::uint16_t{0});
+    std::fill(cutOutLines_.begin(), cutOutLines_.end(), std::uint16_t{0});
+    cutOutEpoch_ = 0;
+    movesLeft_.clear();
+    movesArrived_.clear();
+  } else {
+    ++cutOutEpoch_;
+    for (const auto& box : left) movesLeft_.push_back({cutOutEpoch_, box});
+    for (const auto& box : arrived) movesArrived_.push_back({cutOutEpoch_, box});
+  }
+
+  // The lines from a moved cut-out's points and to them are tested again; the others are checked
+  // against the moves when a search next reads them, as the graph's are.
+  const auto cutStart = static_cast<std::size_t>(2 + graph.vertexCount);
+  for (std::size_t k = 0; k < cutPoints; ++k) {
+    const auto row = cutOutLines_.begin() + static_cast<std::ptrdiff_t>(k * count);
+    if (movedPoint[k]) {
+      std::fill(row, row + static_cast<std::ptrdiff_t>(count), std::uint16_t{0});
+      continue;
+    }
+    for (std::size_t m = 0; m < cutPoints; ++m)
+      if (movedPoint[m]) row[static_cast<std::ptrdiff_t>(cutStart + m)] = 0;
+  }
 }
 
 void PolygonNavigator::SetAccuracy(float accuracy) {
@@ -129,8 +230,7 @@ void PolygonNavigator::SetAccuracy(float accuracy) {
   probes_ = {};
   baseProbes_ = {};
   graphs_.assign(static_cast<std::size_t>(polygonCount_), {});
-  cutOutLines_.clear();
-  cutOutSlots_.clear();
+  ForgetCutOutAnswers();
 }
 
 void PolygonNavigator::EnsureProbes(Probes& probes, const std::vector<ColliderArea>& areas) const {
@@ -449,10 +549,20 @@ void PolygonNavigator::ForVerticesInEllipse(const Graph& graph, Vector2 a, Vecto
 }
 
 bool PolygonNavigator::NearCutOut(Vector2 a, Vector2 b) const {
+  return LineNearBoxes(a, b, cutOutBoxes_);
+}
+
+bool PolygonNavigator::LineNearBoxes(Vector2 a, Vector2 b,
+                                     const std::vector<Platform::Bounds2D>& boxes) const {
   const float reach = reference_.SearchRadius() + 1e-3f;
-  for (const Platform::Bounds2D& box : cutOutBoxes_) {
-    const Platform::Bounds2D grown{box.min - Vector2{reach, reach}, box.max + Vector2{reach, reach}};
-    if (SegmentMeetsBox(a, b, grown)) return true;
+  // Most lines pass well clear of every box: their own box tells, before the exact clip (with a little
+  // more room, for rounding).
+  const float loose = reach + 1e-4f;
+  const float minX = std::min(a.x, b.x) - loose, maxX = std::max(a.x, b.x) + loose;
+  const float minY = std::min(a.y, b.y) - loose, maxY = std::max(a.y, b.y) + loose;
+  for (const Platform::Bounds2D& box : boxes) {
+    if (box.min.x > maxX || box.max.x < minX || box.min.y > maxY || box.max.y < minY) continue;
+    if (SegmentMeetsBox(a, b, Grown(box, reach))) return true;
   }
   return false;
 }
@@ -546,27 +656,36 @@ std::vector<int> PolygonNavigator::ShortestPath(int polygon, const std::vector<V
       return known == 1;
     }
     // A line from a cut-out point: kept while the cut-outs stand.
-    std::int8_t& known =
+    std::uint16_t& known =
         cutOutLines_[static_cast<std::size_t>(hi - cutStart) * static_cast<std::size_t>(count) +
                      static_cast<std::size_t>(lo)];
-    if (known < 0) known = test() ? 1 : 0;
-    return known == 1;
+    int state = known & 3;
+    if (state != kSlotUnknown && (known >> 2) != cutOutEpoch_ &&
+        !AnswerStands(state == kSlotClear, static_cast<std::uint16_t>(known >> 2),
+                      points[static_cast<std::size_t>(lo)], points[static_cast<std::size_t>(hi)]))
+      state = kSlotUnknown;
+    if (state == kSlotUnknown) state = test() ? kSlotClear : kSlotBlocked;
+    known = static_cast<std::uint16_t>(cutOutEpoch_ << 2 | state);
+    return state == kSlotClear;
   };
   if (cutOuts) {
     const std::size_t lines = static_cast<std::size_t>(count - cutStart) * static_cast<std::size_t>(count);
-    if (cutOutLines_.size() != lines) cutOutLines_.assign(lines, -1);
-    if (cutOutSlots_.size() != graph.neighbours.size())
-      cutOutSlots_.assign(graph.neighbours.size(), kSlotUnknown);
+    if (cutOutLines_.size() != lines) cutOutLines_.assign(lines, 0);
+    if (cutOutSlots_.size() != graph.neighbours.size()) cutOutSlots_.assign(graph.neighbours.size(), 0);
   }
   // The graph's line in a slot, as the cut-outs leave it: tested once while they stand.
   auto slotClear = [&](std::int32_t slot, int c, int j) {
-    std::int8_t& state = cutOutSlots_[static_cast<std::size_t>(slot)];
-    if (state == kSlotUnknown) {
-      const int lo = std::min(c, j), hi = std::max(c, j);
-      const Vector2 a = points[static_cast<std::size_t>(lo)], b = points[static_cast<std::size_t>(hi)];
+    std::uint16_t& word = cutOutSlots_[static_cast<std::size_t>(slot)];
+    int state = word & 3;
+    const int lo = std::min(c, j), hi = std::max(c, j);
+    const Vector2 a = points[static_cast<std::size_t>(lo)], b = points[static_cast<std::size_t>(hi)];
+    if (state != kSlotUnknown && (word >> 2) != cutOutEpoch_ &&
+        !AnswerStands(state == kSlotClear, static_cast<std::uint16_t>(word >> 2), a, b))
+      state = kSlotUnknown;
+    if (state == kSlotUnknown)
       state = !NearCutOut(a, b) || LineClearOnAreas(a, b, pathOfNode(lo), pathOfNode(hi)) ? kSlotClear
                                                                                           : kSlotBlocked;
-    }
+    word = static_cast<std::uint16_t>(cutOutEpoch_ << 2 | state);
     return state == kSlotClear;
   };
   auto length = [&](int u, int v) {
@@ -580,6 +699,22 @@ std::vector<int> PolygonNavigator::ShortestPath(int polygon, const std::vector<V
     if (known < 0) known = Straight(points[static_cast<std::size_t>(j)], points[1]);
     return known;
   };
+  // The cut-out points within the ends' ellipse of `limit`: no path through the others is that short, so
+  // the searches would drop every edge to them. Worked out once per limit.
+  std::vector<int>& cutOutsWithin = cutOutsWithin_;
+  double cutOutsWithinLimit = -1.0;
+  auto cutOutPointsWithin = [&](double limit) -> const std::vector<int>& {
+    if (limit == cutOutsWithinLimit) return cutOutsWithin;
+    cutOutsWithinLimit = limit;
+    cutOutsWithin.clear();
+    // Room for the float sums of the searches' distances.
+    const double reach = limit + 1e-3 + 1e-5 * std::abs(limit);
+    for (int j = cutStart; j < count; ++j)
+      if (!std::isfinite(limit) ||
+          Straight(points[0], points[static_cast<std::size_t>(j)]) + estimate(j) <= reach)
+        cutOutsWithin.push_back(j);
+    return cutOutsWithin;
+  };
   // f(j, weight, tested later) for every possible edge from node c at `distance`, leaving out some with
   // distance + weight + estimate beyond `limit`.
   auto forEachNeighbour = [&](int c, float distance, double limit, auto&& f) {
@@ -589,7 +724,7 @@ std::vector<int> PolygonNavigator::ShortestPath(int polygon, const std::vector<V
                            [&](int v) {
                              if (v + 2 != c) f(v + 2, length(c, v + 2), true);
                            });
-      for (int j = cutStart; j < count; ++j)
+      for (int j : cutOutPointsWithin(limit))
         if (j != c && j >= from) f(j, length(c, j), true);
     };
     if (c == 0) {
@@ -611,7 +746,7 @@ std::vector<int> PolygonNavigator::ShortestPath(int polygon, const std::vector<V
                                 f(j, nb.weight, false);
                               }
                             });
-    for (int j = cutStart; j < count; ++j) f(j, length(c, j), true);
+    for (int j : cutOutPointsWithin(limit)) f(j, length(c, j), true);
   };
 
   // Whether the points an end reaches (lines are clear both ways) are few and leave out the other end: then

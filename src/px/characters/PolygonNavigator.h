@@ -15,14 +15,17 @@
 // Character cut-outs (the last paths of the first polygon) are handled by keeping the graph of the rest:
 // cut-outs only shrink a single area, so a blocked line stays blocked; the clear lines passing near a
 // cut-out and the lines from its points are tested when a search reaches them, and the answers are kept
-// while the cut-outs stay where they are. Lines are then tested on the probe of the floor without the
-// cut-outs, with them laid over it, so that a character moving builds nothing.
-// The searches look only where a path within their length limit can go: the ends' ellipse through a grid
-// of the vertices, and each vertex's neighbours in the directions towards the target it allows.
+// while the cut-outs stay where they are. When some move, an answer is tested again only if the line passes
+// near where a moved one was (blocked) or now is (clear), checked when a search next reads it. Lines are then
+// tested on the probe of the floor without the cut-outs, with them laid over it, so that a character moving
+// builds nothing. The searches look only where a path within their length limit can go: the ends' ellipse
+// through a grid of the vertices, and each vertex's neighbours in the directions towards the target it
+// allows.
 
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/base/Vector2.h"
@@ -124,8 +127,14 @@ class PolygonNavigator {
   template <class F>
   static void ForVerticesInEllipse(const Graph& graph, Vector2 a, Vector2 b, double sum, F&& f);
 
-  // Whether the line between two vertices may pass within reach of a cut-out.
+  // Whether the line between two vertices may pass within reach of a cut-out (of one of the boxes).
   bool NearCutOut(Vector2 a, Vector2 b) const;
+  bool LineNearBoxes(Vector2 a, Vector2 b, const std::vector<Platform::Bounds2D>& boxes) const;
+  void ForgetCutOutAnswers();
+  // After cut-outs moved (before: where they were), forgets only the line answers a moved one can change.
+  void KeepCutOutAnswers(const std::vector<std::vector<Vector2>>& before);
+  // Whether a line's answer given after move `since` stands through the moves after it.
+  bool AnswerStands(bool clear, std::uint16_t since, Vector2 a, Vector2 b) const;
 
   PolygonPathfinder reference_;
   std::vector<Platform::ColliderArea> areas_;      // as given
@@ -139,10 +148,14 @@ class PolygonNavigator {
   std::vector<Platform::Bounds2D> cutOutBoxes_;
   std::vector<std::vector<Vector2>> cutOutHoles_;
   std::vector<std::vector<std::int32_t>> pathOfVertex_;  // per polygon, of areas_
-  // While the cut-outs stand: the answers of the lines from each cut-out point to every point (-1 not yet
-  // tested), and of the graph's lines as the cut-outs leave them, by neighbour slot.
-  std::vector<std::int8_t> cutOutLines_;
-  std::vector<std::int8_t> cutOutSlots_;
+  // While the cut-outs stand and as they move: the answers of the lines from each cut-out point to every
+  // point, and of the graph's lines as the cut-outs leave them, by neighbour slot. Each holds its answer
+  // (low two bits: none yet, clear, blocked) and the move it was given after (the rest).
+  std::vector<std::uint16_t> cutOutLines_;
+  std::vector<std::uint16_t> cutOutSlots_;
+  // Each move of the cut-outs (its number) with the boxes of those moved, where they were and where they are.
+  std::uint16_t cutOutEpoch_ = 0;
+  std::vector<std::pair<std::uint16_t, Platform::Bounds2D>> movesLeft_, movesArrived_;
 
   // Scratch of a query.
   std::vector<std::int8_t> startLines_, targetLines_;
@@ -153,6 +166,7 @@ class PolygonNavigator {
   std::vector<char> closed_;
   std::vector<char> reached_;
   std::vector<int> pending_, toTest_;
+  std::vector<int> cutOutsWithin_;
   std::vector<int> order_, pred_;
 };
 

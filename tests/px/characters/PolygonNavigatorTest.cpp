@@ -111,6 +111,44 @@ TEST(PolygonNavigator, CharacterCutOutsGiveTheReferencesPathsAsTheyStandAndMove)
   }
 }
 
+// A character walking across the room in steps while two stand: after each step the lines it now crosses
+// are blocked and those it left may be clear again, while the answers it cannot touch are kept.
+TEST(PolygonNavigator, ACharacterWalkingAcrossTheRoomGivesTheReferencesPathsAtEveryStep) {
+  for (unsigned seed : {7u, 12u}) {
+    const SeededRooms::Room room = SeededRooms::Make(SeededRooms::Kind::ConvexHoles, seed);
+    const std::vector<Query> queries = Queries(room, seed, 24);
+    std::mt19937 rng(seed);
+    auto uniform = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
+    for (int corners : {4, 8}) {
+      std::vector<Vector2> standing = {{0.5f, uniform(0.5f, 4.5f)},
+                                       {uniform(0.5f, 7.5f), uniform(0.5f, 4.5f)},
+                                       {uniform(0.5f, 7.5f), uniform(0.5f, 4.5f)}};
+      auto withCutOuts = [&] {
+        std::vector<ColliderArea> areas = room.areas;
+        for (Vector2 centre : standing) {
+          auto cut = SeededRooms::RegularPolygon({}, 0.3f, corners, 0.f);
+          for (Vector2& p : cut) p = centre + Vector2{p.x, p.y * 0.5f};
+          areas[0].paths.push_back(cut);
+        }
+        return areas;
+      };
+      PolygonNavigator fast;
+      fast.SetAccuracy(1.f);
+      const Vector2 walkTo{7.5f, uniform(0.5f, 4.5f)};
+      const Vector2 walkFrom = standing[0];
+      for (int step = 0; step <= 8; ++step) {
+        standing[0] = walkFrom + (walkTo - walkFrom) * (static_cast<float>(step) / 8.f);
+        // Every other step a second character shifts a little too.
+        if (step % 2 == 1) standing[1] = standing[1] + Vector2{uniform(-0.4f, 0.4f), uniform(-0.4f, 0.4f)};
+        fast.SetAreas(withCutOuts(), 1, 3);
+        ExpectTheReferencesPaths(fast, withCutOuts(), 1, 1.f, queries,
+                                 "seed " + std::to_string(seed) + ", " + std::to_string(corners) +
+                                     " points, step " + std::to_string(step));
+      }
+    }
+  }
+}
+
 // The way round a long wall is many times the straight line: the first search widens its limit until it
 // finds it; an end walled in is found to have no path without a search over the whole floor.
 TEST(PolygonNavigator, FindsTheLongWayRoundAWallAndNoWayFromAWalledInEnd) {
