@@ -77,6 +77,18 @@ TEST(PolygonNavigator, HolesAddedAndRemovedGiveTheReferencesPathsOnTheNewFloor) 
   ExpectTheReferencesPaths(fast, areas, 1, 1.f, queries, "a hole added");
 }
 
+// The floor with a character standing at each centre: a cut-out of that many corners, squashed by yScale.
+std::vector<ColliderArea> WithCutOuts(const std::vector<ColliderArea>& floor,
+                                      const std::vector<Vector2>& standing, int corners, float yScale) {
+  std::vector<ColliderArea> areas = floor;
+  for (Vector2 centre : standing) {
+    auto cut = SeededRooms::RegularPolygon({}, 0.3f, corners, 0.f);
+    for (Vector2& p : cut) p = centre + Vector2{p.x, p.y * yScale};
+    areas[0].paths.push_back(cut);
+  }
+  return areas;
+}
+
 // Characters standing on the floor, cut out as the engine cuts them: points round each, squashed or not.
 TEST(PolygonNavigator, CharacterCutOutsGiveTheReferencesPathsAsTheyStandAndMove) {
   const SeededRooms::Room room = SeededRooms::Make(SeededRooms::Kind::ConvexHoles, 6);
@@ -90,15 +102,7 @@ TEST(PolygonNavigator, CharacterCutOutsGiveTheReferencesPathsAsTheyStandAndMove)
       std::vector<Vector2> standing = {{uniform(0.5f, 7.5f), uniform(0.5f, 4.5f)},
                                        {uniform(0.5f, 7.5f), uniform(0.5f, 4.5f)},
                                        {uniform(0.5f, 7.5f), uniform(0.5f, 4.5f)}};
-      auto withCutOuts = [&] {
-        std::vector<ColliderArea> areas = room.areas;
-        for (Vector2 centre : standing) {
-          auto cut = SeededRooms::RegularPolygon({}, 0.3f, corners, 0.f);
-          for (Vector2& p : cut) p = centre + Vector2{p.x, p.y * yScale};
-          areas[0].paths.push_back(cut);
-        }
-        return areas;
-      };
+      auto withCutOuts = [&] { return WithCutOuts(room.areas, standing, corners, yScale); };
       const std::string what = std::to_string(corners) + " points, y scale " + std::to_string(yScale);
       fast.SetAreas(withCutOuts(), 1, 3);
       ExpectTheReferencesPaths(fast, withCutOuts(), 1, 1.f, queries, what + ", standing");
@@ -123,15 +127,7 @@ TEST(PolygonNavigator, ACharacterWalkingAcrossTheRoomGivesTheReferencesPathsAtEv
       std::vector<Vector2> standing = {{0.5f, uniform(0.5f, 4.5f)},
                                        {uniform(0.5f, 7.5f), uniform(0.5f, 4.5f)},
                                        {uniform(0.5f, 7.5f), uniform(0.5f, 4.5f)}};
-      auto withCutOuts = [&] {
-        std::vector<ColliderArea> areas = room.areas;
-        for (Vector2 centre : standing) {
-          auto cut = SeededRooms::RegularPolygon({}, 0.3f, corners, 0.f);
-          for (Vector2& p : cut) p = centre + Vector2{p.x, p.y * 0.5f};
-          areas[0].paths.push_back(cut);
-        }
-        return areas;
-      };
+      auto withCutOuts = [&] { return WithCutOuts(room.areas, standing, corners, 0.5f); };
       PolygonNavigator fast;
       fast.SetAccuracy(1.f);
       const Vector2 walkTo{7.5f, uniform(0.5f, 4.5f)};

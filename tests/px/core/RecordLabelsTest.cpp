@@ -3,6 +3,7 @@
 // defines the records (an item combining with another, a line naming a tag listed after it).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -131,6 +132,24 @@ TEST_F(RecordLabelsTest, AnUnknownLabelIsAnErrorAtItsFieldInTheDefiningFileAndEl
           "/items/0/combineID/0: no inventory item has the label 'Leter' (did you mean 'Letter'?)",
           "/recipes/0/resultID: no inventory item has the label 'Glas' (did you mean 'Glass'?)",
           "/objects/2/components/0/lineID: no speech line has the label 'Rian' (did you mean 'Rain'?)"}));
+}
+
+// Values of the wrong kind, numbers too long to be IDs and empty text among labels that wait for their own
+// file: each is an error at its place, and the good entries beside them still settle.
+TEST_F(RecordLabelsTest, BadValuesAmongWaitingLabelsAreErrorsAndTheRestSettle) {
+  ClearReport();
+  InventoryManager hostile;
+  Read(R"({"items": [{"id": 0, "label": "Glass", "combineID": [true, "Letter", "12345678901", "", {"a": 1}]},
+                     {"id": 5, "label": "Letter"}]})",
+       "", hostile, "managers/InventoryManager.json");
+  EXPECT_EQ(hostile.items.at(0).combineID.at(1), 5);
+  const std::vector<std::string> errors = Errors();
+  ASSERT_EQ(errors.size(), 4u) << testing::PrintToString(errors);
+  for (const char* place : {"/items/0/combineID/0:", "/items/0/combineID/2: no inventory item has the label",
+                            "/items/0/combineID/3:", "/items/0/combineID/4:"})
+    EXPECT_TRUE(std::any_of(errors.begin(), errors.end(),
+                            [&](const std::string& e) { return e.rfind(place, 0) == 0; }))
+        << place << " in " << testing::PrintToString(errors);
 }
 
 }  // namespace
